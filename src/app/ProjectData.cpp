@@ -1,0 +1,161 @@
+#include "app/ProjectData.h"
+
+#include <algorithm>
+
+ProjectData Project;
+
+namespace {
+
+struct ReservedShape {
+  int first, last, rows, cols;
+};
+
+// The reserved integer blocks and their shapes. Blocks 79, 82, 91 and 94 inside
+// the last range hold the stored frame lines and are not reserved.
+constexpr ReservedShape kReservedShapes[] = {
+    {3, 4, 101, 7},   {9, 10, 101, 7},  {15, 16, 101, 7}, {21, 22, 101, 7}, {27, 28, 101, 7},
+    {33, 34, 101, 7}, {37, 37, 101, 6}, {40, 40, 21, 7},  {43, 43, 21, 7},  {46, 46, 21, 7},
+    {47, 61, 21, 7},  {62, 64, 101, 7}, {65, 73, 21, 7},  {74, 101, 51, 8}, {102, 106, 101, 7},
+};
+
+bool IsFrameLineBlock(int b) { return b == 79 || b == 82 || b == 91 || b == 94; }
+
+template <class List>
+void ClearList(List& list) {
+  std::fill(list.begin(), list.end(), typename List::value_type{});
+}
+
+template <class T>
+void ClearAll(PerFloorDir<T>& family) {
+  for (auto& perFloor : family)
+    for (auto& item : perFloor) ClearList(item);
+}
+
+template <class T>
+void ClearEach(PerFloor<T>& family) {
+  for (auto& item : family) ClearList(item);
+}
+
+void ZeroCounts(PerFloorDir<int>& counts) {
+  for (auto& f : counts) f = {0, 0};
+}
+
+}  // namespace
+
+ProjectData::ProjectData() {
+  for (const auto& s : kReservedShapes) {
+    for (int b = s.first; b <= s.last; ++b) {
+      if (IsFrameLineBlock(b)) continue;
+      ReservedIntBlock block;
+      block.Block = b;
+      block.Rows = s.rows;
+      block.Cols = s.cols;
+      block.Cells.assign(static_cast<std::size_t>(s.rows * s.cols), 0);
+      ReservedItems.push_back(std::move(block));
+    }
+  }
+}
+
+ReservedIntBlock* ProjectData::FindReserved(int block) {
+  for (auto& r : ReservedItems)
+    if (r.Block == block) return &r;
+  return nullptr;
+}
+
+void ResetProjectData(ProjectData& p) {
+  // Interaction and shell state.
+  p.ActivePageCode = 11;
+  p.MiddleClickCount = 1;
+  p.ClickCount = 0;
+  p.ClickX1 = p.ClickY1 = p.ClickX2 = p.ClickY2 = 0;
+  p.PlacementAccepted = 1;
+  p.PrintMenuChoice = 0;
+  p.CheckKeyPlanFlag = 0;
+  p.CheckWallPlanFlag = 0;
+
+  // General values.
+  p.StoreyCount = 2;
+  p.GridModule = 910;
+  p.WindCoefficient = 50.0;
+  p.StoreyHeight = {0, 0};
+  p.FloorArea = {0, 0};
+  p.CalcFloorArea = {0, 0};
+  p.ExposedArea = {};
+  p.AtticArea = {0, 0};
+  p.AtticCeilingHeight = {0, 0};
+  p.AtticIncrement = {0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    p.PanelWallMultiplier[k] = 0;
+    p.PanelQuasiWallMultiplier[k] = 0;
+  }
+
+  // Counts.
+  ZeroCounts(p.PlanWallCount);
+  ZeroCounts(p.OpeningCount);
+  p.ColumnCount = {0, 0};
+  p.RoomNameCount = {0, 0};
+  ZeroCounts(p.PanelWallCount);
+  ZeroCounts(p.PanelQuasiWallCount);
+  ZeroCounts(p.BraceCount);
+  ZeroCounts(p.MudWallCount);
+  p.StructBlockCount = {0, 0};
+  p.QuarterRectCount = {0, 0};
+  p.CentroidRectCount = {0, 0};
+  ZeroCounts(p.FrameLineCount);
+  p.ReservedCount.fill(0);
+
+  // Item arrays, index 0 included. Room names are texts and hold "0".
+  ClearAll(p.PlanWalls);
+  ClearAll(p.Openings);
+  ClearEach(p.Columns);
+  ClearAll(p.PanelWalls);
+  ClearAll(p.PanelQuasiWalls);
+  ClearAll(p.Braces);
+  ClearAll(p.MudWalls);
+  ClearEach(p.StructBlocks);
+  ClearEach(p.QuarterRects);
+  ClearEach(p.CentroidRects);
+  ClearAll(p.FrameLines);
+  for (auto& r : p.ReservedItems) std::fill(r.Cells.begin(), r.Cells.end(), 0);
+  ClearEach(p.RoomNames);
+  for (auto& texts : p.ReservedRoomTexts) ClearList(texts);
+
+  // Results of the wall-quantity calculations.
+  CalcResults& c = p.Calc;
+  c.SeismicRequired = {};
+  c.WindRequired = {};
+  c.WindCoefficientPerM = 0;
+  ClearAll(c.BearingWalls);
+  for (auto& f : c.BearingMultiplierKinds) for (auto& d : f) d.fill(0);
+  ClearAll(c.BearingWallSegments);
+  for (auto& a : c.BearingQuantityPerLineX) a.fill(0);
+  for (auto& a : c.BearingQuantityPerLineY) a.fill(0);
+  for (auto& k : c.BearingKindLengthsX) for (auto& a : k) a.fill(0);
+  for (auto& k : c.BearingKindLengthsY) for (auto& a : k) a.fill(0);
+  for (auto* t : {&c.SideEndLxN, &c.SideEndLxS}) for (auto& a : *t) a.fill({0, 0});
+  for (auto* t : {&c.SideEndLyW, &c.SideEndLyE}) for (auto& a : *t) a.fill({0, 0});
+  c.QuarterPieceCount = {0, 0};
+  for (auto& a : c.QuarterAreaRowCount) a.fill(0);
+  for (auto& a : c.SideEndRequiredCount) a.fill(0);
+
+  // Results of the N-value calculation.
+  NValueResults& n = p.NValue;
+  for (auto& f : n.NValueElements)
+    for (auto& list : f)
+      for (auto& rec : list) std::fill(rec.begin(), rec.begin() + 10, 0.0);
+  for (auto& f : n.NValueColumns) for (auto& list : f) for (auto& rec : list) rec.fill(0);
+  for (auto* t : {&n.NValueCombinedColumns, &n.NValueUpperColumns})
+    for (auto& list : *t) for (auto& rec : list) rec.fill(0);
+  for (auto& list : n.OuterCorners) for (auto& rec : list) rec.fill(0);
+  for (auto& list : n.FramePositions) list.fill(0);
+  for (auto& f : n.JointMarks) for (auto& list : f) for (auto& rec : list) rec.fill(0);
+  for (auto& f : n.NValueRows)
+    for (auto& list : f)
+      for (auto& row : list) row.fill(QStringLiteral("0"));
+  for (auto& names : n.FrameNames) names.fill(QString());
+
+  // Results of the eccentricity and direct-below calculations.
+  p.Balance.Eccentricity = {};
+  p.Balance.WallDirectBelowRatio = 0;
+  p.Balance.ColumnDirectBelowRatio = 0;
+}

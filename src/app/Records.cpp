@@ -1,0 +1,7 @@
+#include "app/Records.h"
+
+#include <stdexcept>
+
+QString& RoomLabel::badField() {
+  throw std::out_of_range("RoomLabel field index out of range");
+}

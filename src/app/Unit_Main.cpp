@@ -1,0 +1,242 @@
+#include "app/Unit_Main.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QTimer>
+
+#include "app/ProjectData.h"
+#include "app/Unit_FormSupport.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Sousa.h"
+#include "app/Unit_Ver.h"
+#include "balance/Unit_Chokka.h"
+#include "balance/Unit_Fes.h"
+#include "calc/Unit_Calc.h"
+#include "calc/Unit_InputCheck.h"
+#include "nvalue/Unit_Nchi.h"
+#include "plan/Unit_Fuse.h"
+#include "plan/Unit_Shitsu.h"
+#include "print/Unit_Prn.h"
+#include "walls/Unit_Wall.h"
+
+TForm_Main* Form_Main = nullptr;
+
+TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form_Main"));
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+  mdiArea_->setBackground(kBtnShadow);
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea_);
+  // Restored size and place of the frame.
+  setGeometry(308, 182, 838, 500);
+  BuildMenu();
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TForm_Main::OnSubWindowActivated);
+  FormCreate();
+}
+
+void TForm_Main::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption,
+                     void (TForm_Main::*handler)()) {
+    action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (handler) connect(action, &QAction::triggered, this, handler);
+  };
+  auto separator = [](QMenu* menu, QAction*& action, const char* name) {
+    action = menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+  };
+  auto barItem = [this, bar](QAction*& action, const char* name, const QString& caption,
+                             void (TForm_Main::*handler)()) {
+    action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, handler);
+  };
+
+  N1 = bar->addMenu(QStringLiteral("ファイル(&F)"));
+  N1->setObjectName(QStringLiteral("N1"));
+  item(N1, N11, "N11", QStringLiteral("新規ファイル"), &TForm_Main::N11Click);
+  item(N1, N12, "N12", QStringLiteral("既存ファイル"), &TForm_Main::N12Click);
+  item(N1, N13, "N13", QStringLiteral("上書保存"), &TForm_Main::N13Click);
+  item(N1, N14, "N14", QStringLiteral("名付けて保存"), &TForm_Main::N14Click);
+  separator(N1, N15, "N15");
+  N16 = N1->addMenu(QStringLiteral("印刷"));
+  N16->setObjectName(QStringLiteral("N16"));
+  N16->menuAction()->setObjectName(QStringLiteral("N16"));
+  item(N16, N111, "N111", QStringLiteral("壁量計算表"), &TForm_Main::N111Click);
+  item(N16, N112, "N112", QStringLiteral("四分割計算"), &TForm_Main::N112Click);
+  item(N16, N116, "N116", QStringLiteral("柱小径計算"), &TForm_Main::N116Click);
+  item(N16, N113, "N113", QStringLiteral("Ｎ値計算表"), &TForm_Main::N113Click);
+  item(N16, N114, "N114", QStringLiteral("偏心率計算"), &TForm_Main::N114Click);
+  item(N16, N115, "N115", QStringLiteral("直下率計算"), &TForm_Main::N115Click);
+  item(N1, N17, "N17", QStringLiteral("印刷設定"), &TForm_Main::N17Click);
+  separator(N1, N18, "N18");
+  item(N1, N19, "N19", QStringLiteral("終了"), &TForm_Main::N19Click);
+
+  barItem(N2, "N2", QStringLiteral("一般事項(&I)"), &TForm_Main::N2Click);
+  barItem(N3, "N3", QStringLiteral("キープラン入力(&P)"), &TForm_Main::N3Click);
+  barItem(N5, "N5", QStringLiteral("耐力壁配置(&D)"), &TForm_Main::N5Click);
+  barItem(N6, "N6", QStringLiteral("入力チェック・壁量ほか(&C)"), &TForm_Main::N6Click);
+
+  H1 = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+  H1->setObjectName(QStringLiteral("H1"));
+  H1->menuAction()->setObjectName(QStringLiteral("H1"));
+  item(H1, H2, "H2", QStringLiteral("操作の概要"), &TForm_Main::H2Click);
+  item(H1, H3, "H3", QStringLiteral("バージョン"), &TForm_Main::H3Click);
+  N1->menuAction()->setObjectName(QStringLiteral("N1"));
+}
+
+void TForm_Main::FormCreate() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  show();
+  SetCaption(QStringLiteral("ホルンダ2.0"));
+  ResetProjectData(Project);
+}
+
+void TForm_Main::SetCaption(const QString& caption) {
+  caption_ = caption;
+  setWindowTitle(caption);
+}
+
+QMdiSubWindow* TForm_Main::SubWindowOf(QWidget* form) const {
+  for (QMdiSubWindow* w : mdiArea_->subWindowList())
+    if (w->widget() == form) return w;
+  return nullptr;
+}
+
+QMdiSubWindow* TForm_Main::AddChild(QWidget* form) {
+  QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
+  sub->setObjectName(form->objectName() + QStringLiteral("_Frame"));
+  sub->setWindowTitle(form->windowTitle());
+  form->installEventFilter(this);
+  return sub;
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+  // Closing a child window only minimizes it: every window lives for the whole run.
+  if (event->type() == QEvent::Close) {
+    if (QMdiSubWindow* sub = SubWindowOf(qobject_cast<QWidget*>(watched))) {
+      event->ignore();
+      // Minimize once the close has been refused; during it the frame keeps its state.
+      QTimer::singleShot(0, sub, [sub] { sub->showMinimized(); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm_Main::OnSubWindowActivated(QMdiSubWindow* window) {
+  if (window && window->widget()) RunFormActivate(window->widget());
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) { event->accept(); }
+
+// File commands.
+void TForm_Main::N11Click() {}
+void TForm_Main::N12Click() {}
+void TForm_Main::N13Click() {}
+void TForm_Main::N14Click() {}
+void TForm_Main::N17Click() {}
+
+// Print commands.
+void TForm_Main::N111Click() {}
+void TForm_Main::N112Click() {}
+void TForm_Main::N116Click() {}
+void TForm_Main::N113Click() {}
+void TForm_Main::N114Click() {}
+void TForm_Main::N115Click() {}
+
+// Input check and calculations.
+void TForm_Main::N6Click() {}
+
+void TForm_Main::N19Click() { close(); }
+
+void TForm_Main::N2Click() { ShowFormMaximized(Form_Ippan); }
+
+void TForm_Main::N3Click() {
+  Project.ZoomPercent = 100;
+  ShowFormMaximized(Form_Fuse);
+}
+
+void TForm_Main::N5Click() {
+  Project.ZoomPercent = 100;
+  ShowFormMaximized(Form_Wall);
+}
+
+void TForm_Main::H2Click() { ShowForm(Form_Sousa); }
+void TForm_Main::H3Click() { ShowForm(Form_Ver); }
+
+void RunFormActivate(QWidget* form) {
+  if (!form) return;
+  if (form->metaObject()->indexOfMethod("FormActivate()") >= 0)
+    QMetaObject::invokeMethod(form, "FormActivate", Qt::DirectConnection);
+}
+
+void ShowForm(QWidget* form) {
+  if (!form) return;
+  if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(form) : nullptr) {
+    sub->show();
+    form->show();
+    if (sub->isMinimized()) sub->showNormal();
+    Form_Main->MdiArea()->setActiveSubWindow(sub);
+    sub->raise();
+    return;
+  }
+  form->show();
+  form->raise();
+  form->activateWindow();
+}
+
+void ShowFormMaximized(QWidget* form) {
+  ShowForm(form);
+  if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(form) : nullptr) sub->showMaximized();
+}
+
+void CreateApplicationWindows() {
+  if (Form_Main) return;
+  // 1. The frame; its creation resets the project before any other window exists.
+  Form_Main = new TForm_Main();
+
+  auto child = [](QWidget* form, bool maximized) {
+    QMdiSubWindow* sub = Form_Main->AddChild(form);
+    if (maximized)
+      sub->showMaximized();
+    else
+      sub->show();
+  };
+  auto separate = [](QWidget* form) {
+    form->show();
+    form->raise();
+  };
+
+  Form_InputCheck = new TForm_InputCheck(Form_Main);
+  separate(Form_InputCheck);
+  Form_Calc = new TForm_Calc();
+  child(Form_Calc, false);
+  Form_Nchi = new TForm_Nchi();
+  child(Form_Nchi, true);
+  Form_Ver = new TForm_Ver(Form_Main);
+  separate(Form_Ver);
+  Form_Sousa = new TForm_Sousa(Form_Main);
+  separate(Form_Sousa);
+  Form_Shitsu = new TForm_Shitsu(Form_Main);
+  Form_Prn = new TForm_Prn(Form_Main);
+  Form_Fes = new TForm_Fes();
+  child(Form_Fes, false);
+  Form_Chokka = new TForm_Chokka();
+  child(Form_Chokka, false);
+  Form_Wall = new TForm_Wall();
+  child(Form_Wall, true);
+  Form_Fuse = new TForm_Fuse();
+  child(Form_Fuse, true);
+  Form_Ippan = new TForm_Ippan();
+  child(Form_Ippan, false);
+  Form_Main->MdiArea()->setActiveSubWindow(Form_Main->SubWindowOf(Form_Ippan));
+  Form_Sousa->raise();
+}

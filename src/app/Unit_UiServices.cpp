@@ -1,0 +1,77 @@
+#include "app/Unit_UiServices.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "plan/Unit_Shitsu.h"
+
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QPrinter& SharedPrinter() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
+}
+
+MsgResult QtUiServices::Message(const QString& text, const QString& title, MsgIcon icon,
+                                MsgButtons buttons) {
+  QMessageBox box(DialogParent());
+  box.setWindowTitle(title);
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  box.setText(shown);
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    default: return buttons == MsgButtons::Ok ? MsgResult::Ok
+                    : (buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Cancel);
+  }
+}
+
+QString QtUiServices::OpenFileName(const QString& title, const QString& filter, const QString& dir) {
+  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter);
+}
+
+QString QtUiServices::SaveFileName(const QString& title, const QString& filter,
+                                   const QString& proposedName) {
+  // The dialog asks before overwriting an existing file.
+  return QFileDialog::getSaveFileName(DialogParent(), title, proposedName, filter);
+}
+
+bool QtUiServices::PrinterSetup() {
+  QPrintDialog dialog(&SharedPrinter(), DialogParent());
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::RunModal(ModalForm form) {
+  switch (form) {
+    case ModalForm::RoomName:
+      return Form_Shitsu && Form_Shitsu->exec() == QDialog::Accepted;
+  }
+  return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The real user-interface services: Qt's message boxes and dialogs.
+
+#include "app/UiServices.h"
+
+class QPrinter;
+
+class QtUiServices : public UiServices {
+ public:
+  MsgResult Message(const QString& text, const QString& title, MsgIcon icon,
+                    MsgButtons buttons) override;
+  QString OpenFileName(const QString& title, const QString& filter, const QString& dir) override;
+  QString SaveFileName(const QString& title, const QString& filter,
+                       const QString& proposedName) override;
+  bool PrinterSetup() override;
+  bool RunModal(ModalForm form) override;
+};
+
+// The printer chosen in the printer-setup dialog; every sheet prints on it.
+QPrinter& SharedPrinter();

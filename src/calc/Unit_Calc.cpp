@@ -1,0 +1,12 @@
+#include "calc/Unit_Calc.h"
+
+#include "app/Unit_FormSupport.h"
+
+TForm_Calc* Form_Calc = nullptr;
+
+TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form_Calc"));
+  setWindowTitle(QStringLiteral("計算表"));
+  SetFormColour(this, kMedGray);
+  resize(1284, 684);
+}

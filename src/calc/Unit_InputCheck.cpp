@@ -1,0 +1,14 @@
+#include "calc/Unit_InputCheck.h"
+
+#include "app/Unit_FormSupport.h"
+
+TForm_InputCheck* Form_InputCheck = nullptr;
+
+TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form_InputCheck"));
+  setWindowFlags(Qt::Window);
+  setWindowTitle(QStringLiteral("入力チェック"));
+  SetFormColour(this, kSilver);
+  resize(554, 276);
+  move(248, 462);
+}

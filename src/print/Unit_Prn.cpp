@@ -1,0 +1,13 @@
+#include "print/Unit_Prn.h"
+
+#include "app/Unit_FormSupport.h"
+
+TForm_Prn* Form_Prn = nullptr;
+
+TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form_Prn"));
+  setWindowFlags(Qt::Dialog);
+  setWindowTitle(QStringLiteral("   印  刷"));
+  SetFormColour(this, kSilver);
+  resize(514, 363);
+}

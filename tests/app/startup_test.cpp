@@ -1,0 +1,195 @@
+// Program start: the windows in their order, kinds and captions, which are
+// visible, the active child, and the main menu.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "TestSupport.h"
+#include "app/ProjectData.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "app/Unit_Sousa.h"
+#include "app/Unit_Ver.h"
+#include "balance/Unit_Chokka.h"
+#include "balance/Unit_Fes.h"
+#include "calc/Unit_Calc.h"
+#include "calc/Unit_InputCheck.h"
+#include "nvalue/Unit_Nchi.h"
+#include "plan/Unit_Fuse.h"
+#include "plan/Unit_Shitsu.h"
+#include "print/Unit_Prn.h"
+#include "walls/Unit_Wall.h"
+
+namespace {
+
+enum class Kind { Child, Separate, Dialog };
+
+struct WindowCase {
+  QWidget* (*form)();
+  const char* className;
+  const char* caption;
+  Kind kind;
+  bool visible;
+  bool maximized;
+};
+
+template <class T>
+QWidget* W(T* p) { return p; }
+
+const WindowCase kWindows[] = {
+    {[] { return W(Form_InputCheck); }, "TForm_InputCheck", "入力チェック", Kind::Separate, true, false},
+    {[] { return W(Form_Calc); }, "TForm_Calc", "計算表", Kind::Child, true, false},
+    {[] { return W(Form_Nchi); }, "TForm_Nchi", "変換N値", Kind::Child, true, true},
+    {[] { return W(Form_Ver); }, "TForm_Ver", "バージョン情報", Kind::Separate, true, false},
+    {[] { return W(Form_Sousa); }, "TForm_Sousa", "操作の概要", Kind::Separate, true, false},
+    {[] { return W(Form_Shitsu); }, "TForm_Shitsu", "", Kind::Dialog, false, false},
+    {[] { return W(Form_Prn); }, "TForm_Prn", "   印  刷", Kind::Dialog, false, false},
+    {[] { return W(Form_Fes); }, "TForm_Fes", "偏心率", Kind::Child, true, false},
+    {[] { return W(Form_Chokka); }, "TForm_Chokka", "直下率", Kind::Child, true, false},
+    {[] { return W(Form_Wall); }, "TForm_Wall", "耐力壁配置", Kind::Child, true, true},
+    {[] { return W(Form_Fuse); }, "TForm_Fuse", "キープラン", Kind::Child, true, true},
+    {[] { return W(Form_Ippan); }, "TForm_Ippan", "一般事項", Kind::Child, true, false},
+};
+
+class StartupTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplicationWindows(); }
+};
+
+TEST_F(StartupTest, MainWindowIsMaximizedWithItsCaption) {
+  ASSERT_NE(Form_Main, nullptr);
+  EXPECT_TRUE(Form_Main->isVisible());
+  EXPECT_TRUE(Form_Main->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral("ホルンダ2.0"));
+  EXPECT_STREQ(Form_Main->metaObject()->className(), "TForm_Main");
+}
+
+TEST_F(StartupTest, WindowsHaveTheirClassKindCaptionAndState) {
+  for (const auto& c : kWindows) {
+    QWidget* w = c.form();
+    ASSERT_NE(w, nullptr) << c.className;
+    SCOPED_TRACE(c.className);
+    EXPECT_STREQ(w->metaObject()->className(), c.className);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+    QMdiSubWindow* sub = Form_Main->SubWindowOf(w);
+    switch (c.kind) {
+      case Kind::Child:
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isVisible());
+        break;
+      case Kind::Separate:
+        EXPECT_EQ(sub, nullptr);
+        EXPECT_TRUE(w->isWindow());
+        // Floats above the frame: a top-level window owned by the main window.
+        EXPECT_EQ(w->parentWidget(), Form_Main);
+        EXPECT_EQ(w->isVisible(), c.visible);
+        break;
+      case Kind::Dialog:
+        EXPECT_EQ(sub, nullptr);
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_FALSE(w->isVisible());
+        break;
+    }
+  }
+}
+
+TEST_F(StartupTest, GeneralItemsIsTheActiveChild) {
+  QMdiSubWindow* active = Form_Main->MdiArea()->activeSubWindow();
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->widget(), Form_Ippan);
+}
+
+TEST_F(StartupTest, ChildWindowsAreCreatedInOrder) {
+  QStringList order;
+  for (QMdiSubWindow* w : Form_Main->MdiArea()->subWindowList(QMdiArea::CreationOrder))
+    order << QString::fromLatin1(w->widget()->metaObject()->className());
+  EXPECT_EQ(order, (QStringList{"TForm_Calc", "TForm_Nchi", "TForm_Fes", "TForm_Chokka",
+                                "TForm_Wall", "TForm_Fuse", "TForm_Ippan"}));
+}
+
+TEST_F(StartupTest, ClosingAChildWindowMinimizesIt) {
+  QMdiSubWindow* sub = Form_Main->SubWindowOf(Form_Calc);
+  ASSERT_NE(sub, nullptr);
+  ShowForm(Form_Calc);
+  sub->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(sub->isMinimized());
+  EXPECT_TRUE(sub->isVisible());
+  ShowForm(Form_Calc);
+  EXPECT_FALSE(sub->isMinimized());
+  ShowForm(Form_Ippan);
+}
+
+struct MenuCase {
+  const char* name;
+  const char* caption;
+  const char* parent;  // "" for the menu bar
+};
+
+const MenuCase kMenu[] = {
+    {"N1", "ファイル(&F)", ""},
+    {"N11", "新規ファイル", "N1"},
+    {"N12", "既存ファイル", "N1"},
+    {"N13", "上書保存", "N1"},
+    {"N14", "名付けて保存", "N1"},
+    {"N15", "", "N1"},
+    {"N16", "印刷", "N1"},
+    {"N111", "壁量計算表", "N16"},
+    {"N112", "四分割計算", "N16"},
+    {"N116", "柱小径計算", "N16"},
+    {"N113", "Ｎ値計算表", "N16"},
+    {"N114", "偏心率計算", "N16"},
+    {"N115", "直下率計算", "N16"},
+    {"N17", "印刷設定", "N1"},
+    {"N18", "", "N1"},
+    {"N19", "終了", "N1"},
+    {"N2", "一般事項(&I)", ""},
+    {"N3", "キープラン入力(&P)", ""},
+    {"N5", "耐力壁配置(&D)", ""},
+    {"N6", "入力チェック・壁量ほか(&C)", ""},
+    {"H1", "ヘルプ(&H)", ""},
+    {"H2", "操作の概要", "H1"},
+    {"H3", "バージョン", "H1"},
+};
+
+// Walks the menu bar depth-first, as the user sees it.
+void Collect(const QList<QAction*>& actions, const QString& parent,
+             std::vector<std::tuple<QString, QString, QString>>& out) {
+  for (QAction* a : actions) {
+    out.emplace_back(a->objectName(), a->isSeparator() ? QString() : a->text(), parent);
+    if (a->menu()) Collect(a->menu()->actions(), a->objectName(), out);
+  }
+}
+
+TEST_F(StartupTest, MainMenuHasEveryItemInOrder) {
+  std::vector<std::tuple<QString, QString, QString>> seen;
+  Collect(Form_Main->menuBar()->actions(), QString(), seen);
+  ASSERT_EQ(seen.size(), std::size(kMenu));
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(kMenu[i].name);
+    EXPECT_EQ(std::get<0>(seen[i]), QString::fromLatin1(kMenu[i].name));
+    EXPECT_EQ(std::get<1>(seen[i]), QString::fromUtf8(kMenu[i].caption));
+    EXPECT_EQ(std::get<2>(seen[i]), QString::fromLatin1(kMenu[i].parent));
+  }
+}
+
+TEST_F(StartupTest, PrintSubmenuListsSixSheetGroupsInPrintOrder) {
+  QStringList captions;
+  for (QAction* a : Form_Main->N16->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"壁量計算表", "四分割計算", "柱小径計算", "Ｎ値計算表",
+                                   "偏心率計算", "直下率計算"}));
+}
+
+TEST_F(StartupTest, ProjectIsResetAtStart) {
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_EQ(Project.GridModule, 910);
+  EXPECT_EQ(Project.ActivePageCode, 11);
+}
+
+}  // namespace
