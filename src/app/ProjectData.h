@@ -17,6 +17,7 @@
 #include "nvalue/NValueData.h"
 #include "print/PrintData.h"
 #include "reftable/QuickTableData.h"
+#include "walls/WallWindowState.h"
 
 // A block of the project file that belongs to no input or calculation: its
 // integers are only loaded, saved and cleared.
@@ -78,6 +79,9 @@ struct ProjectData {
   PerFloor<int> QuarterRectCount{};
   PerFloor<RectList> CentroidRects{};             // CentroidRects_1F, _2F (重心算定用矩形)
   PerFloor<int> CentroidRectCount{};
+  // Definitions of the bearing-wall window (specification lists, face
+  // multipliers, totals, opening reduction); the reset leaves them alone.
+  WallWindowState WallWindow = WallWindowDefaults();
 
   // --- Stored N-value frame lines (only from project files) ---
   PerFloorDir<FrameLineList> FrameLines{};  // FrameLinesX_1F ...
