@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "plan/QPainterCanvas.h"
+#include "plan/RecordingCanvas.h"
+
+namespace {
+
+QImage WhiteImage(int w = 80, int h = 60) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  return img;
+}
+
+QColor At(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+
+TEST(Canvas, StartsInTheNamedState) {
+  RecordingCanvas c;
+  EXPECT_EQ(c.Pen(), (CanvasPen{clBlack, 1, PenStyle::Solid, PenMode::Copy}));
+  EXPECT_EQ(c.Brush(), (CanvasBrush{clWhite, BrushStyle::Solid}));
+  EXPECT_EQ(c.Font(), (CanvasFont{kPaintBoxFace, 9, clBlack}));
+  c.SetPen({clAqua, 3, PenStyle::InsideFrame, PenMode::Xor});
+  c.SetClearBrush();
+  c.SetFont({kPlanTextFace, 12, clRed});
+  c.MoveTo(5, 6);
+  c.ResetState();
+  EXPECT_EQ(c.Pen(), CanvasPen{});
+  EXPECT_EQ(c.Brush(), CanvasBrush{});
+  EXPECT_EQ(c.Font(), CanvasFont{});
+  EXPECT_EQ(c.PenPos(), QPoint(0, 0));
+}
+
+TEST(Canvas, FontPointsToPixels) {
+  struct Case {
+    int points, dpi, px;
+  } cases[] = {{9, 96, 12}, {10, 96, 13}, {11, 96, 15}, {12, 96, 16}, {8, 96, 11}, {10, 600, 83}, {8, 300, 33}};
+  for (auto c : cases) EXPECT_EQ(Canvas::FontPixelSize(c.points, c.dpi), c.px) << c.points << "pt@" << c.dpi;
+  RecordingCanvas printer(600);
+  printer.SetFontSize(9);
+  EXPECT_EQ(printer.FontPixelSize(), 75);
+}
+
+TEST(RecordingCanvasTest, RecordsCallsWithTheirState) {
+  RecordingCanvas c;
+  c.SetSolidPen(clGreen, 3);
+  c.MoveTo(1, 2);
+  c.LineTo(3, 4);
+  c.LineTo(5, 6);  // continues from the pen position
+  c.SetClearBrush();
+  c.Rectangle(20, 10, 10, 5);  // corners put in order
+  c.SetFontColor(clBlue);
+  c.TextOut(7, 8, QStringLiteral("X0"));
+  c.SetPixel(9, 9, clBlue);
+  const auto& calls = c.Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].Op, CanvasOp::Line);
+  EXPECT_EQ((std::array{calls[0].X1, calls[0].Y1, calls[0].X2, calls[0].Y2}), (std::array{1, 2, 3, 4}));
+  EXPECT_EQ((std::array{calls[1].X1, calls[1].Y1, calls[1].X2, calls[1].Y2}), (std::array{3, 4, 5, 6}));
+  EXPECT_EQ(calls[1].Pen.Width, 3);
+  EXPECT_EQ(calls[1].Pen.Color, clGreen);
+  EXPECT_EQ(calls[2].Op, CanvasOp::Rectangle);
+  EXPECT_EQ((std::array{calls[2].X1, calls[2].Y1, calls[2].X2, calls[2].Y2}), (std::array{10, 5, 20, 10}));
+  EXPECT_EQ(calls[2].Brush.Style, BrushStyle::Clear);
+  EXPECT_EQ(calls[3].Text, QStringLiteral("X0"));
+  EXPECT_EQ(calls[3].Font.Color, clBlue);
+  EXPECT_EQ(calls[4].Op, CanvasOp::Pixel);
+  EXPECT_EQ(calls[4].Color, clBlue);
+}
+
+// The last point of a line is not painted, in any direction.
+TEST(QPainterCanvasPixels, LineLeavesItsEndPoint) {
+  struct Case {
+    int x1, y1, x2, y2;
+    QPoint painted, unpainted;
+  } cases[] = {
+      {10, 10, 20, 10, {19, 10}, {20, 10}}, {20, 12, 10, 12, {11, 12}, {10, 12}},
+      {10, 10, 10, 30, {10, 29}, {10, 30}}, {12, 30, 12, 10, {12, 11}, {12, 10}},
+      {10, 10, 30, 30, {29, 29}, {30, 30}}, {30, 10, 10, 30, {11, 29}, {10, 30}},
+  };
+  for (const auto& c : cases) {
+    QImage img = WhiteImage();
+    {
+      QPainter p(&img);
+      QPainterCanvas canvas(p);
+      canvas.Line(c.x1, c.y1, c.x2, c.y2);
+    }
+    const QString where = QStringLiteral("(%1,%2)-(%3,%4)").arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
+    EXPECT_EQ(At(img, c.x1, c.y1), clBlack) << where.toStdString();
+    EXPECT_EQ(At(img, c.painted.x(), c.painted.y()), clBlack) << where.toStdString();
+    EXPECT_EQ(At(img, c.unpainted.x(), c.unpainted.y()), clWhite) << where.toStdString();
+  }
+}
+
+TEST(QPainterCanvasPixels, RectangleExcludesRightAndBottomEdges) {
+  QImage img = WhiteImage();
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetSolidBrush(clRed);
+    canvas.Rectangle(10, 10, 20, 15);
+    canvas.SetPenStyle(PenStyle::InsideFrame);
+    canvas.SetPenWidth(3);
+    canvas.SetSolidBrush(clYellow);
+    canvas.Rectangle(30, 20, 50, 40);
+  }
+  EXPECT_EQ(At(img, 10, 10), clBlack);
+  EXPECT_EQ(At(img, 19, 14), clBlack);
+  EXPECT_EQ(At(img, 15, 14), clBlack);
+  EXPECT_EQ(At(img, 15, 12), clRed);
+  EXPECT_EQ(At(img, 20, 12), clWhite);
+  EXPECT_EQ(At(img, 15, 15), clWhite);
+  EXPECT_EQ(At(img, 9, 12), clWhite);
+  // Inside frame: a 3 px border within 30..49 × 20..39.
+  EXPECT_EQ(At(img, 30, 20), clBlack);
+  EXPECT_EQ(At(img, 32, 30), clBlack);
+  EXPECT_EQ(At(img, 33, 30), clYellow);
+  EXPECT_EQ(At(img, 47, 30), clBlack);
+  EXPECT_EQ(At(img, 49, 39), clBlack);
+  EXPECT_EQ(At(img, 50, 30), clWhite);
+  EXPECT_EQ(At(img, 40, 40), clWhite);
+  EXPECT_EQ(At(img, 29, 30), clWhite);
+}
+
+TEST(QPainterCanvasPixels, XorDrawnTwiceRestoresTheImage) {
+  QImage img = WhiteImage(120, 100);
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetSolidPen(clBlue);
+    for (int x = 0; x < 120; x += 7) canvas.Line(x, 0, x, 100);
+    canvas.SetSolidBrush(clGreen);
+    canvas.Rectangle(40, 40, 90, 80);
+  }
+  const QImage before = img.copy();
+  for (int pass = 0; pass < 2; ++pass) {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    // The rubber line of the plan editors, and the rubber rectangle.
+    canvas.SetPen({clAqua, 2, PenStyle::Solid, PenMode::Xor});
+    canvas.SetSolidBrush(clAqua);
+    canvas.Line(10, 15, 100, 70);
+    canvas.Line(10, 50, 100, 50);
+    canvas.SetPen({clAqua, 3, PenStyle::InsideFrame, PenMode::Xor});
+    canvas.SetClearBrush();
+    canvas.Rectangle(20, 30, 70, 90);
+    canvas.SetPen({clAqua, 1, PenStyle::Solid, PenMode::Xor});
+    canvas.Line(5, 95, 115, 5);
+    if (pass == 0) {
+      canvas.Flush();
+      p.end();
+      EXPECT_NE(img, before);
+    }
+  }
+  EXPECT_EQ(img, before);
+}
+
+TEST(QPainterCanvasPixels, TextBackgroundBoxOnlyWithSolidBrush) {
+  QImage img = WhiteImage(200, 60);
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetFont({kPlanTextFace, 10, clBlack});
+    canvas.SetSolidBrush(clSilver);
+    canvas.TextOut(10, 10, QStringLiteral("重"));
+    canvas.SetClearBrush();
+    canvas.TextOut(100, 10, QStringLiteral("重"));
+  }
+  EXPECT_EQ(At(img, 10, 10), clSilver);  // top-left corner of the cell
+  EXPECT_EQ(At(img, 9, 10), clWhite);
+  EXPECT_EQ(At(img, 10, 9), clWhite);
+  EXPECT_EQ(At(img, 100, 10), clWhite);
+  // Some glyph pixels are dark in both texts, and they lie within the cell.
+  auto darkIn = [&](int x0) {
+    int dark = 0;
+    for (int y = 10; y < 10 + 20; ++y)
+      for (int x = x0; x < x0 + 15; ++x)
+        if (img.pixelColor(x, y).lightness() < 100) ++dark;
+    return dark;
+  };
+  EXPECT_GT(darkIn(10), 5);
+  EXPECT_GT(darkIn(100), 5);
+}
+
+TEST(QPainterCanvasPixels, PixelsIgnoreThePenMode) {
+  QImage img = WhiteImage();
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetPenMode(PenMode::Xor);
+    canvas.SetPixel(3, 4, clBlue);
+    canvas.SetPixel(3, 4, clBlue);
+    canvas.SetPixel(5, 4, clRed);
+  }
+  EXPECT_EQ(At(img, 3, 4), clBlue);
+  EXPECT_EQ(At(img, 5, 4), clRed);
+  EXPECT_EQ(At(img, 4, 4), clWhite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QPainterCanvasPixels, DottedPenThreeOnThreeOff) {
+  QImage img = WhiteImage();
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetPenStyle(PenStyle::Dot);
+    canvas.Line(10, 5, 23, 5);
+    canvas.Line(5, 40, 5, 10);
+  }
+  const bool on[] = {1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 0};
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(At(img, 10 + i, 5), on[i] ? clBlack : clWhite) << i;
+  EXPECT_EQ(At(img, 5, 40), clBlack);  // drawn upwards from (5, 40)
+  EXPECT_EQ(At(img, 5, 37), clWhite);
+  EXPECT_EQ(At(img, 5, 10), clWhite);
+}
+
+}  // namespace
