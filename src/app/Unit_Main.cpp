@@ -211,6 +211,11 @@ void CreateApplicationWindows() {
       sub->show();
   };
   auto separate = [](QWidget* form) {
+    // Owned by the frame so the window manager keeps it in front of it: on X11
+    // only dialog-type windows carry their owner, so the window is typed as one
+    // while keeping the buttons of an ordinary window.
+    form->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     form->show();
     form->raise();
   };
@@ -238,5 +243,14 @@ void CreateApplicationWindows() {
   Form_Ippan = new TForm_Ippan();
   child(Form_Ippan, false);
   Form_Main->MdiArea()->setActiveSubWindow(Form_Main->SubWindowOf(Form_Ippan));
-  Form_Sousa->raise();
+  // The separate windows float in front of the frame, the operation summary
+  // (created last of them) in front. Raise them again once the window manager
+  // has placed the maximized frame.
+  auto raiseSeparate = [] {
+    for (QWidget* w : {static_cast<QWidget*>(Form_InputCheck), static_cast<QWidget*>(Form_Ver),
+                       static_cast<QWidget*>(Form_Sousa)})
+      if (w->isVisible()) w->raise();
+  };
+  raiseSeparate();
+  QTimer::singleShot(0, Form_Main, raiseSeparate);
 }
