@@ -70,7 +70,7 @@ ProjectData Dirty() {
   p.Balance.Eccentricity[Floor2F].EccentricityRatioY = 0.3;
   p.Balance.WallDirectBelowRatio = 0.6;
   p.Balance.DirectBelowLineCount[DirX] = 2;
-  p.QuickRef.WallCoef_2Storey2F = 0.21;
+  p.QuickRef.WallCoef_2Storey2F = "21";
   return p;
 }
 
@@ -154,7 +154,7 @@ TEST_F(ResetTest, LeavesAloneWhatANewProjectCarriesOver) {
   EXPECT_EQ(p.Calc.CalcDone_2Storey[6], 1);
   EXPECT_EQ(p.Calc.DirectBelowBlocked, 1);
   EXPECT_EQ(p.Balance.DirectBelowLineCount[DirX], 2);
-  EXPECT_EQ(p.QuickRef.WallCoef_2Storey2F, 0.21);
+  EXPECT_EQ(p.QuickRef.WallCoef_2Storey2F, "21");
   EXPECT_EQ(p.GeneralItemsText[3], "plan");
   EXPECT_EQ(p.StoreyHeightText[Floor1F], "2900");
   EXPECT_EQ(p.FloorAreaText[Floor2F], "40");
