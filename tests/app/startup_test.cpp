@@ -187,6 +187,12 @@ TEST_F(StartupTest, PrintSubmenuListsSixSheetGroupsInPrintOrder) {
 }
 
 TEST_F(StartupTest, ProjectIsResetAtStart) {
+  // Other tests change the project (leaving the general items applies them), so
+  // the frame's creation handler is run again on a changed project.
+  Project.StoreyCount = 1;
+  Project.GridModule = 1000;
+  Project.ActivePageCode = 42;
+  Form_Main->FormCreate();
   EXPECT_EQ(Project.StoreyCount, 2);
   EXPECT_EQ(Project.GridModule, 910);
   EXPECT_EQ(Project.ActivePageCode, 11);

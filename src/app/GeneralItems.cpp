@@ -1,0 +1,194 @@
+#include "app/GeneralItems.h"
+
+#include <QRegularExpression>
+#include <optional>
+
+#include "app/Numbers.h"
+#include "app/ProjectData.h"
+
+namespace {
+
+QString At(const QStringList& items, int row) {
+  return row >= 0 && row < items.size() ? items[row] : QString();
+}
+
+bool ValidRow(const QStringList& items, int row) { return row >= 0 && row < items.size(); }
+
+// A numeric item of the general items: its edit, its slot of the text image, and
+// the message when its text is no number.
+struct NumericItem {
+  int edit;
+  const char* message;
+  double* (*target)(ProjectData&);
+};
+
+const NumericItem kNumericItems[] = {
+    {5, "法定床面積・1階の入力が正しくありません！", [](ProjectData& p) { return &p.FloorArea[Floor1F]; }},
+    {6, "法定床面積・2階の入力が正しくありません！", [](ProjectData& p) { return &p.FloorArea[Floor2F]; }},
+    {7, "1階壁量算定用床面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.CalcFloorArea[Floor1F]; }},
+    {8, "2階壁量算定用床面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.CalcFloorArea[Floor2F]; }},
+    {13, "X方向2階見付面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.ExposedArea[Floor2F][DirX]; }},
+    {14, "X方向1階見付面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.ExposedArea[Floor1F][DirX]; }},
+    {15, "Y方向2階見付面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.ExposedArea[Floor2F][DirY]; }},
+    {16, "Y方向1階見付面積の入力が正しくありません！",
+     [](ProjectData& p) { return &p.ExposedArea[Floor1F][DirY]; }},
+    {17, "見付面積に乗ずる数値の入力が正しくありません！",
+     [](ProjectData& p) { return &p.WindCoefficient; }},
+    {18, "2階階高の数値入力が正しくありません！", [](ProjectData& p) { return &p.StoreyHeight[Floor2F]; }},
+    {19, "1階階高の数値入力が正しくありません！", [](ProjectData& p) { return &p.StoreyHeight[Floor1F]; }},
+};
+
+const QString kStoreyHeight2FError = QStringLiteral("2階階高の数値入力が正しくありません！");
+const QString kStoreyHeight1FError = QStringLiteral("1階階高の数値入力が正しくありません！");
+const QString kFloorArea1FError = QStringLiteral("法定床面積・1階の入力が正しくありません！");
+const QString kFloorArea2FError = QStringLiteral("法定床面積・2階の入力が正しくありません！");
+
+// Reads the text of an edit whose change is being checked. An unfinished number
+// gives nothing and no message; any other text that is no number gives nothing
+// and the item's message.
+std::optional<double> ReadChecked(const QString& text, const QString& message, QStringList& out) {
+  if (std::optional<double> v = ParseNumber(text)) return v;
+  if (!IsPartialNumber(text)) out << message;
+  return std::nullopt;
+}
+
+}  // namespace
+
+const QStringList& StoreyItems() {
+  static const QStringList items{QStringLiteral("平屋"), QStringLiteral("2階建")};
+  return items;
+}
+
+const QStringList& RoofItems() {
+  static const QStringList items{QStringLiteral("金属板ぶき"), QStringLiteral("スレート屋根"),
+                                 QStringLiteral("瓦屋根（ふき土無)")};
+  return items;
+}
+
+const QStringList& ExteriorWallItems() {
+  static const QStringList items{QStringLiteral("サイディング"), QStringLiteral("金属板張"),
+                                 QStringLiteral("モルタル等"), QStringLiteral("土塗り壁等"),
+                                 QStringLiteral("下見板張")};
+  return items;
+}
+
+const QStringList& GridModuleItems() {
+  static const QStringList items{QStringLiteral("＠910"), QStringLiteral("@940"),
+                                 QStringLiteral("＠985"), QStringLiteral("＠1000")};
+  return items;
+}
+
+const QStringList& BaseShearItems() {
+  static const QStringList items{QStringLiteral("0.2"), QStringLiteral("0.3")};
+  return items;
+}
+
+const QStringList& SolarPanelItems() {
+  static const QStringList items{QStringLiteral("なし"), QStringLiteral("あり")};
+  return items;
+}
+
+QString RoofSpecText(int row) {
+  // The lookup of the required wall quantities keys on these texts; the third
+  // list item itself mixes bracket widths.
+  static const QStringList texts{QStringLiteral("金属板ぶき"), QStringLiteral("スレート屋根"),
+                                 QStringLiteral("瓦屋根(ふき土無)")};
+  return At(texts, row);
+}
+
+QString ExteriorWallSpecText(int row) { return At(ExteriorWallItems(), row); }
+
+int GridModuleValue(int row) {
+  static const int modules[] = {910, 940, 985, 1000};
+  return row >= 0 && row < 4 ? modules[row] : 0;
+}
+
+QString BaseShearCoefTextOf(int row) { return At(BaseShearItems(), row); }
+
+QString SolarPanelsText(int row) { return At(SolarPanelItems(), row); }
+
+bool IsPartialNumber(const QString& text) {
+  static const QRegularExpression partial(
+      QStringLiteral("^[+-]?(|\\.|([0-9]+\\.?[0-9]*|\\.[0-9]+)[eE][+-]?)$"));
+  return partial.match(text.trimmed()).hasMatch();
+}
+
+QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
+  const auto& list = in.ListIndex;
+  const auto& edit = in.Edit;
+
+  if (ValidRow(StoreyItems(), list[1])) p.StoreyCount = list[1] + 1;
+  p.StoreyHeightText[Floor2F] = edit[18];
+  p.StoreyHeightText[Floor1F] = edit[19];
+  if (ValidRow(RoofItems(), list[2])) p.RoofSpec = RoofSpecText(list[2]);
+  if (ValidRow(ExteriorWallItems(), list[3])) p.ExteriorWallSpec = ExteriorWallSpecText(list[3]);
+  if (ValidRow(GridModuleItems(), list[4])) p.GridModule = GridModuleValue(list[4]);
+  if (ValidRow(BaseShearItems(), list[5])) p.BaseShearCoefText = BaseShearCoefTextOf(list[5]);
+  if (ValidRow(SolarPanelItems(), list[6])) p.SolarPanels = SolarPanelsText(list[6]);
+  for (int k = 1; k <= 6; ++k) p.GeneralItemsText[27 + k] = IntText(list[k]);
+  p.FloorAreaText[Floor1F] = edit[5];
+  p.FloorAreaText[Floor2F] = edit[6];
+  for (int k = 1; k <= 4; ++k) p.GeneralItemsText[k] = edit[k];
+
+  QStringList messages;
+  for (const NumericItem& item : kNumericItems) {
+    // The upper floor's legal area belongs to two-storey projects only.
+    if (item.edit == 6 && p.StoreyCount != 2) continue;
+    const QString& text = edit[item.edit];
+    p.GeneralItemsText[item.edit] = text;
+    if (std::optional<double> v = ParseNumber(text))
+      *item.target(p) = *v;
+    else
+      messages << QString::fromUtf8(item.message);
+  }
+  return messages;
+}
+
+QStringList CheckStoreyHeight2F(const QString& edit18, ProjectData& p) {
+  QStringList out;
+  std::optional<double> v = ReadChecked(edit18, kStoreyHeight2FError, out);
+  if (!v) return out;
+  p.StoreyHeight[Floor2F] = *v;
+  if (*v > 0 && p.StoreyCount == 1) out << QStringLiteral("平屋のとき2階の階高は0mmです！");
+  if (p.StoreyCount == 2 && *v >= 3500) out << QStringLiteral("2階の階高が3500mmを超えています！");
+  if (p.StoreyCount == 2 && *v < 4) out << QStringLiteral("2階の階高が小さすぎです！");
+  return out;
+}
+
+QStringList CheckStoreyHeight1F(const QString& edit19, ProjectData& p) {
+  QStringList out;
+  std::optional<double> v = ReadChecked(edit19, kStoreyHeight1FError, out);
+  if (!v) return out;
+  p.StoreyHeight[Floor1F] = *v;
+  if (*v >= 3500) out << QStringLiteral("1階の階高が3500mmを超えています！");
+  if (*v < 4) out << QStringLiteral("1階の階高が小さすぎです！");
+  return out;
+}
+
+QStringList CheckFloorArea1F(const QString& edit5, ProjectData& p) {
+  QStringList out;
+  std::optional<double> v = ReadChecked(edit5, kFloorArea1FError, out);
+  if (!v) return out;
+  p.FloorArea[Floor1F] = *v;
+  if (*v >= 300 && p.StoreyCount == 1) out << QStringLiteral("1階の床面積が300㎡を超えています！");
+  return out;
+}
+
+QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, ProjectData& p) {
+  QStringList out;
+  // Both areas in turn; the check stops at the first that is no number.
+  std::optional<double> area1F = ReadChecked(edit5, kFloorArea1FError, out);
+  if (!area1F) return out;
+  p.FloorArea[Floor1F] = *area1F;
+  std::optional<double> area2F = ReadChecked(edit6, kFloorArea2FError, out);
+  if (!area2F) return out;
+  p.FloorArea[Floor2F] = *area2F;
+  if (p.FloorArea[Floor1F] + p.FloorArea[Floor2F] >= 300)
+    out << QStringLiteral("延べ床面積が300㎡を超えています！");
+  return out;
+}

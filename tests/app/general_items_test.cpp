@@ -1,0 +1,433 @@
+// The general items: applying the window's texts and lists to the project, the
+// range warnings of the storey heights and floor areas, and the window itself.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <memory>
+
+#include "TestSupport.h"
+#include "app/GeneralItems.h"
+#include "app/ProjectData.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "calc/Unit_Calc.h"
+
+namespace {
+
+// The window's state after its creation.
+GeneralItemsInput StartInput() {
+  GeneralItemsInput in;
+  const char* texts[20] = {"",     "0",    "0",      "0",      "0",      "10.0",  "10.0",
+                           "10.0", "10.0", "0.0",    "0.0",    "0.0",    "0.0",   "00.0",
+                           "000.00", "000.00", "000.00", "50", "3200", "3200"};
+  for (int k = 1; k <= 19; ++k) in.Edit[k] = QString::fromUtf8(texts[k]);
+  in.ListIndex = {-1, 0, 0, 0, 0, 0, 1};
+  return in;
+}
+
+TEST(ApplyGeneralItems, TakesTextsListsAndNumbers) {
+  ProjectData p;
+  GeneralItemsInput in = StartInput();
+  in.Edit[3] = "山田邸";
+  in.Edit[5] = "85.5";
+  in.Edit[6] = "62.25";
+  in.Edit[7] = "90";
+  in.Edit[8] = "64";
+  in.Edit[13] = "12.5";
+  in.Edit[14] = "30.75";
+  in.Edit[15] = "14";
+  in.Edit[16] = "33";
+  in.Edit[17] = "45";
+  in.Edit[18] = "2900";
+  in.Edit[19] = "3000";
+  in.ListIndex = {-1, 1, 2, 3, 2, 1, 0};
+
+  EXPECT_TRUE(ApplyGeneralItems(in, p).isEmpty());
+
+  EXPECT_EQ(p.StoreyCount, 2);
+  EXPECT_EQ(p.RoofSpec, "瓦屋根(ふき土無)");
+  EXPECT_EQ(p.ExteriorWallSpec, "土塗り壁等");
+  EXPECT_EQ(p.GridModule, 985);
+  EXPECT_EQ(p.BaseShearCoefText, "0.3");
+  EXPECT_EQ(p.SolarPanels, "なし");
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 85.5);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 62.25);
+  EXPECT_DOUBLE_EQ(p.CalcFloorArea[Floor1F], 90);
+  EXPECT_DOUBLE_EQ(p.CalcFloorArea[Floor2F], 64);
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor2F][DirX], 12.5);
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor1F][DirX], 30.75);
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor2F][DirY], 14);
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor1F][DirY], 33);
+  EXPECT_DOUBLE_EQ(p.WindCoefficient, 45);
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], 2900);
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor1F], 3000);
+  EXPECT_EQ(p.StoreyHeightText[Floor2F], "2900");
+  EXPECT_EQ(p.StoreyHeightText[Floor1F], "3000");
+  EXPECT_EQ(p.FloorAreaText[Floor1F], "85.5");
+  EXPECT_EQ(p.FloorAreaText[Floor2F], "62.25");
+
+  // The image slots: typed texts unconverted, list positions from 0, the
+  // attic slots 9 to 12 untouched.
+  p.GeneralItemsText[9] = "keep";
+  ApplyGeneralItems(in, p);
+  EXPECT_EQ(p.GeneralItemsText[3], "山田邸");
+  EXPECT_EQ(p.GeneralItemsText[1], "0");
+  EXPECT_EQ(p.GeneralItemsText[5], "85.5");
+  EXPECT_EQ(p.GeneralItemsText[13], "12.5");
+  EXPECT_EQ(p.GeneralItemsText[19], "3000");
+  EXPECT_EQ(p.GeneralItemsText[9], "keep");
+  const char* positions[] = {"1", "2", "3", "2", "1", "0"};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(p.GeneralItemsText[28 + k], positions[k]) << 28 + k;
+}
+
+TEST(ApplyGeneralItems, BadNumbersAreReportedInOrderAndTheRestIsApplied) {
+  ProjectData p;
+  p.ExposedArea[Floor2F][DirX] = 7;
+  p.CalcFloorArea[Floor2F] = 8;
+  p.StoreyHeight[Floor1F] = 2800;
+  GeneralItemsInput in = StartInput();
+  in.ListIndex[1] = 1;
+  in.Edit[19] = "";         // emptied: no number here either
+  in.Edit[13] = "abc";
+  in.Edit[8] = "1,5";
+  in.Edit[14] = "21.5";
+
+  QStringList messages = ApplyGeneralItems(in, p);
+
+  EXPECT_EQ(messages, (QStringList{"2階壁量算定用床面積の入力が正しくありません！",
+                                   "X方向2階見付面積の入力が正しくありません！",
+                                   "1階階高の数値入力が正しくありません！"}));
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor2F][DirX], 7);
+  EXPECT_DOUBLE_EQ(p.CalcFloorArea[Floor2F], 8);
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor1F], 2800);
+  EXPECT_EQ(p.GeneralItemsText[13], "abc");
+  EXPECT_EQ(p.GeneralItemsText[8], "1,5");
+  EXPECT_EQ(p.GeneralItemsText[19], "");
+  EXPECT_EQ(p.StoreyHeightText[Floor1F], "");
+  // The items after a bad one are still taken.
+  EXPECT_DOUBLE_EQ(p.ExposedArea[Floor1F][DirX], 21.5);
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], 3200);
+}
+
+TEST(ApplyGeneralItems, EveryNumericItemNamesItselfWhenBad) {
+  GeneralItemsInput in = StartInput();
+  in.ListIndex[1] = 1;
+  for (int k : {5, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19}) in.Edit[k] = "x";
+  ProjectData p;
+  EXPECT_EQ(ApplyGeneralItems(in, p),
+            (QStringList{"法定床面積・1階の入力が正しくありません！",
+                         "法定床面積・2階の入力が正しくありません！",
+                         "1階壁量算定用床面積の入力が正しくありません！",
+                         "2階壁量算定用床面積の入力が正しくありません！",
+                         "X方向2階見付面積の入力が正しくありません！",
+                         "X方向1階見付面積の入力が正しくありません！",
+                         "Y方向2階見付面積の入力が正しくありません！",
+                         "Y方向1階見付面積の入力が正しくありません！",
+                         "見付面積に乗ずる数値の入力が正しくありません！",
+                         "2階階高の数値入力が正しくありません！",
+                         "1階階高の数値入力が正しくありません！"}));
+}
+
+TEST(ApplyGeneralItems, OneStoreyLeavesTheUpperLegalAreaAlone) {
+  ProjectData p;
+  p.FloorArea[Floor2F] = 40;
+  p.GeneralItemsText[6] = "40";
+  GeneralItemsInput in = StartInput();
+  in.ListIndex[1] = 0;
+  in.Edit[6] = "oops";  // not taken, so not reported either
+  EXPECT_TRUE(ApplyGeneralItems(in, p).isEmpty());
+  EXPECT_EQ(p.StoreyCount, 1);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 40);
+  EXPECT_EQ(p.GeneralItemsText[6], "40");
+  EXPECT_EQ(p.FloorAreaText[Floor2F], "oops");
+}
+
+TEST(ApplyGeneralItems, ListsWithoutSelectionLeaveTheirValues) {
+  ProjectData p;
+  p.StoreyCount = 2;
+  p.GridModule = 1000;
+  p.RoofSpec = "スレート屋根";
+  p.ExteriorWallSpec = "下見板張";
+  p.BaseShearCoefText = "0.3";
+  p.SolarPanels = "なし";
+  GeneralItemsInput in = StartInput();
+  in.ListIndex = {-1, -1, -1, -1, -1, -1, -1};
+  ApplyGeneralItems(in, p);
+  EXPECT_EQ(p.StoreyCount, 2);
+  EXPECT_EQ(p.GridModule, 1000);
+  EXPECT_EQ(p.RoofSpec, "スレート屋根");
+  EXPECT_EQ(p.ExteriorWallSpec, "下見板張");
+  EXPECT_EQ(p.BaseShearCoefText, "0.3");
+  EXPECT_EQ(p.SolarPanels, "なし");
+  for (int slot = 28; slot <= 33; ++slot) EXPECT_EQ(p.GeneralItemsText[slot], "-1") << slot;
+}
+
+// --- Change checks ---
+
+enum class Check { Height2F, Height1F, Area1F, Total };
+
+struct CheckCase {
+  const char* name;
+  Check check;
+  int storeys;        // StoreyCount last applied
+  const char* text;   // the changed edit (Edit6 for the total)
+  const char* edit5;  // Edit5 for the total
+  QStringList messages;
+  double stored;      // the value stored afterwards (previous value: 111)
+};
+
+const CheckCase kCheckCases[] = {
+    {"2F height 0, two storeys", Check::Height2F, 2, "0", "", {"2階の階高が小さすぎです！"}, 0},
+    {"2F height 0, one storey", Check::Height2F, 1, "0", "", {}, 0},
+    {"2F height 100, one storey", Check::Height2F, 1, "100", "", {"平屋のとき2階の階高は0mmです！"}, 100},
+    {"2F height 3500", Check::Height2F, 2, "3500", "", {"2階の階高が3500mmを超えています！"}, 3500},
+    {"2F height 3499.9", Check::Height2F, 2, "3499.9", "", {}, 3499.9},
+    {"2F height 3200, one storey", Check::Height2F, 1, "3200", "", {"平屋のとき2階の階高は0mmです！"}, 3200},
+    {"1F height 3500", Check::Height1F, 2, "3500", "", {"1階の階高が3500mmを超えています！"}, 3500},
+    {"1F height 3500, one storey", Check::Height1F, 1, "3500", "", {"1階の階高が3500mmを超えています！"}, 3500},
+    {"1F height 3499.9", Check::Height1F, 2, "3499.9", "", {}, 3499.9},
+    {"1F height 4", Check::Height1F, 2, "4", "", {}, 4},
+    {"1F height 3.9", Check::Height1F, 1, "3.9", "", {"1階の階高が小さすぎです！"}, 3.9},
+    {"1F area 300, one storey", Check::Area1F, 1, "300", "", {"1階の床面積が300㎡を超えています！"}, 300},
+    {"1F area 299.99, one storey", Check::Area1F, 1, "299.99", "", {}, 299.99},
+    {"1F area 5000, two storeys", Check::Area1F, 2, "5000", "", {}, 5000},
+    {"total 150 + 150", Check::Total, 2, "150", "150", {"延べ床面積が300㎡を超えています！"}, 150},
+    {"total 150 + 150, one storey", Check::Total, 1, "150", "150", {"延べ床面積が300㎡を超えています！"}, 150},
+    {"total 100.1 + 199.9", Check::Total, 2, "199.9", "100.1", {"延べ床面積が300㎡を超えています！"}, 199.9},
+    {"total 150 + 149.99", Check::Total, 2, "149.99", "150", {}, 149.99},
+    // A number being typed is no number yet: no message, the value stays.
+    {"2F height emptied", Check::Height2F, 2, "", "", {}, 111},
+    {"1F height a sign", Check::Height1F, 2, "-", "", {}, 111},
+    {"1F area a point", Check::Area1F, 1, ".", "", {}, 111},
+    {"2F height waiting for its exponent", Check::Height2F, 2, "3e", "", {}, 111},
+    {"total with 2F emptied", Check::Total, 2, "", "150", {}, 111},
+    {"total with 1F emptied", Check::Total, 2, "150", "", {}, 111},
+    // Letters: one message naming the item, the value stays.
+    {"2F height letters", Check::Height2F, 2, "32OO", "", {"2階階高の数値入力が正しくありません！"}, 111},
+    {"1F height letters", Check::Height1F, 2, "abc", "", {"1階階高の数値入力が正しくありません！"}, 111},
+    {"1F area letters", Check::Area1F, 1, "１０", "", {"法定床面積・1階の入力が正しくありません！"}, 111},
+    {"total with 2F letters", Check::Total, 2, "x", "150", {"法定床面積・2階の入力が正しくありません！"}, 111},
+    {"total with 1F letters", Check::Total, 2, "150", "x", {"法定床面積・1階の入力が正しくありません！"}, 111},
+};
+
+TEST(GeneralItemsChangeChecks, WarnAndStoreAsTheTableSays) {
+  for (const CheckCase& c : kCheckCases) {
+    SCOPED_TRACE(c.name);
+    ProjectData p;
+    p.StoreyCount = c.storeys;
+    p.StoreyHeight = {111, 111};
+    p.FloorArea = {111, 111};
+    QString text = QString::fromUtf8(c.text);
+    QStringList messages;
+    double stored = 0;
+    switch (c.check) {
+      case Check::Height2F:
+        messages = CheckStoreyHeight2F(text, p);
+        stored = p.StoreyHeight[Floor2F];
+        EXPECT_EQ(p.StoreyHeight[Floor1F], 111);
+        break;
+      case Check::Height1F:
+        messages = CheckStoreyHeight1F(text, p);
+        stored = p.StoreyHeight[Floor1F];
+        EXPECT_EQ(p.StoreyHeight[Floor2F], 111);
+        break;
+      case Check::Area1F:
+        messages = CheckFloorArea1F(text, p);
+        stored = p.FloorArea[Floor1F];
+        EXPECT_EQ(p.FloorArea[Floor2F], 111);
+        break;
+      case Check::Total:
+        messages = CheckTotalFloorArea(QString::fromUtf8(c.edit5), text, p);
+        stored = p.FloorArea[Floor2F];
+        break;
+    }
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_DOUBLE_EQ(stored, c.stored);
+    EXPECT_EQ(p.StoreyCount, c.storeys);
+  }
+}
+
+TEST(GeneralItemsChangeChecks, TotalStoresBothAreasAndStopsAtTheFirstBadOne) {
+  ProjectData p;
+  p.StoreyCount = 2;
+  p.FloorArea = {1, 2};
+  CheckTotalFloorArea("120", "80", p);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 120);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
+  // The lower floor cannot be read: neither area changes.
+  CheckTotalFloorArea("", "90", p);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 120);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
+  // The upper floor cannot be read: the lower one is stored.
+  CheckTotalFloorArea("130", "-", p);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 130);
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
+}
+
+TEST(GeneralItemsLists, ChoicesGiveTheTextsTheLookupKeysOn) {
+  struct ListCase {
+    int list;
+    int row;
+    QString expected;
+  };
+  const ListCase cases[] = {
+      {2, 0, "金属板ぶき"}, {2, 1, "スレート屋根"}, {2, 2, "瓦屋根(ふき土無)"},
+      {3, 0, "サイディング"}, {3, 1, "金属板張"}, {3, 2, "モルタル等"},
+      {3, 3, "土塗り壁等"}, {3, 4, "下見板張"},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString());
+    ProjectData p;
+    GeneralItemsInput in = StartInput();
+    in.ListIndex[c.list] = c.row;
+    ApplyGeneralItems(in, p);
+    EXPECT_EQ(c.list == 2 ? p.RoofSpec : p.ExteriorWallSpec, c.expected);
+  }
+  // Every module choice and the storey count.
+  const int modules[] = {910, 940, 985, 1000};
+  for (int row = 0; row < 4; ++row) {
+    ProjectData p;
+    GeneralItemsInput in = StartInput();
+    in.ListIndex[4] = row;
+    in.ListIndex[1] = row % 2;
+    ApplyGeneralItems(in, p);
+    EXPECT_EQ(p.GridModule, modules[row]);
+    EXPECT_EQ(p.StoreyCount, row % 2 + 1);
+  }
+}
+
+TEST(GeneralItemsNumbers, PartialNumbersAreTheStartsOfNumbers) {
+  for (const char* t : {"", " ", "+", "-", ".", "-.", "12e", "1.5E-", ".5e+"})
+    EXPECT_TRUE(IsPartialNumber(QString::fromUtf8(t))) << t;
+  for (const char* t : {"e", "-e", "abc", "1,5", "1..", "..", "1e5x", "１", "3-"})
+    EXPECT_FALSE(IsPartialNumber(QString::fromUtf8(t))) << t;
+}
+
+// --- The window ---
+
+class GeneralItemsWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplicationWindows(); }
+  void SetUp() override {
+    ShowForm(Form_Ippan);
+    TestUi().Clear();
+  }
+  void TearDown() override { TestUi().Clear(); }
+};
+
+TEST_F(GeneralItemsWindow, CreationSetsTheStartStateWithoutAMessage) {
+  TestUi().Clear();
+  Project.StoreyCount = 1;
+  Project.GeneralItemsText[100] = "x";
+  auto w = std::make_unique<TForm_Ippan>();
+  EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join("|").toStdString();
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_EQ(Project.GeneralItemsText[100], "0");
+
+  GeneralItemsInput start = StartInput();
+  GeneralItemsInput shown = w->ReadInput();
+  for (int k = 1; k <= 19; ++k) EXPECT_EQ(shown.Edit[k], start.Edit[k]) << "Edit" << k;
+  EXPECT_EQ(shown.ListIndex, start.ListIndex);
+  EXPECT_EQ(w->ListBox1->item(0)->text(), "平屋");
+  EXPECT_EQ(w->ListBox2->item(2)->text(), "瓦屋根（ふき土無)");
+  EXPECT_EQ(w->ListBox4->item(1)->text(), "@940");
+  EXPECT_EQ(w->ListBox6->item(1)->text(), "あり");
+  EXPECT_EQ(w->Edit3->objectName(), "Edit3");
+  EXPECT_EQ(w->ListBox5->objectName(), "ListBox5");
+}
+
+TEST_F(GeneralItemsWindow, ItemIndexFollowsTheSelection) {
+  QListWidget* list = Form_Ippan->ListBox3;
+  TForm_Ippan::SetItemIndex(list, 4);
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 4);
+  TForm_Ippan::SetItemIndex(list, -1);
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), -1);
+  TForm_Ippan::SetItemIndex(list, 7);  // no such item
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), -1);
+  TForm_Ippan::SetItemIndex(list, 0);
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 0);
+}
+
+TEST_F(GeneralItemsWindow, TypingRunsTheChecksOnEveryChange) {
+  Project.StoreyCount = 2;
+  QLineEdit* e = Form_Ippan->Edit18;
+  e->setFocus();
+  e->setText("3200");
+  TestUi().Clear();
+  // Clearing with the keyboard: each step is a partial number at worst.
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(e->text(), "");
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+  EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor2F], 3200);
+  // "3" is below 4 mm, "36" is not, "3600" is above 3500.
+  QTest::keyClicks(e, "3600");
+  EXPECT_EQ(TestUi().Messages(), (QStringList{"2階の階高が小さすぎです！", "2階の階高が3500mmを超えています！"}));
+  EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor2F], 3600);
+  TestUi().Clear();
+  QTest::keyClick(e, Qt::Key_A);
+  EXPECT_EQ(TestUi().Messages(), QStringList{"2階階高の数値入力が正しくありません！"});
+  EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor2F], 3600);
+  e->setText("3200");
+}
+
+TEST_F(GeneralItemsWindow, ChangesFromCodeRunTheChecksToo) {
+  Project.StoreyCount = 2;
+  Form_Ippan->Edit5->setText("150");
+  TestUi().Clear();
+  Form_Ippan->Edit6->setText("150");
+  EXPECT_EQ(TestUi().Messages(), QStringList{"延べ床面積が300㎡を超えています！"});
+  // Raising the lower floor alone never tests the total.
+  TestUi().Clear();
+  Form_Ippan->Edit5->setText("250");
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+  Form_Ippan->Edit5->setText("10.0");
+  Form_Ippan->Edit6->setText("10.0");
+}
+
+TEST_F(GeneralItemsWindow, LeavingForAnotherChildAppliesTheItems) {
+  ASSERT_EQ(Form_Main->MdiArea()->activeSubWindow(), Form_Main->SubWindowOf(Form_Ippan));
+  Project.ExposedArea[Floor2F][DirX] = 5;
+  Form_Ippan->Edit13->setText("abc");
+  Form_Ippan->Edit14->setText("22.5");
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox4, 3);
+  TestUi().Clear();
+
+  ShowForm(Form_Calc);
+
+  EXPECT_EQ(TestUi().Messages(), QStringList{"X方向2階見付面積の入力が正しくありません！"});
+  EXPECT_DOUBLE_EQ(Project.ExposedArea[Floor2F][DirX], 5);
+  EXPECT_DOUBLE_EQ(Project.ExposedArea[Floor1F][DirX], 22.5);
+  EXPECT_EQ(Project.GridModule, 1000);
+  EXPECT_EQ(Project.GeneralItemsText[13], "abc");
+
+  // Coming back applies nothing; only leaving does.
+  TestUi().Clear();
+  ShowForm(Form_Ippan);
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+  Form_Ippan->Edit13->setText("00.0");
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox4, 0);
+  ShowForm(Form_Calc);
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+  EXPECT_EQ(Project.GridModule, 910);
+  ShowForm(Form_Ippan);
+}
+
+TEST_F(GeneralItemsWindow, ApplyGeneralItemsReadsTheWindow) {
+  Form_Ippan->Edit17->setText("");
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);
+  Project.StoreyCount = 1;
+  TestUi().Clear();
+  ApplyGeneralItems();
+  EXPECT_EQ(TestUi().Messages(), QStringList{"見付面積に乗ずる数値の入力が正しくありません！"});
+  EXPECT_EQ(Project.StoreyCount, 2);
+  Form_Ippan->Edit17->setText("50");
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 0);
+}
+
+}  // namespace
