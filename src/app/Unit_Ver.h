@@ -1,4 +1,6 @@
 #pragma once
+// The version window (バージョン情報): program name, version and the buildings
+// the program is made for. A separate window above the main window.
 
 #include <QWidget>
 
@@ -7,6 +9,13 @@ class TForm_Ver : public QWidget {
 
  public:
   explicit TForm_Ver(QWidget* parent = nullptr);
+
+ public slots:
+  // Sizes the window; runs whenever it is shown.
+  void FormShow();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TForm_Ver* Form_Ver;
