@@ -1,12 +1,180 @@
 #pragma once
+// The bearing-wall window: the definitions page and five placing pages, each
+// placing page with a tool column and one plan per floor tab.
 
+#include <QScrollArea>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "walls/WallPages.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+// A plan's paint box: see-through, drawn in full by OnPaint at every paint.
+class TWallPaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TWallPaintBox(QWidget* parent = nullptr);
+  std::function<void()> OnPaint;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The scroll box of a plan. A layout sets the paint box's size and the scroll
+// positions; a position past the end of the range is clamped, and one that asks
+// for the end stays at the end while the visible part settles (a hidden page
+// gets its real size only when it is shown).
+class TWallScrollBox : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TWallScrollBox(QWidget* parent = nullptr);
+  TWallPaintBox* PaintBox() const { return box_; }
+
+  void ApplyLayout(const WallPlanLayout& layout);
+  // Moves the scroll positions by the program's own steps (clamped).
+  void ScrollBy(int dx, int dy);
+  int HorzPosition() const;
+  int VertPosition() const;
+
+ private:
+  void KeepPinned();
+  TWallPaintBox* box_ = nullptr;
+  bool pinnedToEnd_ = false;
+};
 
 class TForm_Wall : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm_Wall(QWidget* parent = nullptr);
+
+  // Page controls and pages. PageControl1 holds TabSheet1 (耐力壁定義),
+  // TabSheet4, TabSheet6, TabSheet3, TabSheet2 and TabSheet5 in this order; the
+  // inner page controls hold one tab per floor.
+  QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr, *PageControl3 = nullptr,
+             *PageControl4 = nullptr, *PageControl5 = nullptr, *PageControl6 = nullptr;
+  QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+          *TabSheet5 = nullptr, *TabSheet6 = nullptr;
+  QWidget *TabSheet21 = nullptr, *TabSheet22 = nullptr, *TabSheet31 = nullptr,
+          *TabSheet32 = nullptr, *TabSheet41 = nullptr, *TabSheet42 = nullptr,
+          *TabSheet51 = nullptr, *TabSheet52 = nullptr, *TabSheet61 = nullptr,
+          *TabSheet62 = nullptr;
+  TWallScrollBox *ScrollBox21 = nullptr, *ScrollBox22 = nullptr, *ScrollBox31 = nullptr,
+                 *ScrollBox32 = nullptr, *ScrollBox41 = nullptr, *ScrollBox42 = nullptr,
+                 *ScrollBox51 = nullptr, *ScrollBox52 = nullptr, *ScrollBox61 = nullptr,
+                 *ScrollBox62 = nullptr;
+  TWallPaintBox *PaintBox21 = nullptr, *PaintBox22 = nullptr, *PaintBox31 = nullptr,
+                *PaintBox32 = nullptr, *PaintBox41 = nullptr, *PaintBox42 = nullptr,
+                *PaintBox51 = nullptr, *PaintBox52 = nullptr, *PaintBox61 = nullptr,
+                *PaintBox62 = nullptr;
+
+  // Tool columns. The Down state of a speed button is its checked state.
+  QToolButton *SpeedButton100 = nullptr, *SpeedButton200 = nullptr, *SpeedButton101 = nullptr,
+              *SpeedButton201 = nullptr;
+  QToolButton *SpeedButton33 = nullptr, *SpeedButton34 = nullptr, *SpeedButton11 = nullptr,
+              *SpeedButton12 = nullptr;
+  QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+              *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+              *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton35 = nullptr,
+              *SpeedButton36 = nullptr;
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+               *RadioButton4 = nullptr;
+  QRadioButton *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
+               *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
+               *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton15 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+  QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
+            *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+            *Edit15 = nullptr;
+  QListWidget *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox7 = nullptr, *ListBox8 = nullptr;
+  QLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+         *Label6 = nullptr;
+
+  // The plan of a page code (21, 22, 31, 32, 41, 42, 51, 52, 61, 62), or nullptr.
+  TWallScrollBox* ScrollBoxOf(int code) const;
+  TWallPaintBox* PaintBoxOf(int code) const;
+  // Code of the plan on the current tab of an inner page control.
+  int CurrentCode(WallPage page) const;
+
+  // The mouse wheel, window-wide: every wheel turn inside the window comes here.
+  void FormMouseWheel(int wheelDelta);
+
+ public slots:
+  void FormCreate();
+  void FormActivate();
+  void PageControl1Change();
+  void PageControl2Change();
+  void PageControl3Change();
+  void PageControl4Change();
+  void PageControl5Change();
+  void PageControl6Change();
+  void SpeedButton100Click();
+  void SpeedButton200Click();
+  void SpeedButton101Click();
+  void SpeedButton201Click();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void SpeedButton35Click();
+  void SpeedButton36Click();
+  void SpeedButton33Click();
+  void SpeedButton34Click();
+  void SpeedButton11Click();
+  void SpeedButton12Click();
+  void PaintBox21Paint();
+  void PaintBox22Paint();
+  void PaintBox31Paint();
+  void PaintBox32Paint();
+  void PaintBox41Paint();
+  void PaintBox42Paint();
+  void PaintBox51Paint();
+  void PaintBox52Paint();
+  void PaintBox61Paint();
+  void PaintBox62Paint();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPages();
+  void BuildBearingPage();
+  void BuildQuasiPage();
+  void BuildBlockPage();
+  void BuildQuarterPage();
+  void BuildCentroidPage();
+  QTabWidget* BuildFloorTabs(QWidget* page, const char* name, int top, bool anchored,
+                             const QString& tab1F, const QString& tab2F, QWidget*& sheet1F,
+                             QWidget*& sheet2F, int code1F, const QColor& colour);
+  void RouteWheel(QWidget* w);
+
+  // Layouts of a plan; Top has no counterpart here (the scroll box places the box).
+  void LayOut100(int code, int width = kWallPlanWidth);
+  void LayOut200(int code);
+  void Repaint(int code);
+  // Shows a tab from code: the page control's change handler does not run.
+  static void ShowTab(QTabWidget* pc, QWidget* sheet);
+  static void SetDown(QToolButton* b, bool down);
+  void ResetWallTools();
+
+  std::array<TWallScrollBox*, 7 * 10> plans_{};  // indexed by page code
 };
 
 extern TForm_Wall* Form_Wall;
