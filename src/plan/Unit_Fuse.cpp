@@ -1,12 +1,432 @@
 #include "plan/Unit_Fuse.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/ProjectData.h"
 #include "app/Unit_FormSupport.h"
+#include "plan/PlanView.h"
+#include "plan/QPainterCanvas.h"
 
 TForm_Fuse* Form_Fuse = nullptr;
+
+// ---------------------------------------------------------------------------
+// TPaintBox
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_NoSystemBackground, false);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!OnPaint) return;
+  QPainter painter(this);
+  QPainterCanvas canvas(painter);
+  canvas_ = &canvas;
+  OnPaint();
+  canvas_ = nullptr;
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) {
+    const QPoint p = event->position().toPoint();
+    OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+  }
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) {
+    const QPoint p = event->position().toPoint();
+    OnMouseMove(event->modifiers(), p.x(), p.y());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TPlanScrollBox
+
+TPlanScrollBox::TPlanScrollBox(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  horizontalScrollBar()->setSingleStep(8);
+  verticalScrollBar()->setSingleStep(8);
+}
+
+void TPlanScrollBox::SetBox(QWidget* box) {
+  box_ = box;
+  box_->setParent(viewport());
+  MoveBox();
+  box_->show();
+}
+
+void TPlanScrollBox::SetRanges(int horzRange, int vertRange) {
+  horzRange_ = std::max(0, horzRange);
+  vertRange_ = std::max(0, vertRange);
+  UpdateBars();
+}
+
+int TPlanScrollBox::HorzPosition() const { return horizontalScrollBar()->value(); }
+int TPlanScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
+void TPlanScrollBox::SetHorzPosition(int position) { horizontalScrollBar()->setValue(position); }
+void TPlanScrollBox::SetVertPosition(int position) { verticalScrollBar()->setValue(position); }
+
+void TPlanScrollBox::PlaceBox(int left, int top, int width, int height) {
+  boxPlace_ = QPoint(left, top);
+  if (box_) box_->resize(width, height);
+  MoveBox();
+}
+
+void TPlanScrollBox::UpdateBars() {
+  // A bar shows where its range exceeds the visible part; one bar narrows the
+  // visible part for the other. The bars are switched here, so the visible part
+  // has its final size at once.
+  const QSize visible = maximumViewportSize();
+  const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool horzBar = horzRange_ > visible.width();
+  bool vertBar = vertRange_ > visible.height();
+  if (horzBar && !vertBar) vertBar = vertRange_ > visible.height() - barExtent;
+  if (vertBar && !horzBar) horzBar = horzRange_ > visible.width() - barExtent;
+  setHorizontalScrollBarPolicy(horzBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(vertBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const QSize view = viewport()->size();
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  h->setPageStep(std::max(1, view.width()));
+  v->setPageStep(std::max(1, view.height()));
+  h->setRange(0, std::max(0, horzRange_ - view.width()));
+  v->setRange(0, std::max(0, vertRange_ - view.height()));
+  MoveBox();
+}
+
+void TPlanScrollBox::MoveBox() {
+  if (box_) box_->move(boxPlace_.x() - HorzPosition(), boxPlace_.y() - VertPosition());
+}
+
+void TPlanScrollBox::scrollContentsBy(int, int) { MoveBox(); }
+
+void TPlanScrollBox::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateBars();
+}
+
+// ---------------------------------------------------------------------------
+// TForm_Fuse
+
+namespace {
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                             const QRect& place, QButtonGroup* group, int fontHeight = 12) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(caption);
+  b->setGeometry(place);
+  b->setCheckable(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  if (fontHeight != 12) b->setFont(WindowFont(fontHeight));
+  group->addButton(b);
+  return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place,
+                  int fontHeight) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(place);
+  l->setFont(WindowFont(fontHeight));
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& items,
+                         const QRect& place) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(place);
+  l->setFont(WindowFont(13));
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (const QString& text : items) {
+    auto* item = new QListWidgetItem(text, l);
+    item->setSizeHint(QSize(place.width() - 4, 13));
+  }
+  return l;
+}
+
+// clWindow and clBtnFace: the system's colours of an enabled and a disabled list.
+QColor WindowColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor BtnFaceColour() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+void SetListState(QListWidget* list, const ModeListState& state) {
+  list->setEnabled(state.Enabled);
+  QPalette pal = list->palette();
+  const QColor colour = state.Enabled ? WindowColour() : BtnFaceColour();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(g, QPalette::Base, colour);
+  list->setPalette(pal);
+  if (state.Selected >= 0) {
+    list->setCurrentRow(state.Selected);
+  } else {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+  }
+}
+
+Floor FloorOf(int tabIndex) { return tabIndex == 1 ? Floor2F : Floor1F; }
+
+}  // namespace
 
 TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Fuse"));
   setWindowTitle(QStringLiteral("キープラン"));
   SetFormColour(this, kMedGray);
+  setFont(WindowFont(12));
   resize(1284, 711);
+
+  zoomGroup_ = new QButtonGroup(this);
+  underlayGroup_ = new QButtonGroup(this);
+  modeGroup_ = new QButtonGroup(this);
+
+  SpeedButton100 = MakeSpeedButton(this, "SpeedButton100", QStringLiteral("100%"), {16, 31, 64, 25}, zoomGroup_);
+  SpeedButton200 = MakeSpeedButton(this, "SpeedButton200", QStringLiteral("200%"), {80, 31, 64, 25}, zoomGroup_);
+  SpeedButton33 =
+      MakeSpeedButton(this, "SpeedButton33", QStringLiteral("1階表示"), {16, 55, 64, 25}, underlayGroup_, 13);
+  SpeedButton34 =
+      MakeSpeedButton(this, "SpeedButton34", QStringLiteral("非表示"), {80, 55, 64, 25}, underlayGroup_, 13);
+
+  SpeedButton4 = MakeSpeedButton(this, "SpeedButton4", QStringLiteral("柱"), {17, 90, 128, 22}, modeGroup_);
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("径："), {15, 111, 25, 17}, 13);
+  ListBox4 = MakeListBox(this, "ListBox4", {QStringLiteral("90"), QStringLiteral("105"), QStringLiteral("120")},
+                         {40, 110, 104, 43});
+  SpeedButton6 = MakeSpeedButton(this, "SpeedButton6", QStringLiteral("開口"), {16, 165, 128, 22}, modeGroup_);
+  ListBox6 = MakeListBox(this, "ListBox6", {QStringLiteral("戸（掃出し）"), QStringLiteral("マド")},
+                         {16, 187, 128, 32});
+  SpeedButton5 = MakeSpeedButton(this, "SpeedButton5", QStringLiteral("壁"), {16, 229, 128, 22}, modeGroup_);
+  SpeedButton32 = MakeSpeedButton(this, "SpeedButton32", QStringLiteral("室名"), {16, 255, 128, 22}, modeGroup_);
+  Label1 = MakeLabel(this, "Label1",
+                     QStringLiteral("注）1階屋根は1階プラ　　　ンに記入　　　　　　　　2階屋根は2階プラン　　に記入"),
+                     {16, 299, 129, 57}, 13);
+  Label1->setWordWrap(true);
+
+  PageControl4 = new QTabWidget(this);
+  PageControl4->setObjectName(QStringLiteral("PageControl4"));
+  PageControl4->setGeometry(171, 8, 1094, 665);
+  PageControl4->setFont(WindowFont(15));
+  auto makePage = [this](const char* sheetName, const QString& caption, const char* scrollName,
+                         const char* boxName, int scrollHeight, TPlanScrollBox*& scroll, TPaintBox*& box) {
+    auto* sheet = new QWidget();
+    sheet->setObjectName(QString::fromLatin1(sheetName));
+    PageControl4->addTab(sheet, caption);
+    scroll = new TPlanScrollBox(sheet);
+    scroll->setObjectName(QString::fromLatin1(scrollName));
+    scroll->setGeometry(0, 0, 1085, scrollHeight);
+    SetFormColour(scroll->viewport(), kSilver);
+    box = new TPaintBox();
+    box->setObjectName(QString::fromLatin1(boxName));
+    scroll->SetBox(box);
+    // The line names follow the scroll position: a scroll repaints the whole box.
+    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, box, qOverload<>(&QWidget::update));
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, box, qOverload<>(&QWidget::update));
+    return sheet;
+  };
+  TabSheet11 = makePage("TabSheet11", QStringLiteral("1階屋根・1階プラン"), "ScrollBox11", "PaintBox11", 633,
+                        ScrollBox11, PaintBox11);
+  TabSheet12 = makePage("TabSheet12", QStringLiteral("2階屋根・2階プラン"), "ScrollBox12", "PaintBox12", 637,
+                        ScrollBox12, PaintBox12);
+  PageControl4->setCurrentIndex(0);
+
+  PaintBox11->OnPaint = [this] { PaintBox11Paint(); };
+  PaintBox12->OnPaint = [this] { PaintBox12Paint(); };
+  PaintBox11->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    PaintBox11MouseDown(b, s, x, y);
+  };
+  PaintBox12->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+    PaintBox12MouseDown(b, s, x, y);
+  };
+  PaintBox11->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { PaintBox11MouseMove(s, x, y); };
+  PaintBox12->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { PaintBox12MouseMove(s, x, y); };
+
+  connect(SpeedButton100, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton100Click);
+  connect(SpeedButton200, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton200Click);
+  connect(SpeedButton33, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton33Click);
+  connect(SpeedButton34, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton34Click);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton4lick);
+  connect(SpeedButton6, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton6Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton5Click);
+  connect(SpeedButton32, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton32Click);
+  connect(PageControl4, &QTabWidget::currentChanged, this, &TForm_Fuse::PageControl4Change);
+
+  // The window as designed: both plans at 100 %, column mode.
+  legendRight_ = KeyPlanLegendRight();
+  ApplyViewGeometry(Floor1F, 100);
+  ApplyViewGeometry(Floor2F, 100);
+  SelectColumnMode();
+
+  RouteWheelEvents(this);
+  FormCreate();
 }
+
+KeyPlanMode TForm_Fuse::InputMode() const {
+  if (SpeedButton6->isChecked()) return KeyPlanMode::Opening;
+  if (SpeedButton5->isChecked()) return KeyPlanMode::Wall;
+  if (SpeedButton32->isChecked()) return KeyPlanMode::RoomName;
+  return KeyPlanMode::Column;
+}
+
+void TForm_Fuse::FormCreate() {
+  SpeedButton100->setEnabled(true);
+  SpeedButton200->setEnabled(true);
+  SpeedButton100->setChecked(true);
+  SpeedButton33->setEnabled(true);
+  SpeedButton34->setEnabled(true);
+  SpeedButton33->setChecked(true);
+  Project.UnderlayMode = 2;
+  Project.ZoomPercent = 100;
+}
+
+void TForm_Fuse::FormActivate() {
+  if (Project.ZoomPercent == 100) {
+    SpeedButton100->setChecked(true);
+    ApplyViewGeometry(Floor1F, 100);
+    ApplyViewGeometry(Floor2F, 100);
+  } else if (Project.ZoomPercent == 200 && (viewZoom_[Floor1F] != 200 || viewZoom_[Floor2F] != 200)) {
+    // The zoom was switched to 200 % in the bearing-wall window while this
+    // window was laid out for 100 %: lay it out for the zoom it draws with.
+    SpeedButton200->setChecked(true);
+    ApplyViewGeometry(Floor1F, 200);
+    ApplyViewGeometry(Floor2F, 200);
+  }
+  {
+    // Switching the tab from here is no change by the user.
+    const QSignalBlocker blocker(PageControl4);
+    if (Project.StoreyCount == 1)
+      PageControl4->setTabVisible(1, false);
+    else if (Project.StoreyCount == 2)
+      PageControl4->setTabVisible(1, true);
+    PageControl4->setCurrentIndex(0);
+  }
+  ActivateKeyPlan(Project);
+  for (QToolButton* b : {SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton32}) b->setEnabled(true);
+  SelectColumnMode();
+}
+
+void TForm_Fuse::SpeedButton100Click() { SetZoom(100); }
+void TForm_Fuse::SpeedButton200Click() { SetZoom(200); }
+
+void TForm_Fuse::SetZoom(int zoomPercent) {
+  Project.ZoomPercent = zoomPercent;
+  ApplyViewGeometry(Floor1F, zoomPercent);
+  ApplyViewGeometry(Floor2F, zoomPercent);
+}
+
+void TForm_Fuse::ApplyViewGeometry(Floor floor, int zoomPercent) {
+  const PlanViewGeometry g = KeyPlanViewGeometry(zoomPercent, legendRight_);
+  TPlanScrollBox* scroll = ScrollBoxOf(floor);
+  scroll->SetRanges(g.HorzRange, g.VertRange);
+  scroll->SetVertPosition(g.VertPosition);
+  // The box keeps its place in the scrolled area whatever the horizontal
+  // position, so the plan and its scroll range stay together.
+  scroll->PlaceBox(g.ContentLeft(), g.ContentTop(), g.BoxWidth, g.BoxHeight);
+  viewZoom_[floor] = zoomPercent == 200 ? 200 : 100;
+  PaintBoxOf(floor)->update();
+}
+
+void TForm_Fuse::PageControl4Change() {
+  const Floor floor = FloorOf(PageControl4->currentIndex());
+  Project.ActivePageCode = KeyPlanPageCode(floor);
+  ApplyViewGeometry(floor, Project.ZoomPercent);
+  for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6}) b->setEnabled(true);
+  SelectColumnMode();
+  PaintBoxOf(floor)->update();
+}
+
+void TForm_Fuse::SelectColumnMode() {
+  SpeedButton4->setChecked(true);
+  ApplyModeLists(KeyPlanMode::Column);
+}
+
+void TForm_Fuse::ApplyModeLists(KeyPlanMode mode) {
+  const KeyPlanModeLists lists = KeyPlanModeListState(mode);
+  SetListState(ListBox4, lists.Size);
+  SetListState(ListBox6, lists.Kind);
+}
+
+void TForm_Fuse::SpeedButton4lick() {
+  if (SpeedButton4->isChecked()) ApplyModeLists(KeyPlanMode::Column);
+}
+void TForm_Fuse::SpeedButton6Click() {
+  if (SpeedButton6->isChecked()) ApplyModeLists(KeyPlanMode::Opening);
+}
+void TForm_Fuse::SpeedButton5Click() {
+  if (SpeedButton5->isChecked()) ApplyModeLists(KeyPlanMode::Wall);
+}
+void TForm_Fuse::SpeedButton32Click() {
+  if (SpeedButton32->isChecked()) ApplyModeLists(KeyPlanMode::RoomName);
+}
+
+// The underlay switch acts from the 2F tab only; on the 1F tab the buttons
+// change just their own state.
+void TForm_Fuse::SpeedButton33Click() {
+  if (PageControl4->currentIndex() != 1) return;
+  Project.UnderlayMode = 2;
+  PaintBox12->update();
+}
+
+void TForm_Fuse::SpeedButton34Click() {
+  if (PageControl4->currentIndex() != 1) return;
+  Project.UnderlayMode = 0;
+  PaintBox12->update();
+}
+
+void TForm_Fuse::PaintBox11Paint() { PaintFloor(Floor1F); }
+void TForm_Fuse::PaintBox12Paint() { PaintFloor(Floor2F); }
+
+void TForm_Fuse::PaintFloor(Floor floor) {
+  Canvas* canvas = PaintBoxOf(floor)->PaintCanvas();
+  if (!canvas) return;
+}
+
+void TForm_Fuse::FormMouseWheel(int wheelDelta) {
+  const int floor = KeyPlanPageFloor(Project.ActivePageCode);
+  if (floor < 0) return;
+  TPlanScrollBox* scroll = ScrollBoxOf(static_cast<Floor>(floor));
+  const WheelScroll step = PlanWheelStep(wheelDelta, Project.ZoomPercent, Project.MiddleClickCount);
+  if (step.dx != 0) scroll->SetHorzPosition(scroll->HorzPosition() + step.dx);
+  if (step.dy != 0) scroll->SetVertPosition(scroll->VertPosition() + step.dy);
+  PaintBoxOf(static_cast<Floor>(floor))->update();
+}
+
+void TForm_Fuse::RouteWheelEvents(QWidget* root) {
+  for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void TForm_Fuse::wheelEvent(QWheelEvent* event) {
+  FormMouseWheel(event->angleDelta().y());
+  event->accept();
+}
+
+bool TForm_Fuse::eventFilter(QObject* watched, QEvent* event) {
+  // A wheel turn over any part of the window scrolls the plan by the program's
+  // own steps, and nothing else scrolls with it (the scroll boxes, the lists and
+  // the tab bar would otherwise act on it themselves).
+  if (event->type() == QEvent::Wheel) {
+    FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The element input of the two plans.
+void TForm_Fuse::PaintBox11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm_Fuse::PaintBox12MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TForm_Fuse::PaintBox11MouseMove(Qt::KeyboardModifiers, int, int) {}
+void TForm_Fuse::PaintBox12MouseMove(Qt::KeyboardModifiers, int, int) {}

@@ -1,12 +1,164 @@
 #pragma once
+// The key-plan window: one plan view per floor on two tabs, the input-mode
+// buttons with their lists, and the zoom and underlay buttons.
 
+#include <QAbstractScrollArea>
 #include <QWidget>
+#include <array>
+#include <functional>
+
+#include "plan/KeyPlanWindow.h"
+
+class Canvas;
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class QToolButton;
+
+// A paint box: a see-through surface that its owner draws in full at every
+// paint, through a Canvas that is valid only while OnPaint runs. Mouse presses
+// and moves (with or without a button down) go to its owner in client
+// coordinates.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPaintBox(QWidget* parent = nullptr);
+
+  // The canvas of the paint in progress; nullptr outside OnPaint.
+  Canvas* PaintCanvas() const { return canvas_; }
+
+  std::function<void()> OnPaint;
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+  std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Canvas* canvas_ = nullptr;
+};
+
+// A scroll box whose ranges are set by code, not by the size of what it holds.
+// It holds one box (the paint box) at a place of the scrolled area; scrolling
+// moves the box with the area. A range no larger than the visible part shows no
+// scroll bar and keeps the position at 0.
+class TPlanScrollBox : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TPlanScrollBox(QWidget* parent = nullptr);
+
+  void SetBox(QWidget* box);
+  QWidget* Box() const { return box_; }
+
+  void SetRanges(int horzRange, int vertRange);
+  int HorzRange() const { return horzRange_; }
+  int VertRange() const { return vertRange_; }
+
+  // Scroll positions; a new position is kept within the range.
+  int HorzPosition() const;
+  int VertPosition() const;
+  void SetHorzPosition(int position);
+  void SetVertPosition(int position);
+
+  // Puts the box at (left, top) of the scrolled area with the size given.
+  void PlaceBox(int left, int top, int width, int height);
+  QPoint BoxPlace() const { return boxPlace_; }
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void UpdateBars();
+  void MoveBox();
+
+  QWidget* box_ = nullptr;
+  int horzRange_ = 0;
+  int vertRange_ = 0;
+  QPoint boxPlace_;
+};
 
 class TForm_Fuse : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm_Fuse(QWidget* parent = nullptr);
+
+  // Components, named as the window names them.
+  QToolButton* SpeedButton100 = nullptr;
+  QToolButton* SpeedButton200 = nullptr;
+  QToolButton* SpeedButton33 = nullptr;
+  QToolButton* SpeedButton34 = nullptr;
+  QToolButton* SpeedButton4 = nullptr;
+  QLabel* Label2 = nullptr;
+  QListWidget* ListBox4 = nullptr;
+  QToolButton* SpeedButton6 = nullptr;
+  QListWidget* ListBox6 = nullptr;
+  QToolButton* SpeedButton5 = nullptr;
+  QToolButton* SpeedButton32 = nullptr;
+  QLabel* Label1 = nullptr;
+  QTabWidget* PageControl4 = nullptr;
+  QWidget* TabSheet11 = nullptr;
+  TPlanScrollBox* ScrollBox11 = nullptr;
+  TPaintBox* PaintBox11 = nullptr;
+  QWidget* TabSheet12 = nullptr;
+  TPlanScrollBox* ScrollBox12 = nullptr;
+  TPaintBox* PaintBox12 = nullptr;
+
+  // The input mode in force: the mode button that is down.
+  KeyPlanMode InputMode() const;
+
+  // The scroll box and paint box of a floor's tab.
+  TPlanScrollBox* ScrollBoxOf(Floor floor) const { return floor == Floor2F ? ScrollBox12 : ScrollBox11; }
+  TPaintBox* PaintBoxOf(Floor floor) const { return floor == Floor2F ? PaintBox12 : PaintBox11; }
+
+ public slots:
+  void FormCreate();
+  void FormActivate();
+  void SpeedButton100Click();
+  void SpeedButton200Click();
+  void PageControl4Change();
+  void SpeedButton4lick();
+  void SpeedButton6Click();
+  void SpeedButton5Click();
+  void SpeedButton32Click();
+  void SpeedButton33Click();
+  void SpeedButton34Click();
+  void PaintBox11Paint();
+  void PaintBox12Paint();
+  // A wheel turn anywhere over the window, delta as the platform gives it (120 a notch).
+  void FormMouseWheel(int wheelDelta);
+
+ public:
+  // The element input of the plans.
+  void PaintBox11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox12MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox11MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox12MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyViewGeometry(Floor floor, int zoomPercent);
+  void SetZoom(int zoomPercent);
+  void ApplyModeLists(KeyPlanMode mode);
+  void SelectColumnMode();
+  void PaintFloor(Floor floor);
+  void RouteWheelEvents(QWidget* root);
+
+  QButtonGroup* zoomGroup_ = nullptr;
+  QButtonGroup* underlayGroup_ = nullptr;
+  QButtonGroup* modeGroup_ = nullptr;
+  // The zoom each plan view was last laid out for.
+  std::array<int, 2> viewZoom_{0, 0};
+  int legendRight_ = 0;
 };
 
 extern TForm_Fuse* Form_Fuse;

@@ -1,0 +1,398 @@
+// The key-plan window driven offscreen: activation, page codes, the floor tabs,
+// the mode buttons with their lists, the underlay switch, zoom switching and the
+// window-wide wheel.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "TestSupport.h"
+#include "app/ProjectData.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "plan/KeyPlanWindow.h"
+#include "plan/Unit_Fuse.h"
+
+namespace {
+
+QColor WindowColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor BtnFaceColour() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+// Makes another child active, then the key-plan window, as the user does by
+// switching windows.
+void ActivateKeyPlanWindow() {
+  QMdiArea* mdi = Form_Main->MdiArea();
+  mdi->setActiveSubWindow(Form_Main->SubWindowOf(Form_Ippan));
+  ShowFormMaximized(Form_Fuse);
+  QApplication::processEvents();
+  ASSERT_EQ(mdi->activeSubWindow(), Form_Main->SubWindowOf(Form_Fuse));
+}
+
+void ClickTab(int index) {
+  QTabBar* bar = Form_Fuse->PageControl4->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  QApplication::processEvents();
+}
+
+void Click(QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+void Turn(QWidget* target, int delta) {
+  const QPointF pos(5, 5);
+  QWheelEvent ev(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &ev);
+}
+
+struct ListExpect {
+  bool enabled;
+  int row;
+};
+
+void ExpectList(QListWidget* list, ListExpect e, const char* what) {
+  SCOPED_TRACE(what);
+  EXPECT_EQ(list->isEnabled(), e.enabled);
+  EXPECT_EQ(list->palette().color(QPalette::Base), e.enabled ? WindowColour() : BtnFaceColour());
+  EXPECT_EQ(list->currentRow(), e.row);
+  EXPECT_EQ(list->selectedItems().size(), e.row >= 0 ? 1 : 0);
+}
+
+// Where a paint-box point shows inside its scroll box's visible part.
+QPoint OnScreen(Floor floor, QPoint boxPoint) {
+  TPaintBox* box = Form_Fuse->PaintBoxOf(floor);
+  return box->mapTo(Form_Fuse->ScrollBoxOf(floor)->viewport(), boxPoint);
+}
+
+class KeyPlanWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplicationWindows(); }
+  void SetUp() override {
+    ResetProjectData(Project);
+    TestUi().Clear();
+    Form_Main->N3Click();  // 100 %, shown maximized
+    ActivateKeyPlanWindow();
+  }
+};
+
+TEST_F(KeyPlanWindowTest, CreationSetsZoomUnderlayAndTheirButtons) {
+  Project.ZoomPercent = 200;
+  Project.UnderlayMode = 0;
+  Click(Form_Fuse->SpeedButton34);
+  Form_Fuse->FormCreate();
+  EXPECT_EQ(Project.ZoomPercent, 100);
+  EXPECT_EQ(Project.UnderlayMode, 2);
+  EXPECT_TRUE(Form_Fuse->SpeedButton100->isChecked());
+  EXPECT_FALSE(Form_Fuse->SpeedButton200->isChecked());
+  EXPECT_TRUE(Form_Fuse->SpeedButton33->isChecked());
+  EXPECT_FALSE(Form_Fuse->SpeedButton34->isChecked());
+}
+
+TEST_F(KeyPlanWindowTest, ActivationReturnsToTheFirstFloorInColumnMode) {
+  ClickTab(1);
+  Click(Form_Fuse->SpeedButton6);
+  Form_Fuse->ListBox6->setCurrentRow(1);
+  Turn(Form_Fuse->ScrollBox12->viewport(), -240);
+  Project.ClickCount = 1;  // a wall begun on the 2F plan
+  ASSERT_EQ(Project.ActivePageCode, kKeyPlanPage2F);
+
+  ActivateKeyPlanWindow();
+
+  EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), 0);
+  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage1F);
+  EXPECT_EQ(Project.ClickCount, 0);
+  EXPECT_EQ(Form_Fuse->InputMode(), KeyPlanMode::Column);
+  for (QToolButton* b : {Form_Fuse->SpeedButton4, Form_Fuse->SpeedButton6, Form_Fuse->SpeedButton5,
+                         Form_Fuse->SpeedButton32})
+    EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_TRUE(Form_Fuse->SpeedButton4->isChecked());
+  ExpectList(Form_Fuse->ListBox4, {true, 0}, "ListBox4");
+  ExpectList(Form_Fuse->ListBox6, {false, -1}, "ListBox6");
+  // At 100 % both plans go back to their starting scroll position.
+  EXPECT_EQ(Form_Fuse->ScrollBox11->VertPosition(), 340);
+  EXPECT_EQ(Form_Fuse->ScrollBox12->VertPosition(), 340);
+  EXPECT_TRUE(Form_Fuse->SpeedButton100->isChecked());
+}
+
+TEST_F(KeyPlanWindowTest, StoreyCountDecidesTheSecondTabAtActivation) {
+  QTabWidget* tabs = Form_Fuse->PageControl4;
+  EXPECT_EQ(tabs->tabText(0), QStringLiteral("1階屋根・1階プラン"));
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("2階屋根・2階プラン"));
+  EXPECT_TRUE(tabs->isTabVisible(1));
+
+  Project.StoreyCount = 1;
+  ActivateKeyPlanWindow();
+  EXPECT_TRUE(tabs->isTabVisible(0));
+  EXPECT_FALSE(tabs->isTabVisible(1));
+  EXPECT_EQ(tabs->currentIndex(), 0);
+
+  // Turning the project into a two-storey one shows the tab at the next activation only.
+  Project.StoreyCount = 2;
+  EXPECT_FALSE(tabs->isTabVisible(1));
+  ActivateKeyPlanWindow();
+  EXPECT_TRUE(tabs->isTabVisible(1));
+  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage1F);
+}
+
+TEST_F(KeyPlanWindowTest, TabChangeSetsThePageCodeAndResetsTheModeButKeepsTheFirstPoint) {
+  struct Case {
+    int tab;
+    int code;
+  } cases[] = {{1, kKeyPlanPage2F}, {0, kKeyPlanPage1F}, {1, kKeyPlanPage2F}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    Click(Form_Fuse->SpeedButton32);
+    Project.ClickCount = 1;
+    ClickTab(c.tab);
+    EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), c.tab);
+    EXPECT_EQ(Project.ActivePageCode, c.code);
+    EXPECT_EQ(KeyPlanPageFloor(c.code), c.tab);
+    EXPECT_EQ(Form_Fuse->InputMode(), KeyPlanMode::Column);
+    ExpectList(Form_Fuse->ListBox4, {true, 0}, "ListBox4");
+    ExpectList(Form_Fuse->ListBox6, {false, -1}, "ListBox6");
+    EXPECT_EQ(Project.ClickCount, 1);
+  }
+}
+
+TEST_F(KeyPlanWindowTest, ModeButtonsSetTheirListsAndExcludeEachOther) {
+  struct Case {
+    QToolButton* TForm_Fuse::*button;
+    KeyPlanMode mode;
+    ListExpect size, kind;
+  } cases[] = {
+      {&TForm_Fuse::SpeedButton6, KeyPlanMode::Opening, {false, -1}, {true, 0}},
+      {&TForm_Fuse::SpeedButton5, KeyPlanMode::Wall, {false, -1}, {false, -1}},
+      {&TForm_Fuse::SpeedButton32, KeyPlanMode::RoomName, {false, -1}, {false, -1}},
+      {&TForm_Fuse::SpeedButton4, KeyPlanMode::Column, {true, 0}, {false, -1}},
+      {&TForm_Fuse::SpeedButton6, KeyPlanMode::Opening, {false, -1}, {true, 0}},
+      {&TForm_Fuse::SpeedButton6, KeyPlanMode::Opening, {false, -1}, {true, 0}},  // pressed again
+  };
+  Project.ClickCount = 1;
+  for (const auto& c : cases) {
+    QToolButton* b = Form_Fuse->*(c.button);
+    SCOPED_TRACE(b->text().toStdString());
+    Form_Fuse->ListBox4->setCurrentRow(2);
+    Click(b);
+    EXPECT_TRUE(b->isChecked());
+    int down = 0;
+    for (QToolButton* m : {Form_Fuse->SpeedButton4, Form_Fuse->SpeedButton6, Form_Fuse->SpeedButton5,
+                           Form_Fuse->SpeedButton32})
+      down += m->isChecked();
+    EXPECT_EQ(down, 1);
+    EXPECT_EQ(Form_Fuse->InputMode(), c.mode);
+    ExpectList(Form_Fuse->ListBox4, c.size, "ListBox4");
+    ExpectList(Form_Fuse->ListBox6, c.kind, "ListBox6");
+    EXPECT_EQ(Project.ClickCount, 1);  // a first point stays in force
+  }
+  EXPECT_EQ(Form_Fuse->ListBox4->item(0)->text(), QStringLiteral("90"));
+  EXPECT_EQ(Form_Fuse->ListBox6->item(0)->text(), QStringLiteral("戸（掃出し）"));
+  EXPECT_EQ(Form_Fuse->ListBox6->item(1)->text(), QStringLiteral("マド"));
+}
+
+TEST_F(KeyPlanWindowTest, UnderlayButtonsSwitchOnlyFromTheSecondFloorTab) {
+  // On the 1F tab the buttons change only their own state.
+  Click(Form_Fuse->SpeedButton34);
+  EXPECT_TRUE(Form_Fuse->SpeedButton34->isChecked());
+  EXPECT_FALSE(Form_Fuse->SpeedButton33->isChecked());
+  EXPECT_EQ(Project.UnderlayMode, 2);
+
+  ClickTab(1);
+  Click(Form_Fuse->SpeedButton34);
+  EXPECT_EQ(Project.UnderlayMode, 0);
+  Click(Form_Fuse->SpeedButton33);
+  EXPECT_EQ(Project.UnderlayMode, 2);
+  EXPECT_TRUE(Form_Fuse->SpeedButton33->isChecked());
+
+  ClickTab(0);
+  Click(Form_Fuse->SpeedButton34);
+  EXPECT_EQ(Project.UnderlayMode, 2);
+}
+
+TEST_F(KeyPlanWindowTest, ZoomLaysOutBothPlansAndKeepsTabModeAndFirstPoint) {
+  ClickTab(1);
+  Click(Form_Fuse->SpeedButton5);
+  Project.ClickCount = 1;
+  const int legendRight = KeyPlanLegendRight();
+  struct Case {
+    QToolButton* TForm_Fuse::*button;
+    int zoom, horzRange, vertRange, vertPosition;
+    QPoint place;
+    QSize size;
+  } cases[] = {
+      {&TForm_Fuse::SpeedButton200, 200, 1376, 1888, 1279, {0, 0}, {1376, 1888}},
+      {&TForm_Fuse::SpeedButton100, 100, legendRight, 1010, 340, {0, -1}, {legendRight, 1010}},
+      {&TForm_Fuse::SpeedButton200, 200, 1376, 1888, 1279, {0, 0}, {1376, 1888}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    Click(Form_Fuse->*(c.button));
+    EXPECT_EQ(Project.ZoomPercent, c.zoom);
+    for (Floor f : {Floor1F, Floor2F}) {
+      TPlanScrollBox* s = Form_Fuse->ScrollBoxOf(f);
+      EXPECT_EQ(s->HorzRange(), c.horzRange);
+      EXPECT_EQ(s->VertRange(), c.vertRange);
+      // The position is kept within the range the visible part leaves.
+      const int vMax = c.vertRange - s->viewport()->height();
+      EXPECT_EQ(s->verticalScrollBar()->maximum(), std::max(0, vMax));
+      EXPECT_EQ(s->VertPosition(), std::min(c.vertPosition, vMax));
+      EXPECT_EQ(s->BoxPlace(), c.place);
+      EXPECT_EQ(Form_Fuse->PaintBoxOf(f)->size(), c.size);
+      // The lower-left grid corner (X0, Y0) stays in view at both zooms.
+      const QPoint corner = c.zoom == 200 ? QPoint(96, 1760) : QPoint(64, 896);
+      EXPECT_TRUE(s->viewport()->rect().contains(OnScreen(f, corner)));
+    }
+    EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), 1);
+    EXPECT_EQ(Form_Fuse->InputMode(), KeyPlanMode::Wall);
+    EXPECT_EQ(Project.ClickCount, 1);
+  }
+  // At 100 % the vertical position 340 shows paint-box row 341 at the top.
+  Click(Form_Fuse->SpeedButton100);
+  EXPECT_EQ(OnScreen(Floor1F, QPoint(0, 341)), QPoint(0, 0));
+}
+
+TEST_F(KeyPlanWindowTest, ZoomKeepsTheHorizontalPositionAndThePlanInPlace) {
+  Click(Form_Fuse->SpeedButton200);
+  Project.MiddleClickCount = 0;  // even: the wheel scrolls horizontally
+  Turn(Form_Fuse->ScrollBox11->viewport(), -240);
+  TPlanScrollBox* s = Form_Fuse->ScrollBox11;
+  ASSERT_EQ(s->HorzPosition(), 120);
+  const QPoint x0y0 = OnScreen(Floor1F, QPoint(96, 1760));
+
+  // Pressing 200 % again, or changing the tab, resets the vertical position only.
+  Click(Form_Fuse->SpeedButton200);
+  EXPECT_EQ(s->HorzPosition(), 120);
+  EXPECT_EQ(OnScreen(Floor1F, QPoint(96, 1760)), x0y0);
+  ClickTab(1);
+  ClickTab(0);
+  EXPECT_EQ(s->HorzPosition(), 120);
+  EXPECT_EQ(OnScreen(Floor1F, QPoint(96, 1760)), x0y0);
+  // The box stays at the origin of the scrolled area.
+  EXPECT_EQ(Form_Fuse->PaintBox11->pos(), QPoint(-120, -s->VertPosition()));
+
+  // Back at 100 % the plan fits across: no horizontal scrolling is left.
+  Click(Form_Fuse->SpeedButton100);
+  EXPECT_EQ(s->HorzPosition(), 0);
+  EXPECT_EQ(Form_Fuse->PaintBox11->pos(), QPoint(0, -1 - 340));
+}
+
+TEST_F(KeyPlanWindowTest, ActivationAt200KeepsTheViewUnlessLaidOutForAnotherZoom) {
+  Click(Form_Fuse->SpeedButton200);
+  Project.MiddleClickCount = 1;
+  Turn(Form_Fuse->ScrollBox11->viewport(), 120);
+  const int v = Form_Fuse->ScrollBox11->VertPosition();
+  ActivateKeyPlanWindow();
+  EXPECT_EQ(Form_Fuse->ScrollBox11->VertPosition(), v);
+  EXPECT_TRUE(Form_Fuse->SpeedButton200->isChecked());
+
+  // The bearing-wall window switched the shared zoom to 200 % while this
+  // window was laid out for 100 %: it lays itself out for 200 %.
+  Click(Form_Fuse->SpeedButton100);
+  Project.ZoomPercent = 200;
+  ActivateKeyPlanWindow();
+  EXPECT_TRUE(Form_Fuse->SpeedButton200->isChecked());
+  for (Floor f : {Floor1F, Floor2F}) {
+    EXPECT_EQ(Form_Fuse->ScrollBoxOf(f)->VertRange(), 1888);
+    EXPECT_EQ(Form_Fuse->PaintBoxOf(f)->size(), QSize(1376, 1888));
+  }
+}
+
+TEST_F(KeyPlanWindowTest, WheelScrollsTheActivePlanByTheProgramsSteps) {
+  struct Case {
+    int zoom, middle, delta, dx, dy;
+  } cases[] = {
+      {100, 1, 120, 0, -20}, {100, 1, -120, 0, 20}, {100, 0, -360, 0, 60},  {100, 1, 119, 0, -19},
+      {200, 1, 120, 0, -60}, {200, 1, -120, 0, 60}, {200, 0, -120, 60, 0},  {200, 2, -240, 120, 0},
+      {200, 3, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    for (int tab : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << c.zoom << "% middle " << c.middle << " delta " << c.delta
+                                        << " tab " << tab);
+      ClickTab(tab);
+      Click(c.zoom == 200 ? Form_Fuse->SpeedButton200 : Form_Fuse->SpeedButton100);
+      Project.MiddleClickCount = c.middle;
+      const Floor active = tab == 1 ? Floor2F : Floor1F;
+      TPlanScrollBox* s = Form_Fuse->ScrollBoxOf(active);
+      TPlanScrollBox* other = Form_Fuse->ScrollBoxOf(tab == 1 ? Floor1F : Floor2F);
+      s->SetHorzPosition(100);
+      s->SetVertPosition(200);
+      const int h = s->HorzPosition(), v = s->VertPosition();
+      const int oh = other->HorzPosition(), ov = other->VertPosition();
+      Turn(s->viewport(), c.delta);
+      EXPECT_EQ(s->HorzPosition(), h + c.dx);
+      EXPECT_EQ(s->VertPosition(), v + c.dy);
+      EXPECT_EQ(other->HorzPosition(), oh);
+      EXPECT_EQ(other->VertPosition(), ov);
+    }
+  }
+}
+
+TEST_F(KeyPlanWindowTest, WheelIsWindowWide) {
+  Project.MiddleClickCount = 1;
+  TPlanScrollBox* s = Form_Fuse->ScrollBox11;
+  QWidget* targets[] = {Form_Fuse,
+                        Form_Fuse->PaintBox11,
+                        s->viewport(),
+                        s->verticalScrollBar(),
+                        Form_Fuse->ListBox4->viewport(),
+                        Form_Fuse->ListBox6,
+                        Form_Fuse->SpeedButton200,
+                        Form_Fuse->Label1,
+                        Form_Fuse->PageControl4->tabBar()};
+  int expected = s->VertPosition();
+  for (QWidget* t : targets) {
+    SCOPED_TRACE(t->objectName().toStdString() + " " + t->metaObject()->className());
+    Turn(t, 120);
+    expected -= 20;
+    EXPECT_EQ(s->VertPosition(), expected);
+  }
+  // A turn over the tab bar does not change the tab.
+  EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), 0);
+
+  // While another window's page is the active one, the wheel leaves the plans alone.
+  Project.ActivePageCode = 21;
+  EXPECT_EQ(KeyPlanPageFloor(21), -1);
+  Turn(Form_Fuse, 120);
+  EXPECT_EQ(s->VertPosition(), expected);
+}
+
+TEST_F(KeyPlanWindowTest, WheelStopsAtTheEndsOfTheRange) {
+  for (int zoom : {100, 200}) {
+    for (int middle : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << zoom << "% middle " << middle);
+      Click(zoom == 200 ? Form_Fuse->SpeedButton200 : Form_Fuse->SpeedButton100);
+      Project.MiddleClickCount = middle;
+      TPlanScrollBox* s = Form_Fuse->ScrollBox11;
+      QScrollBar* bar = (zoom == 200 && middle == 0) ? s->horizontalScrollBar() : s->verticalScrollBar();
+      const int range = bar == s->horizontalScrollBar() ? s->HorzRange() : s->VertRange();
+      const int visible = bar == s->horizontalScrollBar() ? s->viewport()->width() : s->viewport()->height();
+      for (int i = 0; i < 40; ++i) Turn(s->viewport(), -120);
+      EXPECT_EQ(bar->value(), range - visible);
+      for (int i = 0; i < 40; ++i) Turn(s->viewport(), 120);
+      EXPECT_EQ(bar->value(), 0);
+    }
+  }
+}
+
+TEST_F(KeyPlanWindowTest, TheLegendFitsInThePaintBoxAt100) {
+  const int legendRight = KeyPlanLegendRight();
+  EXPECT_GT(legendRight, 713 + 100);  // the 713 px of the plain box would cut it
+  EXPECT_EQ(KeyPlanViewGeometry(100, legendRight).BoxWidth, legendRight);
+  EXPECT_EQ(KeyPlanViewGeometry(100, 700).BoxWidth, 713);
+  EXPECT_EQ(KeyPlanViewGeometry(200, legendRight).BoxWidth, 1376);
+  for (Floor f : {Floor1F, Floor2F}) {
+    EXPECT_GE(Form_Fuse->PaintBoxOf(f)->width(), legendRight);
+    // Wide as it is, the plan fits across the view without a horizontal bar.
+    EXPECT_EQ(Form_Fuse->ScrollBoxOf(f)->horizontalScrollBar()->maximum(), 0);
+  }
+}
+
+}  // namespace
