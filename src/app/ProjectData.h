@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/FloorDir.h"
+#include "app/ProjectImage.h"
 #include "app/Records.h"
 #include "balance/BalanceData.h"
 #include "calc/CalcData.h"
@@ -53,6 +54,8 @@ struct ProjectData {
   // Text image of blocks 1 and 2 of the project file.
   std::array<QString, 121> GeneralItemsText{};
   std::array<QString, 121> ItemCountsText{};
+  // Text twins of the integer arrays (PanelWallsTextX_1F ... ReservedItemsText[b]).
+  ProjectImage Image;
 
   // --- Key plan ---
   PerFloorDir<SegmentList> PlanWalls{};     // PlanWallsX_1F ... PlanWallsY_2F (非耐力壁)

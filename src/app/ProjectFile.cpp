@@ -1,0 +1,294 @@
+#include "app/ProjectFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+
+#include "app/ProjectData.h"
+
+namespace {
+
+// The code page of the file, as Windows has it (NEC and IBM extensions, the
+// wave dash as U+FF5E).
+constexpr const char* kCodec = "windows-31j";
+
+// No project file comes near this; a larger one is no project file.
+constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+
+// The part of the bytes that is read: up to a byte 0x1A, and no further than
+// the end of line 50,055. (Neither CR, LF nor 0x1A occurs inside a CP932
+// character, so the bytes can be cut before decoding.)
+qsizetype ReadableLength(const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qsizetype end = bytes.size();
+  if (const void* sub = std::memchr(data, 0x1A, static_cast<std::size_t>(end)))
+    end = static_cast<const char*>(sub) - data;
+  qsizetype pos = 0;
+  for (int line = 0; line < kProjectFileLines; ++line) {
+    const void* lf = std::memchr(data + pos, '\n', static_cast<std::size_t>(end - pos));
+    if (!lf) return end;
+    pos = static_cast<const char*>(lf) - data + 1;
+  }
+  return pos;
+}
+
+// The first line (from 1) of the bytes that does not decode.
+int FirstUndecodableLine(QByteArrayView bytes) {
+  int line = 1;
+  qsizetype pos = 0;
+  while (pos <= bytes.size()) {
+    qsizetype lf = bytes.indexOf('\n', pos);
+    if (lf < 0) lf = bytes.size();
+    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes.sliced(pos, lf - pos));
+    if (decoder.hasError()) return line;
+    pos = lf + 1;
+    ++line;
+  }
+  return 0;
+}
+
+// Walks the decoded text line by line. A line ends at LF; its value ends at
+// the first CR in it (or at the LF).
+class LineCursor {
+ public:
+  explicit LineCursor(const QString& text)
+      : data_(reinterpret_cast<const char16_t*>(text.constData())), size_(text.size()) {}
+
+  // The next value: its place in the text, and whether it was followed by
+  // exactly CR LF.
+  bool Next(qsizetype* start, qsizetype* length, bool* crlf) {
+    if (pos_ >= size_) return false;
+    const char16_t* p = data_ + pos_;
+    const char16_t* end = data_ + size_;
+    const char16_t* lf = std::find(p, end, u'\n');
+    const char16_t* cr = std::find(p, lf, u'\r');
+    *start = pos_;
+    *length = cr - p;
+    *crlf = lf != end && cr + 1 == lf;
+    pos_ = lf == end ? size_ : (lf - data_) + 1;
+    ++lines_;
+    return true;
+  }
+  int Lines() const { return lines_; }
+
+ private:
+  const char16_t* data_;
+  qsizetype size_;
+  qsizetype pos_ = 0;
+  int lines_ = 0;
+};
+
+ProjectFileError ShortFile(int lines) {
+  return {0, QStringLiteral("ファイルが%1行しかありません（ホルンダのファイルは%2行です）")
+                 .arg(lines)
+                 .arg(kProjectFileLines)};
+}
+
+}  // namespace
+
+bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* error) {
+  const QByteArrayView readable(bytes.constData(), ReadableLength(bytes));
+  QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+  const QString text = decoder.decode(readable);
+  if (decoder.hasError()) {
+    if (error)
+      *error = {FirstUndecodableLine(readable),
+                QStringLiteral("シフトJIS（CP932）の文字として読めないバイトがあります")};
+    return false;
+  }
+
+  LineCursor cursor(text);
+  qsizetype start = 0, length = 0;
+  bool crlf = false;
+  auto next = [&] { return cursor.Next(&start, &length, &crlf); };
+  auto value = [&] { return QString(text.constData() + start, length); };
+
+  p.Image.StartRead(text);
+  for (const BlockSpec& b : ProjectBlocks()) {
+    switch (b.Kind) {
+      case BlockKind::GeneralItems:
+      case BlockKind::ItemCounts: {
+        auto& texts = b.Kind == BlockKind::GeneralItems ? p.GeneralItemsText : p.ItemCountsText;
+        for (QString& slot : texts) {
+          if (!next()) break;
+          slot = value();
+        }
+        break;
+      }
+      case BlockKind::Texts: {
+        RoomLabelList& list = b.Texts(p);
+        for (int r = 0; r < b.Rows; ++r)
+          for (int f = 0; f < b.Cols; ++f) {
+            if (!next()) break;
+            list.at(static_cast<std::size_t>(r)).Field(f) = value();
+          }
+        break;
+      }
+      case BlockKind::Integers: {
+        bool whole = true;
+        for (int i = 0; i < b.Lines(); ++i) {
+          if (!next()) break;
+          p.Image.SetReadLine(b.ImageFirst + i, start, length);
+          whole = whole && crlf;
+        }
+        p.Image.SetBlockWhole(b.Block, whole);
+        break;
+      }
+    }
+    if (cursor.Lines() < b.FirstLine + b.Lines() - 1) {
+      if (error) *error = ShortFile(cursor.Lines());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadProjectFile(const QString& path, ProjectData& p, ProjectFileError* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = {0, QStringLiteral("ファイルを開けません（%1）").arg(file.errorString())};
+    return false;
+  }
+  if (file.size() > kMaxFileBytes) {
+    if (error) *error = {0, QStringLiteral("ホルンダのファイルとしては大きすぎます")};
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = {0, QStringLiteral("ファイルを読めません（%1）").arg(file.errorString())};
+    return false;
+  }
+  return ReadProjectText(bytes, p, error);
+}
+
+QChar MapToCp932(QChar c) {
+  switch (c.unicode()) {
+    case 0x301C: return QChar(0xFF5E);  // 〜 → ～
+    case 0x2212: return QChar(0xFF0D);  // − → －
+    case 0x2016: return QChar(0x2225);  // ‖ → ∥
+    case 0x00A2: return QChar(0xFFE0);  // ¢ → ￠
+    case 0x00A3: return QChar(0xFFE1);  // £ → ￡
+    case 0x00AC: return QChar(0xFFE2);  // ¬ → ￢
+    default: return c;
+  }
+}
+
+namespace {
+
+// The text of element [row, field] of any block, as the image holds it.
+QStringView ValueAt(const ProjectData& p, const BlockSpec& b, int row, int field) {
+  switch (b.Kind) {
+    case BlockKind::GeneralItems: return p.GeneralItemsText.at(static_cast<std::size_t>(row));
+    case BlockKind::ItemCounts: return p.ItemCountsText.at(static_cast<std::size_t>(row));
+    case BlockKind::Texts:
+      return b.Texts(const_cast<ProjectData&>(p)).at(static_cast<std::size_t>(row)).Field(field);
+    case BlockKind::Integers: return p.Image.Cell(b, row, field);
+  }
+  return {};
+}
+
+QString CharName(QChar c) {
+  if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0x7F)
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  return QString(c);
+}
+
+// Appends one value, mapped, and its line end. A line break or a 0x1A (which
+// ends a file on reading) is refused.
+bool AppendValue(QString& out, QStringView value, int line, ProjectFileError* error) {
+  for (QChar c : value) {
+    if (c == u'\r' || c == u'\n') {
+      if (error)
+        *error = {line, QStringLiteral("%1に改行が含まれています").arg(FieldNameOfLine(line))};
+      return false;
+    }
+    if (c.unicode() == 0x1A) {
+      if (error)
+        *error = {line, QStringLiteral("%1に、ファイルに保存できない文字（%2）があります")
+                            .arg(FieldNameOfLine(line), CharName(c))};
+      return false;
+    }
+    out.append(MapToCp932(c));
+  }
+  out.append(u"\r\n");
+  return true;
+}
+
+// After the whole text failed to encode: the first value that cannot be
+// encoded, with its first offending character.
+ProjectFileError FindUnencodable(const ProjectData& p) {
+  for (const BlockSpec& b : ProjectBlocks())
+    for (int r = 0; r < b.Rows; ++r)
+      for (int f = 0; f < b.Cols; ++f) {
+        const QStringView v = ValueAt(p, b, r, f);
+        QString mapped;
+        mapped.reserve(v.size());
+        for (QChar c : v) mapped.append(MapToCp932(c));
+        QStringEncoder whole(kCodec, QStringConverter::Flag::Stateless);
+        const QByteArray encoded = whole.encode(mapped);
+        if (!whole.hasError()) continue;
+        QString bad;
+        for (qsizetype i = 0; i < mapped.size() && bad.isEmpty(); ++i) {
+          const qsizetype n = mapped[i].isHighSurrogate() && i + 1 < mapped.size() ? 2 : 1;
+          QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
+          const QByteArray bytes = one.encode(QStringView(mapped).mid(i, n));
+          if (one.hasError())
+            bad = n == 2 ? mapped.mid(i, 2) : CharName(mapped[i]);
+          i += n - 1;
+        }
+        const int line = b.LineOf(r, f);
+        return {line, QStringLiteral("%1に、ファイルに保存できない文字（%2）があります")
+                          .arg(FieldNameOfLine(line), bad)};
+      }
+  return {0, QStringLiteral("ファイルに保存できない文字があります")};
+}
+
+}  // namespace
+
+bool EncodeProjectText(const ProjectData& p, QByteArray* bytes, ProjectFileError* error) {
+  QString out;
+  out.reserve(qsizetype(kProjectFileLines) * 6);
+  for (const BlockSpec& b : ProjectBlocks()) {
+    if (b.Kind == BlockKind::Integers && p.Image.IsWholeBlock(b)) {
+      out.append(p.Image.WholeBlockText(b));
+      continue;
+    }
+    for (int r = 0; r < b.Rows; ++r)
+      for (int f = 0; f < b.Cols; ++f)
+        if (!AppendValue(out, ValueAt(p, b, r, f), b.LineOf(r, f), error)) return false;
+  }
+  QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
+  QByteArray encoded = encoder.encode(out);
+  if (encoder.hasError()) {
+    if (error) *error = FindUnencodable(p);
+    return false;
+  }
+  *bytes = std::move(encoded);
+  return true;
+}
+
+bool WriteProjectFile(const QString& path, const ProjectData& p, QString* error) {
+  QByteArray bytes;
+  ProjectFileError refused;
+  if (!EncodeProjectText(p, &bytes, &refused)) {
+    if (error) *error = refused.Reason;
+    return false;
+  }
+  QSaveFile file(path);
+  auto fail = [&](const QString& what) {
+    if (error) *error = QStringLiteral("%1（%2）").arg(what, file.errorString());
+    file.cancelWriting();
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail(QStringLiteral("ファイルを作成できません"));
+  if (file.write(bytes) != bytes.size()) return fail(QStringLiteral("ファイルに書き込めません"));
+  if (!file.commit()) {
+    if (error) *error = QStringLiteral("ファイルに書き込めません（%1）").arg(file.errorString());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The project text image: the 114 string arrays that a project file (".jk2")
+// holds line for line, and the one table of those blocks that drives writing,
+// reading, building and applying the image.
+//
+// Blocks 1 and 2 (GeneralItemsText, ItemCountsText) and the four room-name
+// blocks 107 to 110 live in ProjectData as text arrays. The 108 text twins of
+// the integer arrays (PanelWallsTextX_1F, ..., ReservedItemsText[b]) live in
+// ProjectImage: one buffer of text with the place of every line, so that a whole
+// file is held without a string per line.
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/Records.h"
+
+struct ProjectData;
+struct WallWindowState;
+
+// Lines of a project file.
+inline constexpr int kProjectFileLines = 50055;
+inline constexpr int kProjectBlockCount = 114;
+// Lines held by the 108 integer blocks (all but blocks 1, 2 and 107..110).
+inline constexpr int kImageIntegerLines = kProjectFileLines - 2 * 121 - 4 * 153;
+// Slots of blocks 1 and 2.
+inline constexpr int kImageSlots = 121;
+
+enum class BlockKind : std::uint8_t {
+  GeneralItems,  // block 1: GeneralItemsText
+  ItemCounts,    // block 2: ItemCountsText
+  Integers,      // an integer array and its text twin
+  Texts,         // room-name-shaped texts (blocks 107..110), their own working store
+};
+
+class ImageBuilder;
+struct LoadContext;
+
+// One block of the project file.
+struct BlockSpec {
+  int Block = 0;  // 1..114, the order of the file
+  BlockKind Kind = BlockKind::Integers;
+  int Rows = 0;        // index range 0..Rows-1 (blocks 1 and 2: 121 rows of one field)
+  int Cols = 0;        // fields per row
+  int FirstLine = 0;   // line of the file (from 1) that holds element [0, 1]
+  int ImageFirst = -1; // first line of the block among the lines of the integer blocks
+  const char* TextName = "";  // the string array, e.g. "PanelWallsTextX_1F"
+  QString Label;              // what the block holds, for messages ("1階X方向の面材耐力壁")
+  const char* const* FieldNames = nullptr;  // names of the fields of a row, for messages
+  int CountSlot = 0;  // slot of ItemCountsText holding the number of items (0: none)
+  int Capacity = 0;   // items are stored in rows 1..Capacity
+  // Leading fields of a row that hold its position. Rows beyond the count must
+  // hold 0 there: the deletions scan every slot, and a position left there would
+  // be found and drive the count below 0. 0 for lists nothing deletes from.
+  int PositionFields = 0;
+  int ReservedIndex = -1;  // index into ProjectData::ReservedItems (reserved integer blocks)
+
+  // Conversions of an integer block (null for the other kinds).
+  void (*BuildTexts)(const ProjectData&, const BlockSpec&, ImageBuilder&) = nullptr;
+  bool (*LoadValues)(ProjectData&, const BlockSpec&, LoadContext&) = nullptr;
+  // The count variable of a real list (null for reserved blocks).
+  int& (*Count)(ProjectData&) = nullptr;
+  // The texts of blocks 107..110.
+  RoomLabelList& (*Texts)(ProjectData&) = nullptr;
+
+  int Lines() const { return Rows * Cols; }
+  // Line of the file (from 1) that holds element [row, field], field from 0.
+  int LineOf(int row, int field) const { return FirstLine + row * Cols + field; }
+  bool IsReserved() const { return ReservedIndex >= 0 || (Kind == BlockKind::Texts && !CountSlot); }
+};
+
+// The 114 blocks, in file order: ProjectBlocks()[b - 1] is block b.
+const std::array<BlockSpec, kProjectBlockCount>& ProjectBlocks();
+const BlockSpec& ProjectBlock(int block);
+// The block that holds a line of the file (1..50055).
+const BlockSpec& BlockOfLine(int line);
+
+// The list whose count ItemCountsText slot k (1..112) holds, or null when the
+// slot holds ReservedCount[k].
+const BlockSpec* BlockOfCountSlot(int slot);
+
+// The text twins of the integer blocks. Each line is a piece of one text; after
+// a build the pieces are the decimal texts of the integers, each followed by
+// CR LF, so that the writer copies a block whole.
+class ProjectImage {
+ public:
+  ProjectImage();
+
+  // Text of element [row, field] (field from 0) of an integer block.
+  QStringView Cell(const BlockSpec& block, int row, int field) const {
+    return Line(block.ImageFirst + row * block.Cols + field);
+  }
+  // Line index among the lines of the integer blocks (0..kImageIntegerLines-1).
+  QStringView Line(int index) const {
+    const Piece& p = pieces_.at(static_cast<std::size_t>(index));
+    return QStringView(text_).mid(p.Start, p.Length);
+  }
+
+  // True when the block's lines follow one another in the text, each followed
+  // by CR LF and nothing else, so that WholeBlockText is the block as written.
+  bool IsWholeBlock(const BlockSpec& block) const {
+    return whole_.at(static_cast<std::size_t>(block.Block));
+  }
+  QStringView WholeBlockText(const BlockSpec& block) const;
+
+  // Reading: the decoded file text, and for each line of the integer blocks the
+  // place of its value in it.
+  void StartRead(const QString& fileText);
+  void SetReadLine(int index, qsizetype start, qsizetype length) {
+    Piece& p = pieces_.at(static_cast<std::size_t>(index));
+    p.Start = static_cast<std::uint32_t>(start);
+    p.Length = static_cast<std::uint32_t>(length);
+  }
+  void SetBlockWhole(int block, bool whole) { whole_.at(static_cast<std::size_t>(block)) = whole; }
+
+  // Any text for one line (hand-made images in tests).
+  void SetLine(int index, const QString& text);
+
+  bool operator==(const ProjectImage& other) const;
+
+ private:
+  friend class ImageBuilder;
+  struct Piece {
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+  };
+  QString text_;
+  std::vector<Piece> pieces_;
+  std::array<bool, kProjectBlockCount + 1> whole_{};
+};
+
+// Writes the lines of the integer blocks in file order.
+class ImageBuilder {
+ public:
+  ImageBuilder();
+  void AppendInt(int value);
+  // Hands the lines over; every integer block must have been built.
+  void Finish(ProjectImage& image);
+
+ private:
+  QString text_;
+  char16_t* out_ = nullptr;
+  qsizetype used_ = 0;
+  std::vector<ProjectImage::Piece> pieces_;
+};
+
+// Why a file could not be read, applied or written: the line of the file (from
+// 1; 0 for the file as a whole) and the reason in the user's words.
+struct ProjectFileError {
+  int Line = 0;
+  QString Reason;
+};
+// The message the user sees: the line and what it holds, then the reason.
+QString ProjectFileErrorText(const ProjectFileError& error);
+
+// Integers of the file: leading blanks and one sign are allowed, nothing after
+// the digits, and the value must fit a signed 32-bit integer.
+bool ParseFileInt(QStringView text, int* value);
+// Multipliers: a decimal number ("2.5", "3"); blanks around it are allowed.
+bool ParseFileReal(QStringView text, double* value);
+// Multipliers as the file writes them: up to 15 significant digits, no
+// trailing zeros and no trailing point ("2.5", "3", "0").
+QString FileRealText(double value);
+
+// Shared by the conversions of the block table.
+struct LoadContext {
+  const ProjectImage* Image = nullptr;
+  ProjectFileError Error;
+  // Takes the integer of element [row, field] of an integer block; on failure
+  // records the error with its line and returns false.
+  bool Int(const BlockSpec& block, int row, int field, int* value);
+  bool Fail(int line, const QString& reason);
+};
+
+// Names a line of the file for messages: "一般事項「設計者名」",
+// "1階X方向の面材耐力壁 3番目のX1", "1階の室名 2番目の室名".
+QString FieldNameOfLine(int line);
+
+// --- Building and applying the image ---
+
+// The parts of the image that come from the project itself: the multipliers
+// (slots 20..27), the bearing-wall window's definitions (slots 35..50 and
+// 51..104 from ProjectData::WallWindow), slots 0 and 105..120 of block 1, the
+// whole of block 2 and every integer block. Slot 34 keeps its text.
+void BuildImageFromProject(ProjectData& p);
+
+// Converts an image that has just been read into the working values of p,
+// which the caller has reset: the multipliers, the storey count, every count
+// and every integer array. Checks everything it converts: integers where
+// integers belong, counts within 0..capacity (the reserved counts have none),
+// list choices within their lists or -1, and rows beyond a count empty in
+// their position fields; room names need integer positions. On the first
+// fault it stops with the line and the reason, and p is to be thrown away.
+// It also puts the bearing-wall window's definitions into p.WallWindow
+// (WallWindowFromImage); the general items go to their window from the image.
+bool ApplyLoadedProject(ProjectData& p, ProjectFileError* error);
+
+// The bearing-wall window's definitions as a load restores them (slots 35..104):
+// the list choices with the item each shows (no item and no text for -1), the
+// four names unchanged, and the texts of Edit20..Edit73, a "0" giving an empty
+// text. The list choices must already be checked.
+void WallWindowFromImage(const ProjectData& p, WallWindowState& w);
+
+// Number of items of ListBox1..ListBox6 of the general-items window.
+int GeneralItemsListSize(int list);
