@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,7 +22,9 @@
 #include "app/ProjectData.h"
 #include "app/UiServices.h"
 #include "app/Unit_FormSupport.h"
+#include "plan/PlanGrids.h"
 #include "plan/PlanView.h"
+#include "plan/QPainterCanvas.h"
 
 TForm_Wall* Form_Wall = nullptr;
 
@@ -49,6 +52,11 @@ class AnchorAll : public QObject {
   QWidget* child_;
   QMargins margins_;
 };
+
+// The stack of pages inside a page control.
+QStackedWidget* PageStack(QTabWidget* pc) {
+  return pc->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 void SetBase(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
@@ -150,7 +158,13 @@ TWallPaintBox::TWallPaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void TWallPaintBox::paintEvent(QPaintEvent*) {
-  if (OnPaint) OnPaint();
+  if (!OnPaint) return;
+  QPainter painter(this);
+  QPainterCanvas canvas(painter);
+  canvas_ = &canvas;
+  OnPaint();
+  canvas.Flush();
+  canvas_ = nullptr;
 }
 
 TWallScrollBox::TWallScrollBox(QWidget* parent) : QScrollArea(parent) {
@@ -243,27 +257,41 @@ void TForm_Wall::BuildPages() {
   ShowTab(PageControl5, TabSheet52);
   ShowTab(PageControl6, TabSheet61);
 
+  // The change handlers run for the user's picks only: tabs shown from code
+  // block the signal.
   connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl1Change);
-  connect(PageControl2, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl2Change);
-  connect(PageControl3, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl3Change);
-  connect(PageControl4, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl4Change);
-  connect(PageControl5, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl5Change);
-  connect(PageControl6, &QTabWidget::currentChanged, this, &TForm_Wall::PageControl6Change);
-
-  // Window-wide wheel: the plans' viewports and scroll bars and the tab bars
-  // would otherwise scroll or switch by themselves.
-  for (QTabWidget* pc : {PageControl1, PageControl2, PageControl3, PageControl4, PageControl5,
-                         PageControl6})
-    RouteWheel(pc->tabBar());
-  for (TWallScrollBox* sb : plans_) {
-    if (!sb) continue;
-    RouteWheel(sb->viewport());
-    RouteWheel(sb->horizontalScrollBar());
-    RouteWheel(sb->verticalScrollBar());
+  const std::pair<QTabWidget*, void (TForm_Wall::*)()> inner[] = {
+      {PageControl2, &TForm_Wall::PageControl2Change}, {PageControl3, &TForm_Wall::PageControl3Change},
+      {PageControl4, &TForm_Wall::PageControl4Change}, {PageControl5, &TForm_Wall::PageControl5Change},
+      {PageControl6, &TForm_Wall::PageControl6Change}};
+  for (const auto& [pc, handler] : inner) {
+    connect(pc, &QTabWidget::currentChanged, this, handler);
+    // While a floor button shows the page of a hidden tab, the visible tab is
+    // still the current one: picking it shows its page again.
+    connect(pc->tabBar(), &QTabBar::tabBarClicked, this, [this, pc, handler](int index) {
+      if (index >= 0 && index == pc->currentIndex() && pc->currentWidget() != pc->widget(index)) {
+        ShowTab(pc, pc->widget(index));
+        (this->*handler)();
+      }
+    });
   }
+
+  RouteWheel();
 }
 
-void TForm_Wall::RouteWheel(QWidget* w) { w->installEventFilter(this); }
+void TForm_Wall::RouteWheel() {
+  // Window-wide wheel: a turn over any control of the window comes to
+  // FormMouseWheel, and nothing scrolls or switches by itself (the plans'
+  // scroll boxes would scroll by Qt's steps, the tab bars would change page).
+  // The type lists keep their own scrolling; a turn they do not use goes on to
+  // their page and from there to the handler.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    bool inList = false;
+    for (QWidget* a = w; a && a != this; a = a->parentWidget())
+      if (qobject_cast<QListWidget*>(a)) inList = true;
+    if (!inList) w->installEventFilter(this);
+  }
+}
 
 QTabWidget* TForm_Wall::BuildFloorTabs(QWidget* page, const char* name, int top, bool anchored,
                                        const QString& tab1F, const QString& tab2F,
@@ -515,7 +543,7 @@ int TForm_Wall::CurrentCode(WallPage page) const {
     case WallPage::QuarterRects: pc = PageControl2; break;
     case WallPage::CentroidRects: pc = PageControl5; break;
   }
-  return WallPageCode(page, pc->currentIndex() == 1 ? Floor2F : Floor1F);
+  return WallPageCode(page, pc->currentWidget() == pc->widget(1) ? Floor2F : Floor1F);
 }
 
 void TForm_Wall::LayOut100(int code, int width) {
@@ -533,14 +561,9 @@ void TForm_Wall::Repaint(int code) {
 void TForm_Wall::ShowTab(QTabWidget* pc, QWidget* sheet) {
   const QSignalBlocker block(pc);
   const int index = pc->indexOf(sheet);
-  if (!pc->isTabVisible(index)) {
-    // A hidden tab's page can still be shown; its tab stays hidden.
-    pc->setTabVisible(index, true);
-    pc->setCurrentIndex(index);
-    pc->setTabVisible(index, false);
-    return;
-  }
-  pc->setCurrentIndex(index);
+  if (pc->isTabVisible(index)) pc->setCurrentIndex(index);
+  // A page whose tab is hidden can still be shown; its tab stays hidden.
+  PageStack(pc)->setCurrentWidget(sheet);
 }
 
 void TForm_Wall::SetDown(QToolButton* b, bool down) {
@@ -600,9 +623,9 @@ void TForm_Wall::FormActivate() {
                              FloorTabs{PageControl6, TabSheet61}}) {
     const QSignalBlocker block(t.pc);
     t.pc->setTabVisible(0, true);
-    const bool showing2F = t.pc->currentIndex() == 1;
+    const bool showing2F = t.pc->currentWidget() != t.sheet1F;
     t.pc->setTabVisible(1, twoStoreys);
-    if (!twoStoreys && showing2F) t.pc->setCurrentIndex(0);
+    if (!twoStoreys && showing2F) ShowTab(t.pc, t.sheet1F);
   }
 
   // 3. Tool buttons: 面材壁 and 面材準耐力壁 down, no floor button down.
@@ -643,7 +666,7 @@ void TForm_Wall::FormActivate() {
     const int code = CurrentCode(shown);
     return code % 10 == 2 ? Floor2F : Floor1F;
   }();
-  const Floor centroid = PageControl5->currentIndex() == 1 ? Floor2F : Floor1F;
+  const Floor centroid = PageControl5->currentWidget() == TabSheet52 ? Floor2F : Floor1F;
   p.ActivePageCode = WallActivationCode(shown, inner, centroid);
 
   // 10. First kind and first reduction row; no first point survives.
@@ -954,13 +977,20 @@ bool TForm_Wall::eventFilter(QObject* watched, QEvent* event) {
 // Plans. Each paint draws the grid first; the walls, underlays and rectangles
 // of each page are drawn over it.
 
-void TForm_Wall::PaintBox41Paint() {}
-void TForm_Wall::PaintBox42Paint() {}
-void TForm_Wall::PaintBox61Paint() {}
-void TForm_Wall::PaintBox62Paint() {}
-void TForm_Wall::PaintBox31Paint() {}
-void TForm_Wall::PaintBox32Paint() {}
-void TForm_Wall::PaintBox21Paint() {}
-void TForm_Wall::PaintBox22Paint() {}
-void TForm_Wall::PaintBox51Paint() {}
-void TForm_Wall::PaintBox52Paint() {}
+void TForm_Wall::PaintGrid(int code,
+                           void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH)) {
+  TWallScrollBox* sb = ScrollBoxOf(code);
+  if (Canvas* c = sb->PaintBox()->PaintCanvas())
+    grid(*c, Project, sb->VertPosition(), sb->HorzPosition());
+}
+
+void TForm_Wall::PaintBox41Paint() { PaintGrid(kWallCodeBearing1F, DrawBearingWallGrid_1F); }
+void TForm_Wall::PaintBox42Paint() { PaintGrid(kWallCodeBearing2F, DrawBearingWallGrid_2F); }
+void TForm_Wall::PaintBox61Paint() { PaintGrid(kWallCodeQuasi1F, DrawPanelQuasiWallGrid_1F); }
+void TForm_Wall::PaintBox62Paint() { PaintGrid(kWallCodeQuasi2F, DrawPanelQuasiWallGrid_2F); }
+void TForm_Wall::PaintBox31Paint() { PaintGrid(kWallCodeBlock1F, DrawStructBlockGrid_1F); }
+void TForm_Wall::PaintBox32Paint() { PaintGrid(kWallCodeBlock2F, DrawStructBlockGrid_2F); }
+void TForm_Wall::PaintBox21Paint() { PaintGrid(kWallCodeQuarter1F, DrawQuarterRectGrid_1F); }
+void TForm_Wall::PaintBox22Paint() { PaintGrid(kWallCodeQuarter2F, DrawQuarterRectGrid_2F); }
+void TForm_Wall::PaintBox51Paint() { PaintGrid(kWallCodeCentroid1F, DrawCentroidRectGrid_1F); }
+void TForm_Wall::PaintBox52Paint() { PaintGrid(kWallCodeCentroid2F, DrawCentroidRectGrid_2F); }

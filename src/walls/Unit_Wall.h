@@ -10,6 +10,7 @@
 
 #include "walls/WallPages.h"
 
+class Canvas;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -19,16 +20,21 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-// A plan's paint box: see-through, drawn in full by OnPaint at every paint.
+// A plan's paint box: see-through, drawn in full at every paint through a
+// Canvas that is valid only while OnPaint runs.
 class TWallPaintBox : public QWidget {
   Q_OBJECT
 
  public:
   explicit TWallPaintBox(QWidget* parent = nullptr);
+  Canvas* PaintCanvas() const { return canvas_; }
   std::function<void()> OnPaint;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Canvas* canvas_ = nullptr;
 };
 
 // The scroll box of a plan. A layout sets the paint box's size and the scroll
@@ -163,12 +169,15 @@ class TForm_Wall : public QWidget {
   QTabWidget* BuildFloorTabs(QWidget* page, const char* name, int top, bool anchored,
                              const QString& tab1F, const QString& tab2F, QWidget*& sheet1F,
                              QWidget*& sheet2F, int code1F, const QColor& colour);
-  void RouteWheel(QWidget* w);
+  void RouteWheel();
 
   // Layouts of a plan; Top has no counterpart here (the scroll box places the box).
   void LayOut100(int code, int width = kWallPlanWidth);
   void LayOut200(int code);
   void Repaint(int code);
+  // Draws a plan's grid with its scroll positions; the page's content follows.
+  void PaintGrid(int code,
+                 void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH));
   // Shows a tab from code: the page control's change handler does not run.
   static void ShowTab(QTabWidget* pc, QWidget* sheet);
   static void SetDown(QToolButton* b, bool down);
