@@ -1,0 +1,96 @@
+#pragma once
+// Walls on one line: the rules shared by every editor of straight elements
+// along X or Y (the key plan's walls and openings, the bearing-wall window's
+// walls). A kind and floor has two lists, one per direction, each with slots
+// 0..capacity (slot 0 unused) and its own count.
+//
+// Records are PlanSegment or PlacedWall: X1, Y1, X2, Y2, two fields of the
+// kind (fields 4 and 5: Kind and ColumnEnds, or Kind and Attribute) and Flag.
+// Along X, Y1 = Y2 and X1 < X2; along Y, X1 = X2 and Y1 > Y2 (Y1 is the lower
+// end on the screen).
+//
+// Placing a new element runs on copies of the two lists (DraftSegmentPlacement):
+// the overlap rules cut, split or delete older elements of the lists, then the
+// limit of the list that takes the new element is tested. The caller reports
+// the changes and the limit, and commits only when the element is stored
+// (CommitSegmentPlacement), so a refused element leaves every older one whole.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "app/Records.h"
+#include "plan/InputLimits.h"
+
+template <class Seg>
+struct SegmentLists {
+  std::span<Seg> X;
+  int& XCount;
+  std::span<Seg> Y;
+  int& YCount;
+};
+
+// The two lists of a kind and floor.
+template <class Seg, std::size_t N>
+SegmentLists<Seg> ListsOf(std::array<Seg, N>& x, int& xCount, std::array<Seg, N>& y, int& yCount) {
+  return {std::span<Seg>(x), xCount, std::span<Seg>(y), yCount};
+}
+
+// A new element as the overlap rules read it: ordered (along X: X1 < X2 and
+// Y1 = Y2; along Y: X1 = X2 and Y1 > Y2), before the storage clamp.
+struct SegmentEnds {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// What the overlap rules did to one older element: cut back or split (the
+// message "入力が重複しています。\r重複部分をカットします！") or deleted
+// ("入力が重複しています！\r既入力部分をカットします！").
+enum class OverlapChange { Cut, Deleted };
+
+QString OverlapMessage(OverlapChange change);
+
+template <class Seg>
+struct SegmentPlacementDraft {
+  std::vector<Seg> X, Y;  // the lists after the overlap rules (slot 0 unused)
+  int XCount = 0, YCount = 0;
+  std::vector<OverlapChange> Changes;  // one per changed entry, in the order of the rules
+  Dir Direction = DirX;                // the list that takes the new element
+  int NewCount = 0;                    // that list's count with the new element
+  PlacementLimit Limit = PlacementLimit::Below;
+};
+
+// Runs the overlap rules for the new element on copies of both lists and tests
+// the limit of the list of `direction` (capacity = slots − 1). The lists are not
+// changed. The new element wins: an older element of the same line that
+// contains it is split around it, one that overlaps an end is cut back to that
+// end, one inside it (equal ends included) is deleted; touching is no overlap.
+// Only the list of the new element's direction can change, but both lists are
+// compacted.
+template <class Seg>
+SegmentPlacementDraft<Seg> DraftSegmentPlacement(const SegmentLists<Seg>& lists, Dir direction,
+                                                 const SegmentEnds& ends);
+
+// Writes the draft's lists back (Flag stays in its slot) and appends a slot for
+// the new element to the list of its direction; returns that slot, whose fields
+// the caller writes. Only for a draft whose Limit is not Exceeded.
+template <class Seg>
+Seg& CommitSegmentPlacement(const SegmentPlacementDraft<Seg>& draft, const SegmentLists<Seg>& lists);
+
+// Right-press deletion at a plan point: every element of either list that passes
+// through (x, y), both ends included, is emptied (X1..field 5 zero, Flag 1) and
+// its list's count lowered (never below 0); then both lists are compacted, the
+// remaining elements keeping their order in slots 1..count. Returns the number
+// of elements deleted.
+template <class Seg>
+int DeleteSegmentsAt(const SegmentLists<Seg>& lists, int x, int y);
+
+extern template SegmentPlacementDraft<PlanSegment> DraftSegmentPlacement(const SegmentLists<PlanSegment>&, Dir,
+                                                                         const SegmentEnds&);
+extern template SegmentPlacementDraft<PlacedWall> DraftSegmentPlacement(const SegmentLists<PlacedWall>&, Dir,
+                                                                        const SegmentEnds&);
+extern template PlanSegment& CommitSegmentPlacement(const SegmentPlacementDraft<PlanSegment>&,
+                                                    const SegmentLists<PlanSegment>&);
+extern template PlacedWall& CommitSegmentPlacement(const SegmentPlacementDraft<PlacedWall>&,
+                                                   const SegmentLists<PlacedWall>&);
+extern template int DeleteSegmentsAt(const SegmentLists<PlanSegment>&, int, int);
+extern template int DeleteSegmentsAt(const SegmentLists<PlacedWall>&, int, int);
