@@ -1,5 +1,6 @@
 #include "app/Unit_Ippan.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +34,18 @@ QLabel* Text(QWidget* parent, const QString& text, int x, int y, int px) {
   return l;
 }
 
-// An item caption: a framed text box left of its control.
+// An item caption: a sunken text box left of its control. The window's face
+// sets its full-width brackets narrower than the stand-in face does, so a
+// caption that would not fit its box is set a little smaller.
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w, int h) {
   auto* l = new QLabel(text, parent);
-  l->setFont(WindowFont(kTextPx));
+  int px = kTextPx;
+  while (px > 11 && QFontMetrics(WindowFont(px)).horizontalAdvance(text) + 6 > w) --px;
+  l->setFont(WindowFont(px));
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Dark, QColor(96, 96, 96));
+  pal.setColor(QPalette::Light, Qt::white);
+  l->setPalette(pal);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   l->setIndent(2);
