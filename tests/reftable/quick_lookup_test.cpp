@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <memory>
 
 #include "app/ProjectData.h"
 #include "reftable/QuickTable.h"
@@ -12,8 +13,10 @@
 namespace {
 
 // A two-storey project that matches row 1 (あり, 3200/3200, bucket 0.0, 瓦, 土).
-ProjectData RowOneProject() {
-  ProjectData p;
+// Projects are large, so the tests keep them on the heap.
+std::unique_ptr<ProjectData> RowOneProject() {
+  auto owner = std::make_unique<ProjectData>();
+  ProjectData& p = *owner;
   p.StoreyCount = 2;
   p.StoreyHeight = {3200, 3200};
   p.FloorAreaText = {"100", "10"};
@@ -21,7 +24,7 @@ ProjectData RowOneProject() {
   p.SolarPanels = "あり";
   p.RoofSpec = "瓦屋根（ふき土無）";
   p.ExteriorWallSpec = "土塗り壁";
-  return p;
+  return owner;
 }
 
 // Results a previous project would have left behind.
@@ -41,7 +44,8 @@ void ExpectResultsCleared(const QuickRefData& q) {
 }
 
 TEST(QuickLookup, RowOneFromTheGeneralItemsTexts) {
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   FillStale(p.QuickRef);
   QuickLookupResult result = LookUpQuickTable(p);
   ASSERT_TRUE(result) << result.Reason.toStdString();
@@ -65,7 +69,8 @@ TEST(QuickLookup, RowOneFromTheGeneralItemsTexts) {
 }
 
 TEST(QuickLookup, CaseLabelAndResultsOfAMiddleRow) {
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   p.SolarPanels = "なし";
   p.StoreyHeight = {3000, 2900};
   p.FloorAreaText = {"100", "40"};
@@ -96,7 +101,8 @@ TEST(QuickLookup, HeightClasses) {
       {0, 2900, 2800, "0", "0"},         {3, 2900, 2800, "0", "0"},
   };
   for (const Case& c : cases) {
-    ProjectData p = RowOneProject();
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
     p.StoreyCount = c.storeys;
     p.StoreyHeight = {c.h1, c.h2};
     LookUpQuickTable(p);
@@ -121,7 +127,8 @@ TEST(QuickLookup, RatioBucketsAreExactInDecimal) {
       {"100", "100.001", "1.2"}, {"100", "99.999999", "0.8"}, {"100.", ".6e2", "0.6"},
   };
   for (const Case& c : cases) {
-    ProjectData p = RowOneProject();
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
     p.FloorAreaText = {c.ground, c.upper};
     QuickLookupResult result = LookUpQuickTable(p);
     EXPECT_TRUE(result) << c.ground << " " << c.upper << ": " << result.Reason.toStdString();
@@ -130,7 +137,8 @@ TEST(QuickLookup, RatioBucketsAreExactInDecimal) {
 }
 
 TEST(QuickLookup, OneStoreyUsesTheUpperAreaAndTakesEmptyAsZero) {
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   p.StoreyCount = 1;
   p.FloorAreaText = {"80", ""};
   ASSERT_TRUE(LookUpQuickTable(p));
@@ -159,7 +167,8 @@ TEST(QuickLookup, RoofAndWallTextsBecomeKeysOnce) {
       {"瓦", "下見板張", "瓦", "下見板張", "1_5"},
   };
   for (const Case& c : cases) {
-    ProjectData p = RowOneProject();
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
     p.RoofSpec = c.roof;
     p.ExteriorWallSpec = c.wall;
     ASSERT_TRUE(LookUpQuickTable(p)) << c.roof << " " << c.wall;
@@ -184,7 +193,8 @@ TEST(QuickLookup, EveryChoiceFindsItsRow) {
   const char* upperArea[] = {"0", "20", "40", "60", "80", "100", "120"};
   const char* roofs[] = {"瓦屋根(ふき土無)", "スレート屋根", "金属板ぶき"};
   const char* walls[] = {"土塗り壁", "モルタル等", "サイディング", "金属板張", "下見板壁"};
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   for (int s = 0; s < 2; ++s)
     for (int h = 0; h < 3; ++h)
       for (int b = 0; b < 7; ++b)
@@ -230,7 +240,8 @@ TEST(QuickLookup, NoMatchingRowClearsTheResultsAndSaysWhy) {
        "外壁「ALC」"},
   };
   for (const Case& c : cases) {
-    ProjectData p = RowOneProject();
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
     FillStale(p.QuickRef);
     c.change(p);
     QuickLookupResult result = LookUpQuickTable(p);
@@ -245,7 +256,8 @@ TEST(QuickLookup, NoMatchingRowClearsTheResultsAndSaysWhy) {
 }
 
 TEST(QuickLookup, NoMatchReasonListsEveryKey) {
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   p.BaseShearCoefText = "0.3";
   QuickLookupResult result = LookUpQuickTable(p);
   EXPECT_EQ(result.Reason,
@@ -273,7 +285,8 @@ TEST(QuickLookup, BadFloorAreaIsReportedByName) {
       {1, "", "", "法定床面積・1階が入力されていません！"},
   };
   for (const Case& c : cases) {
-    ProjectData p = RowOneProject();
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
     p.StoreyCount = c.storeys;
     p.FloorAreaText = {c.ground, c.upper};
     p.FloorArea = {7, 7};
@@ -289,7 +302,8 @@ TEST(QuickLookup, BadFloorAreaIsReportedByName) {
 
 TEST(QuickLookup, WorksBeforeTheTableWasWritten) {
   QuickTable = QuickTableRows{};
-  ProjectData p = RowOneProject();
+  auto owner = RowOneProject();
+  ProjectData& p = *owner;
   ASSERT_TRUE(LookUpQuickTable(p));
   EXPECT_EQ(p.QuickRef.QuickTableCase, "1_1");
 }
