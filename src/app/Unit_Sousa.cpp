@@ -67,7 +67,7 @@ QStringList TForm_Sousa::SummaryLines() {
     << kIndentBI + QStringLiteral("５.入力単位------------------------ 0.2275m単位で入力します。")
     << kIndentBI + QStringLiteral("６.表示切替------------------------ 100％表示と200％表示を切り替えます。")
     << kIndentBI + QStringLiteral("７.スクロール---------------------- 100％ではマウスホイールで上下にスクロールします。")
-    << kIndentBI + QStringLiteral("　　　　　　　　　　　　　　　　　 200％ではホイールのクリックで上下・左右のスクロールを切り替えます。");
+    << kIndentBI + QStringLiteral("　　　　　　　　　　　　　　 200％ではホイールクリックで縦・横スクロールを切替えます。");
   separator();
 
   l << kIndent3 + QStringLiteral("メニュー（耐力壁の配置）")
