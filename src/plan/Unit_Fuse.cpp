@@ -9,12 +9,15 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "app/ProjectData.h"
 #include "app/Unit_FormSupport.h"
+#include "app/UiServices.h"
+#include "plan/KeyPlanDrawing.h"
 #include "plan/PlanView.h"
 #include "plan/QPainterCanvas.h"
 
@@ -215,6 +218,11 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
                      QStringLiteral("注）1階屋根は1階プラ　　　ンに記入　　　　　　　　2階屋根は2階プラン　　に記入"),
                      {16, 299, 129, 57}, 13);
   Label1->setWordWrap(true);
+  // The full-width spaces break the note after "プラ" and "プラン". The window's
+  // face is a little wider and its lines taller than the note was laid out for:
+  // a few pixels more width keep those breaks, and the height follows the lines.
+  Label1->setFixedWidth(135);
+  Label1->setFixedHeight(std::max(57, Label1->heightForWidth(135)));
 
   PageControl4 = new QTabWidget(this);
   PageControl4->setObjectName(QStringLiteral("PageControl4"));
@@ -229,6 +237,7 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
     scroll->setObjectName(QString::fromLatin1(scrollName));
     scroll->setGeometry(0, 0, 1085, scrollHeight);
     SetFormColour(scroll->viewport(), kSilver);
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
     box = new TPaintBox();
     box->setObjectName(QString::fromLatin1(boxName));
     scroll->SetBox(box);
@@ -389,9 +398,30 @@ void TForm_Fuse::SpeedButton34Click() {
 void TForm_Fuse::PaintBox11Paint() { PaintFloor(Floor1F); }
 void TForm_Fuse::PaintBox12Paint() { PaintFloor(Floor2F); }
 
+// Grid, on the 2F plan the grey 1F underlay while UnderlayMode is 2, then the
+// floor's walls along X and Y, openings along X and Y, columns and room names.
 void TForm_Fuse::PaintFloor(Floor floor) {
   Canvas* canvas = PaintBoxOf(floor)->PaintCanvas();
   if (!canvas) return;
+  const TPlanScrollBox* scroll = ScrollBoxOf(floor);
+  const RoomNameDrawResult names =
+      DrawKeyPlanPage(*canvas, Project, floor, scroll->VertPosition(), scroll->HorzPosition());
+  ReportRoomNameFault(floor, names);
+}
+
+void TForm_Fuse::ReportRoomNameFault(Floor floor, const RoomNameDrawResult& names) {
+  // A room-name position that is no integer (only a damaged file holds one)
+  // stops the drawing of the names after it. It is told once, after the paint,
+  // not again at every repaint of the same plan.
+  QString& reported = reportedNameFault_[floor];
+  if (names.Ok()) {
+    reported.clear();
+    return;
+  }
+  const QString fault = QString::number(names.BadIndex) + QLatin1Char('\n') + names.BadText;
+  if (fault == reported) return;
+  reported = fault;
+  QTimer::singleShot(0, this, [message = names.Message] { Ui().ShowMessage(message); });
 }
 
 void TForm_Fuse::FormMouseWheel(int wheelDelta) {
@@ -421,6 +451,14 @@ bool TForm_Fuse::eventFilter(QObject* watched, QEvent* event) {
     FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
     event->accept();
     return true;
+  }
+  // A scroll box keeps its designed size but no more than its page holds (the
+  // window's face makes the tabs a little taller than they were designed).
+  if (event->type() == QEvent::Resize && (watched == TabSheet11 || watched == TabSheet12)) {
+    const bool upper = watched == TabSheet12;
+    const QSize page = static_cast<QWidget*>(watched)->size();
+    ScrollBoxOf(upper ? Floor2F : Floor1F)
+        ->resize(std::min(1085, page.width()), std::min(upper ? 637 : 633, page.height()));
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "plan/KeyPlanDrawing.h"
 #include "plan/KeyPlanWindow.h"
 
 class Canvas;
@@ -151,6 +152,7 @@ class TForm_Fuse : public QWidget {
   void ApplyModeLists(KeyPlanMode mode);
   void SelectColumnMode();
   void PaintFloor(Floor floor);
+  void ReportRoomNameFault(Floor floor, const RoomNameDrawResult& names);
   void RouteWheelEvents(QWidget* root);
 
   QButtonGroup* zoomGroup_ = nullptr;
@@ -159,6 +161,8 @@ class TForm_Fuse : public QWidget {
   // The zoom each plan view was last laid out for.
   std::array<int, 2> viewZoom_{0, 0};
   int legendRight_ = 0;
+  // The room-name fault last told for each plan (empty: none).
+  std::array<QString, 2> reportedNameFault_{};
 };
 
 extern TForm_Fuse* Form_Fuse;

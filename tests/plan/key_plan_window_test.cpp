@@ -72,6 +72,57 @@ QPoint OnScreen(Floor floor, QPoint boxPoint) {
   return box->mapTo(Form_Fuse->ScrollBoxOf(floor)->viewport(), boxPoint);
 }
 
+// A small two-storey key plan: the outer walls of each floor with an inner wall,
+// a door and windows, columns of every size and room names.
+void LoadFixturePlan(ProjectData& p) {
+  auto seg = [](int x1, int y1, int x2, int y2, int kind = 0) {
+    PlanSegment s;
+    s.X1 = x1, s.Y1 = y1, s.X2 = x2, s.Y2 = y2, s.Kind = kind;
+    return s;
+  };
+  auto fill = [](auto& list, int& count, std::initializer_list<std::decay_t<decltype(list[0])>> items) {
+    count = 0;
+    for (const auto& it : items) list[++count] = it;
+  };
+  auto col = [](int x, int y, int size) {
+    PlanColumn c;
+    c.X = x, c.Y = y, c.Size = size;
+    return c;
+  };
+  auto room = [](const char* x, const char* y, const char* name) {
+    return RoomLabel{QString::fromUtf8(x), QString::fromUtf8(y), QString::fromUtf8(name)};
+  };
+  // 1F: X2..X12 by Y3..Y15.
+  fill(p.PlanWalls[Floor1F][DirX], p.PlanWallCount[Floor1F][DirX],
+       {seg(128, 800, 256, 800), seg(320, 800, 448, 800), seg(128, 416, 224, 416), seg(288, 416, 448, 416),
+        seg(128, 608, 288, 608)});
+  fill(p.PlanWalls[Floor1F][DirY], p.PlanWallCount[Floor1F][DirY],
+       {seg(128, 800, 128, 416), seg(448, 800, 448, 416), seg(288, 800, 288, 608)});
+  fill(p.Openings[Floor1F][DirX], p.OpeningCount[Floor1F][DirX],
+       {seg(256, 800, 320, 800, 2), seg(224, 416, 288, 416, 3)});
+  fill(p.Openings[Floor1F][DirY], p.OpeningCount[Floor1F][DirY], {seg(448, 704, 448, 640, 3)});
+  fill(p.Columns[Floor1F], p.ColumnCount[Floor1F],
+       {col(128, 800, 1), col(448, 800, 2), col(128, 416, 3), col(448, 416, 1), col(288, 608, 2)});
+  fill(p.RoomNames[Floor1F], p.RoomNameCount[Floor1F], {room("200", "700", "居間"), room("330", "500", "和室")});
+  // 2F: X4..X12 by Y5..Y13.
+  fill(p.PlanWalls[Floor2F][DirX], p.PlanWallCount[Floor2F][DirX],
+       {seg(192, 736, 288, 736), seg(352, 736, 448, 736), seg(192, 480, 448, 480)});
+  fill(p.PlanWalls[Floor2F][DirY], p.PlanWallCount[Floor2F][DirY],
+       {seg(192, 736, 192, 480), seg(448, 736, 448, 480)});
+  fill(p.Openings[Floor2F][DirX], p.OpeningCount[Floor2F][DirX], {seg(288, 736, 352, 736, 3)});
+  fill(p.Columns[Floor2F], p.ColumnCount[Floor2F],
+       {col(192, 736, 2), col(448, 736, 2), col(192, 480, 1), col(448, 480, 3)});
+  fill(p.RoomNames[Floor2F], p.RoomNameCount[Floor2F], {room("260", "600", "寝室")});
+}
+
+bool HasColour(const QImage& image, QRect area, const QColor& colour) {
+  area &= image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
 class KeyPlanWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureApplicationWindows(); }
@@ -393,6 +444,54 @@ TEST_F(KeyPlanWindowTest, TheLegendFitsInThePaintBoxAt100) {
     // Wide as it is, the plan fits across the view without a horizontal bar.
     EXPECT_EQ(Form_Fuse->ScrollBoxOf(f)->horizontalScrollBar()->maximum(), 0);
   }
+}
+
+TEST_F(KeyPlanWindowTest, PaintDrawsTheFloorWithTheUnderlayOnTheSecondFloor) {
+  LoadFixturePlan(Project);
+  const QColor navy(0, 0, 128), grey(128, 128, 128), fuchsia(255, 0, 255), black(0, 0, 0);
+  // 1F at 100 %: the wall bar along Y at x = 128 spans x 125..130.
+  QImage f1 = Form_Fuse->PaintBox11->grab().toImage();
+  EXPECT_EQ(f1.pixelColor(126, 700), navy);
+  // The legend right of the grid lies wholly inside the box.
+  EXPECT_TRUE(HasColour(f1, QRect(722, 890, 15, 15), fuchsia));
+  EXPECT_TRUE(HasColour(f1, QRect(830, 878, f1.width() - 830, 22), black));
+
+  // 2F: the 1F wall at x = 128 lies outside the 2F plan; it shows grey while
+  // the underlay is on.
+  ClickTab(1);
+  QImage f2 = Form_Fuse->PaintBox12->grab().toImage();
+  EXPECT_EQ(f2.pixelColor(128, 700), grey);
+  EXPECT_EQ(f2.pixelColor(193, 600), navy);
+  Click(Form_Fuse->SpeedButton34);
+  f2 = Form_Fuse->PaintBox12->grab().toImage();
+  EXPECT_NE(f2.pixelColor(128, 700), grey);
+  EXPECT_EQ(f2.pixelColor(193, 600), navy);
+
+  // 200 %: the same 1F bar at x' = 224, 8 px thick; no legend.
+  ClickTab(0);
+  Click(Form_Fuse->SpeedButton200);
+  f1 = Form_Fuse->PaintBox11->grab().toImage();
+  EXPECT_EQ(f1.pixelColor(222, 1200), navy);
+  EXPECT_FALSE(HasColour(f1, QRect(1340, 0, 36, 1888), fuchsia));
+}
+
+TEST_F(KeyPlanWindowTest, ARoomNameThatIsNoNumberIsToldOnceNotAtEveryPaint) {
+  LoadFixturePlan(Project);
+  Project.RoomNames[Floor1F][1].X = QStringLiteral("2O0");
+  TestUi().Clear();
+  for (int i = 0; i < 3; ++i) {
+    Form_Fuse->PaintBox11->grab();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("'2O0' は整数ではありません")});
+
+  // Mended and broken again, it is told again.
+  Project.RoomNames[Floor1F][1].X = QStringLiteral("200");
+  Form_Fuse->PaintBox11->grab();
+  Project.RoomNames[Floor1F][1].X = QStringLiteral("2O0");
+  Form_Fuse->PaintBox11->grab();
+  QApplication::processEvents();
+  EXPECT_EQ(TestUi().Messages().size(), 2);
 }
 
 }  // namespace
