@@ -16,23 +16,35 @@ namespace {
 constexpr const char* kCodec = "windows-31j";
 
 // No project file comes near this; a larger one is no project file.
-constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 
-// The part of the bytes that is read: up to a byte 0x1A, and no further than
-// the end of line 50,055. (Neither CR, LF nor 0x1A occurs inside a CP932
-// character, so the bytes can be cut before decoding.)
-qsizetype ReadableLength(const QByteArray& bytes) {
+// The bytes up to a byte 0x1A, which ends the file.
+qsizetype EndMark(const QByteArray& bytes) {
   const char* data = bytes.constData();
-  qsizetype end = bytes.size();
-  if (const void* sub = std::memchr(data, 0x1A, static_cast<std::size_t>(end)))
-    end = static_cast<const char*>(sub) - data;
+  if (const void* sub = std::memchr(data, 0x1A, static_cast<std::size_t>(bytes.size())))
+    return static_cast<const char*>(sub) - data;
+  return bytes.size();
+}
+
+// The end of line 50,055 within the first `end` bytes, or `end`. (Neither CR,
+// LF nor 0x1A occurs inside a CP932 character, so the bytes can be cut before
+// decoding.)
+qsizetype EndOfLastLine(const QByteArray& bytes, qsizetype end) {
+  const char* data = bytes.constData();
+  constexpr qsizetype kChunk = 4096;
   qsizetype pos = 0;
-  for (int line = 0; line < kProjectFileLines; ++line) {
-    const void* lf = std::memchr(data + pos, '\n', static_cast<std::size_t>(end - pos));
-    if (!lf) return end;
-    pos = static_cast<const char*>(lf) - data + 1;
+  int lines = 0;
+  while (pos < end) {
+    const qsizetype n = std::min(kChunk, end - pos);
+    const int inChunk = static_cast<int>(std::count(data + pos, data + pos + n, '\n'));
+    if (lines + inChunk >= kProjectFileLines) {
+      for (qsizetype i = pos;; ++i)
+        if (data[i] == '\n' && ++lines == kProjectFileLines) return i + 1;
+    }
+    lines += inChunk;
+    pos += n;
   }
-  return pos;
+  return end;
 }
 
 // The first line (from 1) of the bytes that does not decode.
@@ -73,6 +85,38 @@ class LineCursor {
     ++lines_;
     return true;
   }
+  // The same for a line of an integer block, recognising at once the usual
+  // form of such a line (an optional minus sign, one to nine digits, CR LF) and
+  // its value.
+  bool NextInt(qsizetype* start, qsizetype* length, bool* crlf, int* value, bool* known) {
+    const char16_t* p = data_ + pos_;
+    const char16_t* q = p;
+    // Away from the end of the text the twelve characters a sign, nine digits
+    // and CR LF may take are there to look at.
+    if (size_ - pos_ < 12) {
+      *known = false;
+      return Next(start, length, crlf);
+    }
+    const bool negative = *q == u'-';
+    q += negative;
+    const char16_t* digits = q;
+    int v = 0;
+    for (unsigned d; (d = static_cast<unsigned>(*q - u'0')) < 10u && q - digits < 9; ++q)
+      v = v * 10 + static_cast<int>(d);
+    const qsizetype n = q - digits;
+    if (n > 0 && q[0] == u'\r' && q[1] == u'\n') {
+      *start = pos_;
+      *length = q - p;
+      *crlf = true;
+      *value = negative ? -v : v;
+      *known = true;
+      pos_ = (q - data_) + 2;
+      ++lines_;
+      return true;
+    }
+    *known = false;
+    return Next(start, length, crlf);
+  }
   int Lines() const { return lines_; }
 
  private:
@@ -91,10 +135,22 @@ ProjectFileError ShortFile(int lines) {
 }  // namespace
 
 bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* error) {
-  const QByteArrayView readable(bytes.constData(), ReadableLength(bytes));
+  // Decode all up to the end mark; only when that fails look whether the fault
+  // lies beyond line 50,055, where nothing is read.
+  QByteArrayView readable(bytes.constData(), EndMark(bytes));
   QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-  const QString text = decoder.decode(readable);
-  if (decoder.hasError()) {
+  QString text = decoder.decode(readable);
+  bool undecodable = decoder.hasError();
+  if (undecodable) {
+    const qsizetype cut = EndOfLastLine(bytes, readable.size());
+    if (cut < readable.size()) {
+      readable = readable.first(cut);
+      QStringDecoder again(kCodec, QStringConverter::Flag::Stateless);
+      text = again.decode(readable);
+      undecodable = again.hasError();
+    }
+  }
+  if (undecodable) {
     if (error)
       *error = {FirstUndecodableLine(readable),
                 QStringLiteral("シフトJIS（CP932）の文字として読めないバイトがあります")};
@@ -105,9 +161,16 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
   qsizetype start = 0, length = 0;
   bool crlf = false;
   auto next = [&] { return cursor.Next(&start, &length, &crlf); };
-  auto value = [&] { return QString(text.constData() + start, length); };
+  // Most texts outside the integer blocks read "0": they share one string.
+  const QString zero = QStringLiteral("0");
+  auto value = [&] {
+    if (length == 1 && text[start] == u'0') return zero;
+    return QString(text.constData() + start, length);
+  };
 
-  p.Image.StartRead(text);
+  std::vector<ImageLine> imageLines;
+  imageLines.reserve(static_cast<std::size_t>(kImageIntegerLines));
+  ProjectImage::WholeBlocks wholeBlocks{};
   for (const BlockSpec& b : ProjectBlocks()) {
     switch (b.Kind) {
       case BlockKind::GeneralItems:
@@ -130,12 +193,18 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
       }
       case BlockKind::Integers: {
         bool whole = true;
+        int v = 0;
+        bool known = false;
         for (int i = 0; i < b.Lines(); ++i) {
-          if (!next()) break;
-          p.Image.SetReadLine(b.ImageFirst + i, start, length);
+          if (!cursor.NextInt(&start, &length, &crlf, &v, &known)) break;
+          // The integer blocks come in file order: their lines one after the other.
+          if (known)
+            imageLines.emplace_back(start, length, v);
+          else
+            imageLines.emplace_back(start, length);
           whole = whole && crlf;
         }
-        p.Image.SetBlockWhole(b.Block, whole);
+        wholeBlocks[static_cast<std::size_t>(b.Block)] = whole;
         break;
       }
     }
@@ -144,6 +213,7 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
       return false;
     }
   }
+  p.Image.SetRead(text, std::move(imageLines), wholeBlocks);
   return true;
 }
 

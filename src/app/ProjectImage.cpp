@@ -61,11 +61,12 @@ void BuildRecords(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) {
 template <class Access>
 bool LoadRecords(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   auto& list = Access::Get(p);
+  const ImageLine* line = c.Image->LinesOf(b);
   for (int r = 0; r < b.Rows; ++r) {
     auto& rec = list.at(static_cast<std::size_t>(r));
-    for (int f = 0; f < b.Cols; ++f) {
-      int v = 0;
-      if (!c.Int(b, r, f, &v)) return false;
+    for (int f = 0; f < b.Cols; ++f, ++line) {
+      int v = line->Value;
+      if (!line->Known && !c.Int(b, r, f, &v)) return false;
       rec.Field(f) = v;
     }
   }
@@ -93,11 +94,14 @@ void BuildReserved(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) 
 
 bool LoadReserved(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   ReservedIntBlock& r = p.ReservedItems.at(static_cast<std::size_t>(b.ReservedIndex));
+  if (r.Cells.size() != static_cast<std::size_t>(b.Lines())) throw std::logic_error("reserved shape");
+  const ImageLine* line = c.Image->LinesOf(b);
+  int* cell = r.Cells.data();
   for (int row = 0; row < b.Rows; ++row)
-    for (int f = 0; f < b.Cols; ++f) {
-      int v = 0;
-      if (!c.Int(b, row, f, &v)) return false;
-      r.At(row, f) = v;
+    for (int f = 0; f < b.Cols; ++f, ++line, ++cell) {
+      int v = line->Value;
+      if (!line->Known && !c.Int(b, row, f, &v)) return false;
+      *cell = v;
     }
   return true;
 }
@@ -473,28 +477,34 @@ QString FileRealText(double value) {
 
 // --- The image ---
 
-ProjectImage::ProjectImage()
-    : text_(QStringLiteral("0")), pieces_(static_cast<std::size_t>(kImageIntegerLines), Piece{0, 1}) {
+ProjectImage::ProjectImage() : text_(QStringLiteral("0")) {
   // Until the first build or read every line reads "0", as the arrays start out.
+  static const auto zeros = std::make_shared<const std::vector<ImageLine>>(
+      static_cast<std::size_t>(kImageIntegerLines), ImageLine(0, 1, 0));
+  lines_ = zeros;
 }
 
 QStringView ProjectImage::WholeBlockText(const BlockSpec& block) const {
-  const Piece& first = pieces_.at(static_cast<std::size_t>(block.ImageFirst));
-  const Piece& last = pieces_.at(static_cast<std::size_t>(block.ImageFirst + block.Lines() - 1));
+  const ImageLine& first = lines_->at(static_cast<std::size_t>(block.ImageFirst));
+  const ImageLine& last = lines_->at(static_cast<std::size_t>(block.ImageFirst + block.Lines() - 1));
   const qsizetype end = qsizetype(last.Start) + last.Length + 2;
   return QStringView(text_).mid(first.Start, end - first.Start);
 }
 
-void ProjectImage::StartRead(const QString& fileText) {
+void ProjectImage::SetRead(const QString& fileText, std::vector<ImageLine> lines,
+                           const WholeBlocks& whole) {
+  if (lines.size() != static_cast<std::size_t>(kImageIntegerLines))
+    throw std::logic_error("image read short of its lines");
   text_ = fileText;
-  whole_.fill(false);
+  lines_ = std::make_shared<const std::vector<ImageLine>>(std::move(lines));
+  whole_ = whole;
 }
 
 void ProjectImage::SetLine(int index, const QString& text) {
-  Piece& p = pieces_.at(static_cast<std::size_t>(index));
-  p.Start = static_cast<std::uint32_t>(text_.size());
-  p.Length = static_cast<std::uint32_t>(text.size());
+  auto lines = std::make_shared<std::vector<ImageLine>>(*lines_);
+  lines->at(static_cast<std::size_t>(index)) = ImageLine(text_.size(), text.size());
   text_ += text;
+  lines_ = std::move(lines);
   whole_.fill(false);
 }
 
@@ -508,35 +518,30 @@ ImageBuilder::ImageBuilder() {
   // Eleven characters for the widest integer and two for CR LF.
   text_.resize(qsizetype(kImageIntegerLines) * 13);
   out_ = reinterpret_cast<char16_t*>(text_.data());
-  pieces_.reserve(kImageIntegerLines);
+  lines_.reserve(kImageIntegerLines);
 }
 
-void ImageBuilder::AppendInt(int value) {
-  if (pieces_.size() >= static_cast<std::size_t>(kImageIntegerLines))
-    throw std::logic_error("image built past its lines");
+void ImageBuilder::Overflow() { throw std::logic_error("image built past its lines"); }
+
+qsizetype ImageBuilder::WriteDigits(int value, char16_t* out) {
   char digits[16];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  (void)ec;
-  const qsizetype length = end - digits;
-  pieces_.push_back({static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(length)});
-  char16_t* o = out_ + used_;
-  for (qsizetype i = 0; i < length; ++i) o[i] = static_cast<char16_t>(digits[i]);
-  o[length] = u'\r';
-  o[length + 1] = u'\n';
-  used_ += length + 2;
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  const qsizetype length = result.ptr - digits;
+  for (qsizetype i = 0; i < length; ++i) out[i] = static_cast<char16_t>(digits[i]);
+  return length;
 }
 
 void ImageBuilder::Finish(ProjectImage& image) {
-  if (pieces_.size() != static_cast<std::size_t>(kImageIntegerLines))
+  if (lines_.size() != static_cast<std::size_t>(kImageIntegerLines))
     throw std::logic_error("image built short of its lines");
   text_.truncate(used_);
   image.text_ = std::move(text_);
-  image.pieces_ = std::move(pieces_);
+  image.lines_ = std::make_shared<const std::vector<ImageLine>>(std::move(lines_));
   image.whole_.fill(false);
   for (const BlockSpec& s : ProjectBlocks())
     if (s.Kind == BlockKind::Integers) image.whole_.at(static_cast<std::size_t>(s.Block)) = true;
   text_ = QString();
-  pieces_.clear();
+  lines_.clear();
   out_ = nullptr;
   used_ = 0;
 }

@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/Records.h"
@@ -81,9 +82,27 @@ const BlockSpec& BlockOfLine(int line);
 // slot holds ReservedCount[k].
 const BlockSpec* BlockOfCountSlot(int slot);
 
+// One line of an integer block in the image: where its text lies, and its
+// integer when the text is a plain decimal integer.
+struct ImageLine {
+  ImageLine() = default;
+  ImageLine(qsizetype start, qsizetype length)
+      : Start(static_cast<std::uint32_t>(start)), Length(static_cast<std::uint32_t>(length)) {}
+  ImageLine(qsizetype start, qsizetype length, int value)
+      : Start(static_cast<std::uint32_t>(start)),
+        Length(static_cast<std::uint32_t>(length)),
+        Known(1),
+        Value(value) {}
+  std::uint32_t Start = 0;
+  std::uint32_t Length : 31 = 0;
+  std::uint32_t Known : 1 = 0;  // Value holds the line's integer
+  std::int32_t Value = 0;
+};
+
 // The text twins of the integer blocks. Each line is a piece of one text; after
 // a build the pieces are the decimal texts of the integers, each followed by
-// CR LF, so that the writer copies a block whole.
+// CR LF, so that the writer copies a block whole. The text and the table of
+// lines are shared between copies of a project until one of them changes.
 class ProjectImage {
  public:
   ProjectImage();
@@ -94,8 +113,15 @@ class ProjectImage {
   }
   // Line index among the lines of the integer blocks (0..kImageIntegerLines-1).
   QStringView Line(int index) const {
-    const Piece& p = pieces_.at(static_cast<std::size_t>(index));
-    return QStringView(text_).mid(p.Start, p.Length);
+    const ImageLine& l = lines_->at(static_cast<std::size_t>(index));
+    return QStringView(text_).mid(l.Start, l.Length);
+  }
+  // The lines of a block, for converting it: a line that is Known was a plain
+  // decimal integer when it was built or read (the reader recognises them as it
+  // splits the file, so that converting does not go over the text twice); the
+  // others are converted from their text.
+  const ImageLine* LinesOf(const BlockSpec& block) const {
+    return &lines_->at(static_cast<std::size_t>(block.ImageFirst));
   }
 
   // True when the block's lines follow one another in the text, each followed
@@ -105,15 +131,10 @@ class ProjectImage {
   }
   QStringView WholeBlockText(const BlockSpec& block) const;
 
-  // Reading: the decoded file text, and for each line of the integer blocks the
-  // place of its value in it.
-  void StartRead(const QString& fileText);
-  void SetReadLine(int index, qsizetype start, qsizetype length) {
-    Piece& p = pieces_.at(static_cast<std::size_t>(index));
-    p.Start = static_cast<std::uint32_t>(start);
-    p.Length = static_cast<std::uint32_t>(length);
-  }
-  void SetBlockWhole(int block, bool whole) { whole_.at(static_cast<std::size_t>(block)) = whole; }
+  // What a read leaves: the decoded file text, the place of every line of the
+  // integer blocks in it, and which blocks are whole.
+  using WholeBlocks = std::array<bool, kProjectBlockCount + 1>;
+  void SetRead(const QString& fileText, std::vector<ImageLine> lines, const WholeBlocks& whole);
 
   // Any text for one line (hand-made images in tests).
   void SetLine(int index, const QString& text);
@@ -122,28 +143,40 @@ class ProjectImage {
 
  private:
   friend class ImageBuilder;
-  struct Piece {
-    std::uint32_t Start = 0;
-    std::uint32_t Length = 0;
-  };
   QString text_;
-  std::vector<Piece> pieces_;
-  std::array<bool, kProjectBlockCount + 1> whole_{};
+  std::shared_ptr<const std::vector<ImageLine>> lines_;
+  WholeBlocks whole_{};
 };
 
 // Writes the lines of the integer blocks in file order.
 class ImageBuilder {
  public:
   ImageBuilder();
-  void AppendInt(int value);
+  void AppendInt(int value) {
+    if (lines_.size() >= static_cast<std::size_t>(kImageIntegerLines)) Overflow();
+    char16_t* o = out_ + used_;
+    qsizetype length = 0;
+    if (value >= 0 && value < 10) {
+      o[0] = static_cast<char16_t>(u'0' + value);
+      length = 1;
+    } else {
+      length = WriteDigits(value, o);
+    }
+    lines_.emplace_back(used_, length, value);
+    o[length] = u'\r';
+    o[length + 1] = u'\n';
+    used_ += length + 2;
+  }
   // Hands the lines over; every integer block must have been built.
   void Finish(ProjectImage& image);
 
  private:
+  [[noreturn]] static void Overflow();
+  static qsizetype WriteDigits(int value, char16_t* out);
   QString text_;
   char16_t* out_ = nullptr;
   qsizetype used_ = 0;
-  std::vector<ProjectImage::Piece> pieces_;
+  std::vector<ImageLine> lines_;
 };
 
 // Why a file could not be read, applied or written: the line of the file (from

@@ -353,11 +353,21 @@ TEST(ProjectFileRead, LineEndsExtraLinesAndEndOfFileMarkAreAccepted) {
   }
 }
 
-TEST(ProjectFileRead, BlanksBeforeAnIntegerAndASignAreAccepted) {
+TEST(ProjectFileRead, IntegersInEveryFormTheFileMayHold) {
+  // Blanks before the number, a sign, leading zeros, the widest values.
+  const std::pair<QByteArray, int> cases[] = {
+      {"  +64", 64},   {"0064", 64},         {"-0", 0},        {"2147483647", 2147483647},
+      {"123456789", 123456789}, {"-2147483648", -2147483647 - 1}, {" -7", -7}};
+  const int line = ProjectBlock(3).FirstLine + 5;  // a reserved block takes any integer
+  for (const auto& [text, value] : cases) {
+    Loaded l = Load(WithLine(KnownValues(), line, text));
+    ASSERT_TRUE(l.ok) << text.toStdString() << ": " << ProjectFileErrorText(l.error).toStdString();
+    EXPECT_EQ(l.project->ReservedItems.at(ProjectBlock(3).ReservedIndex).At(0, 5), value) << text.toStdString();
+  }
+  // The next save writes them plainly.
   Loaded l = Load(WithLine(WithLine(KnownValues(), 1664, "  +64"), 125, " 2"));
   ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
   EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].X1, 64);
-  // The next save writes them plainly.
   BuildImageFromProject(*l.project);
   EXPECT_EQ(Encode(*l.project), KnownValues());
 }

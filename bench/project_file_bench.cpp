@@ -1,0 +1,201 @@
+// Opening and saving a full project (every list at capacity), each beside the
+// limit it is held against, measured in the same run:
+//   open: reading the same bytes and decoding them whole with one CP932 converter;
+//   save: encoding the same text with one CP932 converter and writing the bytes.
+// The files lie in memory (/dev/shm where there is one), so that both sides
+// measure the program's work and not the disk: the save goes through QSaveFile,
+// which also syncs the file to the disk, a wait the plain write of the limit
+// does not have.
+// Each of BM_OpenProject and BM_SaveProject also reports its limit (limit_us,
+// the median of a few batches measured just before it) and the ratio of its own
+// mean time to that limit.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/ProjectData.h"
+#include "app/ProjectFile.h"
+#include "app/ProjectImage.h"
+
+namespace {
+
+constexpr const char* kCodec = "windows-31j";
+
+// A project with every list full.
+std::unique_ptr<ProjectData> FullProject() {
+  auto p = std::make_unique<ProjectData>();
+  ResetProjectData(*p);
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> coord(32, 896);
+  auto fill = [&](auto& list) {
+    for (std::size_t r = 1; r < list.size(); ++r)
+      for (int f = 0; f < std::remove_cvref_t<decltype(list[r])>::FieldCount; ++f)
+        list[r].Field(f) = coord(rng);
+  };
+  for (int f = 0; f < 2; ++f) {
+    for (int d = 0; d < 2; ++d) {
+      fill(p->PlanWalls[f][d]);
+      fill(p->Openings[f][d]);
+      fill(p->PanelWalls[f][d]);
+      fill(p->PanelQuasiWalls[f][d]);
+      fill(p->Braces[f][d]);
+      fill(p->MudWalls[f][d]);
+      fill(p->FrameLines[f][d]);
+      p->PlanWallCount[f][d] = p->OpeningCount[f][d] = 100;
+      p->PanelWallCount[f][d] = p->PanelQuasiWallCount[f][d] = 100;
+      p->BraceCount[f][d] = p->MudWallCount[f][d] = 100;
+      p->FrameLineCount[f][d] = 50;
+    }
+    fill(p->Columns[f]);
+    fill(p->StructBlocks[f]);
+    fill(p->QuarterRects[f]);
+    fill(p->CentroidRects[f]);
+    p->ColumnCount[f] = 100;
+    p->StructBlockCount[f] = p->QuarterRectCount[f] = p->CentroidRectCount[f] = 20;
+    p->RoomNameCount[f] = 50;
+    for (int r = 1; r <= 50; ++r)
+      p->RoomNames[f][r] = {QString::number(coord(rng)), QString::number(coord(rng)),
+                            QStringLiteral("洋室%1～収納").arg(r)};
+  }
+  for (int s = 0; s <= 120; ++s) p->GeneralItemsText[s] = QStringLiteral("0");
+  p->GeneralItemsText[1] = QStringLiteral("山田　太郎");
+  p->GeneralItemsText[3] = QStringLiteral("満杯邸新築工事");
+  for (int k = 1; k <= 4; ++k) p->PanelWallMultiplier[k] = 1.5 * k;
+  BuildImageFromProject(*p);
+  return p;
+}
+
+QString TempTemplate() {
+  const QString shm = QStringLiteral("/dev/shm");
+  const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
+  return base + QStringLiteral("/horunda-bench-XXXXXX");
+}
+
+struct Setup {
+  QTemporaryDir dir{TempTemplate()};
+  std::unique_ptr<ProjectData> project = FullProject();
+  QString path = dir.filePath(QStringLiteral("full.jk2"));
+  QString limitPath = dir.filePath(QStringLiteral("limit.jk2"));
+  QByteArray bytes;
+  QString text;  // the file decoded: what the save encodes
+
+  Setup() {
+    QString error;
+    if (!WriteProjectFile(path, *project, &error)) throw std::runtime_error(error.toStdString());
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    bytes = f.readAll();
+    QStringDecoder d(kCodec, QStringConverter::Flag::Stateless);
+    text = d.decode(bytes);
+  }
+};
+
+Setup& S() {
+  static Setup s;
+  return s;
+}
+
+// The limits.
+void ReadAndDecode() {
+  QFile f(S().path);
+  f.open(QIODevice::ReadOnly);
+  const QByteArray b = f.readAll();
+  QStringDecoder d(kCodec, QStringConverter::Flag::Stateless);
+  QString s = d.decode(b);
+  benchmark::DoNotOptimize(s);
+}
+
+void EncodeAndWrite() {
+  QStringEncoder e(kCodec, QStringConverter::Flag::Stateless);
+  const QByteArray b = e.encode(S().text);
+  QFile f(S().limitPath);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(b);
+  f.close();
+}
+
+// What the open command does in the core: a copy of the project with the reset
+// applied, the file read into it, converted and checked.
+void OpenProject(const ProjectData& current) {
+  auto loaded = std::make_unique<ProjectData>(current);
+  ResetProjectData(*loaded);
+  ProjectFileError error;
+  if (!ReadProjectFile(S().path, *loaded, &error) || !ApplyLoadedProject(*loaded, &error))
+    throw std::runtime_error(error.Reason.toStdString());
+  benchmark::DoNotOptimize(loaded.get());
+}
+
+// What a save does in the core: build the image, encode and write it.
+void SaveProject(ProjectData& p) {
+  BuildImageFromProject(p);
+  QString error;
+  if (!WriteProjectFile(S().path, p, &error)) throw std::runtime_error(error.toStdString());
+}
+
+// The median of several batches' mean time of f, in microseconds.
+template <class F>
+double MedianMicros(F&& f) {
+  constexpr int kBatches = 9, kRuns = 10;
+  f();  // warm
+  std::vector<double> means;
+  for (int b = 0; b < kBatches; ++b) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) f();
+    means.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+        kRuns);
+  }
+  std::sort(means.begin(), means.end());
+  return means[kBatches / 2];
+}
+
+// Runs the measured loop and reports the limit beside it.
+template <class Op, class Limit>
+void MeasureAgainst(benchmark::State& state, Op&& op, Limit&& limit) {
+  const double limitMicros = MedianMicros(limit);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) op();
+  const double mean =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
+  state.counters["limit_us"] = limitMicros;
+  state.counters["ratio"] = mean / limitMicros;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * S().bytes.size());
+}
+
+void BM_OpenLimit_ReadAndDecode(benchmark::State& state) {
+  for (auto _ : state) ReadAndDecode();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * S().bytes.size());
+}
+
+void BM_OpenProject(benchmark::State& state) {
+  auto current = FullProject();
+  MeasureAgainst(state, [&] { OpenProject(*current); }, ReadAndDecode);
+}
+
+void BM_SaveLimit_EncodeAndWrite(benchmark::State& state) {
+  for (auto _ : state) EncodeAndWrite();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * S().bytes.size());
+}
+
+void BM_SaveProject(benchmark::State& state) {
+  auto p = FullProject();
+  MeasureAgainst(state, [&] { SaveProject(*p); }, EncodeAndWrite);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenLimit_ReadAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveLimit_EncodeAndWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMicrosecond);
