@@ -71,13 +71,14 @@ class WallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplicationWindows();
+    // As the main menu shows the window (leaving the general items may set the
+    // storey count), then activated in a known state.
+    Form_Main->N5->trigger();
     TestUi().Clear();
     Project.StoreyCount = 2;
     Project.MiddleClickCount = 1;
     Project.WallWindow = WallWindowDefaults();
     for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
-    // As the main menu shows the window; its activation runs.
-    Form_Main->N5->trigger();
     RunFormActivate(Form_Wall);
     QApplication::processEvents();
     PickPage(WallPage::BearingWalls);
