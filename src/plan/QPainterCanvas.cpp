@@ -1,8 +1,12 @@
 #include "plan/QPainterCanvas.h"
 
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int dpi) : Canvas(dpi), painter_(painter) {
@@ -21,12 +25,33 @@ void QPainterCanvas::UseComposition(bool xorMode) {
 
 void QPainterCanvas::Flush() {
   if (pendingPixels_.empty()) return;
-  UseComposition(false);
-  QPen pen(pendingColor_, 1);
-  pen.setCapStyle(Qt::FlatCap);
-  painter_.setPen(pen);
-  painter_.drawPoints(pendingPixels_.data(), static_cast<int>(pendingPixels_.size()));
+  if (!WritePixelsDirectly()) {
+    UseComposition(false);
+    QPen pen(pendingColor_, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.drawPoints(pendingPixels_.data(), static_cast<int>(pendingPixels_.size()));
+  }
   pendingPixels_.clear();
+}
+
+bool QPainterCanvas::WritePixelsDirectly() {
+  // An image painted without transformation or clipping takes its single
+  // pixels straight into its memory, where the raster engine paints too.
+  QPaintDevice* dev = painter_.device();
+  if (!dev || dev->devType() != QInternal::Image) return false;
+  if (painter_.hasClipping() || !painter_.deviceTransform().isIdentity()) return false;
+  const QImage& img = *static_cast<const QImage*>(dev);
+  const QImage::Format f = img.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  const QRgb value = pendingColor_.rgb();  // opaque: the same in the three formats
+  const int w = img.width(), h = img.height();
+  for (const QPoint& p : pendingPixels_) {
+    if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h) continue;
+    reinterpret_cast<QRgb*>(const_cast<uchar*>(img.constScanLine(p.y())))[p.x()] = value;
+  }
+  return true;
 }
 
 QPen QPainterCanvas::MakePen(bool forOutline) const {
@@ -55,6 +80,18 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
   const CanvasPen& p = Pen();
   if (x1 == x2 && y1 == y2) return;  // a line to its own start paints nothing
   if (p.Width > 1) {
+    const int w = p.Width;
+    if (x1 == x2 || y1 == y2) {
+      // Axis-aligned wide line: a band w pixels across, its round ends taken
+      // as w / 2 pixels beyond each end point (what a round end covers on the
+      // pixel grid for the small widths the drawings use).
+      const int across = -(w / 2), ext = w / 2;
+      if (y1 == y2)
+        FillBand(std::min(x1, x2) - ext, y1 + across, std::max(x1, x2) + ext, y1 + across + w - 1, p.Color);
+      else
+        FillBand(x1 + across, std::min(y1, y2) - ext, x1 + across + w - 1, std::max(y1, y2) + ext, p.Color);
+      return;
+    }
     painter_.setPen(MakePen(false));
     painter_.drawLine(x1, y1, x2, y2);
     return;
@@ -175,27 +212,85 @@ void QPainterCanvas::DoPixel(int x, int y, const QColor& c) {
   pendingPixels_.emplace_back(x, y);
 }
 
-const QFont& QPainterCanvas::CurrentFont() {
+const QPainterCanvas::FontEntry& QPainterCanvas::CurrentFontEntry() {
   const int px = std::max(1, FontPixelSize());
-  if (px != fontPixels_ || Font().Name != fontName_ || !metrics_) {
-    fontName_ = Font().Name;
-    fontPixels_ = px;
-    font_ = QFont(fontName_);
-    font_.setPixelSize(px);
-    metrics_.emplace(font_, painter_.device());
+  const QString& name = Font().Name;
+  int index = -1;
+  for (std::size_t i = 0; i < fonts_.size(); ++i)
+    if (fonts_[i].Pixels == px && fonts_[i].Name == name) index = static_cast<int>(i);
+  if (index < 0) {
+    QFont f(name);
+    f.setPixelSize(px);
+    fonts_.push_back(FontEntry{name, px, f, QFontMetrics(f, painter_.device())});
+    index = static_cast<int>(fonts_.size()) - 1;
   }
-  return font_;
+  if (index != fontInPainter_) {
+    painter_.setFont(fonts_[static_cast<std::size_t>(index)].Font);
+    fontInPainter_ = index;
+  }
+  return fonts_[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
+// Texts drawn on raster targets are kept as small premultiplied images, so a
+// text that comes again at the next paint (line names, sizes, room names) is
+// laid out and rasterized once. GUI thread only; the cache is dropped whole
+// when it grows large.
+struct CachedText {
+  QImage Image;
+  int Pad = 0;
+};
+
+QHash<QString, CachedText>& TextCache() {
+  thread_local QHash<QString, CachedText> cache;
+  return cache;
+}
+
+constexpr int kTextCacheLimit = 4096;
+
+}  // namespace
+
+bool QPainterCanvas::DrawTextCached(int x, int y, const QString& text, const FontEntry& f) {
+  QPaintEngine* engine = painter_.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return false;
+  const QTransform t = painter_.deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    return false;
+  const QRgb colour = Font().Color.rgb();
+  const QString key = f.Name + QChar(0x1f) + QString::number(f.Pixels) + QChar(0x1f) +
+                      QString::number(colour, 16) + QChar(0x1f) + text;
+  auto& cache = TextCache();
+  auto it = cache.constFind(key);
+  if (it == cache.constEnd()) {
+    if (cache.size() >= kTextCacheLimit) cache.clear();
+    CachedText entry;
+    entry.Pad = f.Pixels / 2 + 2;  // room for glyphs reaching beyond the cell
+    const int width = std::max(1, f.Metrics.horizontalAdvance(text)) + 2 * entry.Pad;
+    const int height = f.Metrics.height() + 2 * entry.Pad;
+    entry.Image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    entry.Image.fill(Qt::transparent);
+    {
+      QPainter p(&entry.Image);
+      p.setFont(f.Font);
+      p.setPen(QPen(QColor::fromRgb(colour)));
+      p.drawText(QPoint(entry.Pad, entry.Pad + f.Metrics.ascent()), text);
+    }
+    it = cache.insert(key, std::move(entry));
+  }
+  painter_.drawImage(QPoint(x - it->Pad, y - it->Pad), it->Image);
+  return true;
 }
 
 void QPainterCanvas::DoText(int x, int y, const QString& text) {
   Flush();
   UseComposition(false);  // text is never drawn in exclusive-or
-  const QFont& f = CurrentFont();
+  const FontEntry& f = CurrentFontEntry();
   if (Brush().Style == BrushStyle::Solid) {
-    const int width = metrics_->horizontalAdvance(text);
-    painter_.fillRect(QRect(x, y, width, metrics_->height()), Brush().Color);
+    const int width = f.Metrics.horizontalAdvance(text);
+    painter_.fillRect(QRect(x, y, width, f.Metrics.height()), Brush().Color);
   }
-  painter_.setFont(f);
+  if (text.isEmpty() || DrawTextCached(x, y, text, f)) return;
   painter_.setPen(QPen(Font().Color));
-  painter_.drawText(QPoint(x, y + metrics_->ascent()), text);
+  painter_.drawText(QPoint(x, y + f.Metrics.ascent()), text);
 }

@@ -37,15 +37,22 @@ class QPainterCanvas : public Canvas {
   void UsePenMode() { UseComposition(Pen().Mode == PenMode::Xor); }
   QPen MakePen(bool forOutline) const;
   void FillBand(int left, int top, int rightIncl, int bottomIncl, const QColor& c);
-  const QFont& CurrentFont();
 
   QPainter& painter_;
   std::optional<bool> xorApplied_;
   std::vector<QPoint> pendingPixels_;
   QColor pendingColor_;
-  // The font of the last text, kept while the canvas's font is unchanged.
-  QString fontName_;
-  int fontPixels_ = -1;
-  QFont font_;
-  std::optional<QFontMetrics> metrics_;
+  // Fonts met in this paint, so that switching between a few sizes and faces
+  // does not build a font each time.
+  struct FontEntry {
+    QString Name;
+    int Pixels;
+    QFont Font;
+    QFontMetrics Metrics;
+  };
+  const FontEntry& CurrentFontEntry();
+  bool DrawTextCached(int x, int y, const QString& text, const FontEntry& f);
+  bool WritePixelsDirectly();
+  std::vector<FontEntry> fonts_;
+  int fontInPainter_ = -1;  // index into fonts_ of the painter's font
 };

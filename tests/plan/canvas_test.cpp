@@ -219,3 +219,37 @@ TEST(QPainterCanvasPixels, DottedPenThreeOnThreeOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text is placed by the top-left corner of its cell on every raster target:
+// directly, under a translation (as a widget inside a scrolled page paints),
+// and again from the second paint on.
+TEST(QPainterCanvasPixels, TextFollowsThePainterTranslation) {
+  auto darkColumns = [](const QImage& img) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y)
+        if (img.pixelColor(x, y).lightness() < 128) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    return std::pair{first, last};
+  };
+  QImage plain = WhiteImage(200, 60), moved = WhiteImage(200, 60), again = WhiteImage(200, 60);
+  for (QImage* img : {&plain, &moved, &again}) {
+    QPainter p(img);
+    if (img == &moved) p.translate(50, 0);
+    QPainterCanvas canvas(p);
+    canvas.SetClearBrush();
+    canvas.TextOut(10, 10, QStringLiteral("X19"));
+  }
+  const auto a = darkColumns(plain), b = darkColumns(moved);
+  ASSERT_GE(a.first, 10);
+  EXPECT_LT(a.first, 14);
+  EXPECT_EQ(b.first, a.first + 50);
+  EXPECT_EQ(b.second, a.second + 50);
+  EXPECT_EQ(again, plain);
+}
+
+}  // namespace
