@@ -28,7 +28,6 @@ TForm_Fuse* Form_Fuse = nullptr;
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
