@@ -14,6 +14,7 @@
 #include "app/ProjectData.h"
 #include "plan/KeyPlanInput.h"
 #include "plan/RecordingCanvas.h"
+#include "plan/SegmentOverlap.h"
 
 // Messages read as text in failure reports.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -173,6 +174,35 @@ TEST_F(KeyPlanInputTest, SplitPieceCopiesTheOlderOpeningAndLeavesFlagsInTheirSlo
   EXPECT_EQ(list[2], (PlanSegment{224, 512, 224, 384, 3, 2, 1}));
   EXPECT_EQ(list[1], (PlanSegment{224, 704, 224, 640, 3, 2, 2}));
   EXPECT_EQ(list[3], (PlanSegment{224, 640, 224, 512, 2, 0, 0}));
+}
+
+// The same rules serve the bearing-wall lists: a split piece carries Kind and
+// Attribute, a deletion marks the slot it empties.
+TEST(SegmentOverlapTest, PlacedWallListsSplitAndDeleteAlike) {
+  PlacedWallList x{}, y{};
+  int xCount = 0, yCount = 0;
+  x[1] = {96, 320, 416, 320, 5, 3, 0};
+  xCount = 1;
+  const SegmentLists<PlacedWall> lists = ListsOf(x, xCount, y, yCount);
+  const auto draft = DraftSegmentPlacement(lists, DirX, {192, 320, 288, 320});
+  EXPECT_EQ(draft.Changes, std::vector<OverlapChange>{OverlapChange::Cut});
+  EXPECT_EQ(draft.Limit, PlacementLimit::Below);
+  EXPECT_EQ(xCount, 1);  // nothing changes before the commit
+  EXPECT_EQ(x[1].X2, 416);
+  PlacedWall& slot = CommitSegmentPlacement(draft, lists);
+  slot.X1 = 192;
+  slot.Y1 = slot.Y2 = 320;
+  slot.X2 = 288;
+  slot.Kind = 1;
+  ASSERT_EQ(xCount, 3);
+  EXPECT_EQ(x[1], (PlacedWall{96, 320, 192, 320, 5, 3, 0}));
+  EXPECT_EQ(x[2], (PlacedWall{288, 320, 416, 320, 5, 3, 0}));
+  EXPECT_EQ(x[3], (PlacedWall{192, 320, 288, 320, 1, 0, 0}));
+
+  EXPECT_EQ(DeleteSegmentsAt(lists, 192, 320), 2);
+  EXPECT_EQ(xCount, 1);
+  EXPECT_EQ(x[1], (PlacedWall{288, 320, 416, 320, 5, 3, 0}));
+  EXPECT_EQ(x[2], (PlacedWall{0, 0, 0, 0, 0, 0, 1}));
 }
 
 // --- Second press -------------------------------------------------------------
