@@ -184,8 +184,13 @@ void ShowForm(QWidget* form) {
     sub->show();
     form->show();
     if (sub->isMinimized()) sub->showNormal();
+    // The area announces only a change of the active child; a window shown
+    // again while it is already active (or when focus comes back from a
+    // separate window) still runs its activation.
+    const bool wasActive = Form_Main->MdiArea()->activeSubWindow() == sub;
     Form_Main->MdiArea()->setActiveSubWindow(sub);
     sub->raise();
+    if (wasActive) RunFormActivate(form);
     return;
   }
   form->show();
