@@ -515,10 +515,17 @@ bool ProjectImage::operator==(const ProjectImage& other) const {
 }
 
 ImageBuilder::ImageBuilder() {
-  // Eleven characters for the widest integer and two for CR LF.
-  text_.resize(qsizetype(kImageIntegerLines) * 13);
+  // Room for three digits and CR LF a line; more is made as it is needed.
+  capacity_ = qsizetype(kImageIntegerLines) * 5 + kWidest;
+  text_.resize(capacity_);
   out_ = reinterpret_cast<char16_t*>(text_.data());
   lines_.reserve(kImageIntegerLines);
+}
+
+void ImageBuilder::Grow() {
+  capacity_ = std::max(capacity_ * 2, used_ + kWidest);
+  text_.resize(capacity_);
+  out_ = reinterpret_cast<char16_t*>(text_.data());
 }
 
 void ImageBuilder::Overflow() { throw std::logic_error("image built past its lines"); }
@@ -544,6 +551,7 @@ void ImageBuilder::Finish(ProjectImage& image) {
   lines_.clear();
   out_ = nullptr;
   used_ = 0;
+  capacity_ = 0;
 }
 
 // --- Loading ---

@@ -154,6 +154,7 @@ class ImageBuilder {
   ImageBuilder();
   void AppendInt(int value) {
     if (lines_.size() >= static_cast<std::size_t>(kImageIntegerLines)) Overflow();
+    if (used_ + kWidest > capacity_) Grow();
     char16_t* o = out_ + used_;
     qsizetype length = 0;
     if (value >= 0 && value < 10) {
@@ -171,11 +172,15 @@ class ImageBuilder {
   void Finish(ProjectImage& image);
 
  private:
+  // Eleven characters for the widest integer and two for CR LF.
+  static constexpr qsizetype kWidest = 13;
   [[noreturn]] static void Overflow();
+  void Grow();
   static qsizetype WriteDigits(int value, char16_t* out);
   QString text_;
   char16_t* out_ = nullptr;
   qsizetype used_ = 0;
+  qsizetype capacity_ = 0;
   std::vector<ImageLine> lines_;
 };
 

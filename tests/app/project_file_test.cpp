@@ -150,7 +150,9 @@ TEST(ProjectFileLayout, CountSlotsAndReservedBlocksMatchTheProject) {
   // The count slots follow the blocks 3..46 (slot = block - 2) and the quasi walls.
   for (int b = 3; b <= 46; ++b) {
     const BlockSpec& s = ProjectBlock(b);
-    if (s.ReservedIndex < 0) EXPECT_EQ(s.CountSlot, b - 2) << b;
+    if (s.ReservedIndex < 0) {
+      EXPECT_EQ(s.CountSlot, b - 2) << b;
+    }
   }
   const std::pair<int, int> countSlots[] = {{111, 109}, {112, 110}, {113, 111}, {114, 112}, {108, 61},
                                        {109, 62},  {79, 81},   {82, 84},   {91, 93},   {94, 96}};
