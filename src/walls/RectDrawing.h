@@ -1,0 +1,46 @@
+#pragma once
+// Drawing of the placed rectangles of the bearing-wall window, over the grid
+// and the underlay of their page, and of the rubber rectangle drawn last:
+// - quarter-division rectangles: filled in the button face, a 4 px border
+//   inside the corners, green on 1F and olive on 2F (Kind 1), maroon (Kind 2),
+//   nothing for any other Kind;
+// - structural blocks: two fuchsia diagonals 2 px wide, the inside left open;
+// - centroid rectangles: filled in the button face, a 4 px border, blue on 1F
+//   and green on 2F, with the weight kind "(n)" near the lower-left corner,
+//   on a box of the fill on 1F and without a box on 2F.
+// Entries 1 to the count (at most the capacity), in order, so a later one lies
+// over an earlier one. The quarter-division and centroid rectangles follow the
+// zoom (a plan value v shows at 2v − 32 at 200 %; pen widths, offsets and the
+// font stay as they are); the structural blocks are always drawn at their
+// stored coordinates. The routines read the project and never write it.
+
+#include <QColor>
+
+#include "app/Records.h"
+#include "walls/WallPages.h"
+
+struct ProjectData;
+class Canvas;
+
+// The button face that fills the rectangles and boxes the 1F centroid labels.
+inline const QColor kRectFillColour(240, 240, 240);
+
+// The placed rectangles of a rectangle page's floor (nothing for other pages).
+void DrawPlacedRects(Canvas& c, const ProjectData& p, WallPage page, Floor floor);
+
+void DrawQuarterRects(Canvas& c, const ProjectData& p, Floor floor);
+void DrawStructBlocks(Canvas& c, const ProjectData& p, Floor floor);
+void DrawCentroidRects(Canvas& c, const ProjectData& p, Floor floor);
+
+void DrawQuarterRects_1F(Canvas& c, const ProjectData& p);
+void DrawQuarterRects_2F(Canvas& c, const ProjectData& p);
+void DrawStructBlocks_1F(Canvas& c, const ProjectData& p);
+void DrawStructBlocks_2F(Canvas& c, const ProjectData& p);
+void DrawCentroidRects_1F(Canvas& c, const ProjectData& p);
+void DrawCentroidRects_2F(Canvas& c, const ProjectData& p);
+
+// The rubber rectangle of a page, drawn last by its paint: an aqua 3 px
+// inside-frame outline in exclusive-or, no fill, from the first point (snapped,
+// in pixels of the zoom of the first press) to the mouse. Nothing unless a
+// first point is pending on the page in use with its tool down.
+void DrawRectRubberBand(Canvas& c, const ProjectData& p, WallPage page, Floor floor, bool toolDown);
