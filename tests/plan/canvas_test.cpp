@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include "plan/QPainterCanvas.h"
 #include "plan/RecordingCanvas.h"
@@ -184,18 +185,31 @@ TEST(QPainterCanvasPixels, TextBackgroundBoxOnlyWithSolidBrush) {
 }
 
 TEST(QPainterCanvasPixels, PixelsIgnoreThePenMode) {
-  QImage img = WhiteImage();
-  {
-    QPainter p(&img);
-    QPainterCanvas canvas(p);
-    canvas.SetPenMode(PenMode::Xor);
-    canvas.SetPixel(3, 4, clBlue);
-    canvas.SetPixel(3, 4, clBlue);
-    canvas.SetPixel(5, 4, clRed);
+  // On an image (pixels written into its memory) and on a pixmap (drawn as points).
+  for (bool onPixmap : {false, true}) {
+    QImage img = WhiteImage();
+    QPixmap pixmap = QPixmap::fromImage(img);
+    {
+      QPainter p;
+      if (onPixmap)
+        p.begin(&pixmap);
+      else
+        p.begin(&img);
+      QPainterCanvas canvas(p);
+      canvas.SetPenMode(PenMode::Xor);
+      canvas.SetPixel(3, 4, clBlue);
+      canvas.SetPixel(3, 4, clBlue);
+      canvas.SetPixel(5, 4, clRed);
+      canvas.SetPixel(-1, 4, clRed);  // outside: ignored
+      canvas.SetPixel(79, 59, clRed);
+      canvas.Flush();
+    }
+    if (onPixmap) img = pixmap.toImage();
+    EXPECT_EQ(At(img, 3, 4), clBlue) << onPixmap;
+    EXPECT_EQ(At(img, 5, 4), clRed) << onPixmap;
+    EXPECT_EQ(At(img, 4, 4), clWhite) << onPixmap;
+    EXPECT_EQ(At(img, 79, 59), clRed) << onPixmap;
   }
-  EXPECT_EQ(At(img, 3, 4), clBlue);
-  EXPECT_EQ(At(img, 5, 4), clRed);
-  EXPECT_EQ(At(img, 4, 4), clWhite);
 }
 
 }  // namespace
@@ -250,6 +264,36 @@ TEST(QPainterCanvasPixels, TextFollowsThePainterTranslation) {
   EXPECT_EQ(b.first, a.first + 50);
   EXPECT_EQ(b.second, a.second + 50);
   EXPECT_EQ(again, plain);
+}
+
+}  // namespace
+
+namespace {
+
+// Ellipses keep within their bounds (right and bottom excluded); polygons are
+// filled with the brush and outlined with the pen.
+TEST(QPainterCanvasPixels, EllipseAndPolygonStayInTheirBounds) {
+  QImage img = WhiteImage(80, 60);
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetSolidBrush(clRed);
+    canvas.Ellipse(10, 10, 31, 31);
+    const QPoint tri[] = {{40, 10}, {70, 10}, {40, 40}};
+    canvas.SetSolidBrush(clYellow);
+    canvas.Polygon(tri);
+  }
+  EXPECT_EQ(At(img, 20, 20), clRed);
+  EXPECT_EQ(At(img, 10, 20), clBlack);
+  EXPECT_EQ(At(img, 30, 20), clBlack);
+  EXPECT_EQ(At(img, 20, 30), clBlack);
+  EXPECT_EQ(At(img, 31, 20), clWhite);
+  EXPECT_EQ(At(img, 20, 31), clWhite);
+  EXPECT_EQ(At(img, 9, 20), clWhite);
+  EXPECT_EQ(At(img, 11, 11), clWhite);  // outside the circle, inside its box
+  EXPECT_EQ(At(img, 45, 15), clYellow);
+  EXPECT_EQ(At(img, 40, 25), clBlack);
+  EXPECT_EQ(At(img, 65, 35), clWhite);
 }
 
 }  // namespace
