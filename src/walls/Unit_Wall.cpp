@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,6 +26,9 @@
 #include "plan/PlanGrids.h"
 #include "plan/PlanView.h"
 #include "plan/QPainterCanvas.h"
+#include "walls/RectDrawing.h"
+#include "walls/RectPlacement.h"
+#include "walls/WallUnderlays.h"
 
 TForm_Wall* Form_Wall = nullptr;
 
@@ -155,6 +159,19 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& item
 TWallPaintBox::TWallPaintBox(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);  // the scroll box's colour shows through
   setFont(WindowFont(12));
+  setMouseTracking(true);  // moves without a button drive the rubber bands
+}
+
+void TWallPaintBox::mousePressEvent(QMouseEvent* event) {
+  if (!OnMouseDown) return;
+  const QPoint p = event->position().toPoint();
+  OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TWallPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!OnMouseMove) return;
+  const QPoint p = event->position().toPoint();
+  OnMouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void TWallPaintBox::paintEvent(QPaintEvent*) {
@@ -464,6 +481,14 @@ void TForm_Wall::BuildBlockPage() {
   PaintBox32 = ScrollBox32->PaintBox();
   PaintBox31->OnPaint = [this] { PaintBox31Paint(); };
   PaintBox32->OnPaint = [this] { PaintBox32Paint(); };
+  PaintBox31->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox31MouseDown(b, m, x, y);
+  };
+  PaintBox31->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox31MouseMove(m, x, y); };
+  PaintBox32->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox32MouseDown(b, m, x, y);
+  };
+  PaintBox32->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox32MouseMove(m, x, y); };
   connect(SpeedButton4, &QToolButton::clicked, this, &TForm_Wall::SpeedButton4Click);
   connect(SpeedButton5, &QToolButton::clicked, this, &TForm_Wall::SpeedButton5Click);
 }
@@ -486,6 +511,14 @@ void TForm_Wall::BuildQuarterPage() {
   PaintBox21->resize(783, 980);
   PaintBox21->OnPaint = [this] { PaintBox21Paint(); };
   PaintBox22->OnPaint = [this] { PaintBox22Paint(); };
+  PaintBox21->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox21MouseDown(b, m, x, y);
+  };
+  PaintBox21->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox21MouseMove(m, x, y); };
+  PaintBox22->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox22MouseDown(b, m, x, y);
+  };
+  PaintBox22->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox22MouseMove(m, x, y); };
   connect(SpeedButton7, &QToolButton::clicked, this, &TForm_Wall::SpeedButton7Click);
   connect(SpeedButton8, &QToolButton::clicked, this, &TForm_Wall::SpeedButton8Click);
 }
@@ -516,6 +549,14 @@ void TForm_Wall::BuildCentroidPage() {
   PaintBox51->resize(783, 980);
   PaintBox51->OnPaint = [this] { PaintBox51Paint(); };
   PaintBox52->OnPaint = [this] { PaintBox52Paint(); };
+  PaintBox51->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox51MouseDown(b, m, x, y);
+  };
+  PaintBox51->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox51MouseMove(m, x, y); };
+  PaintBox52->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox52MouseDown(b, m, x, y);
+  };
+  PaintBox52->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox52MouseMove(m, x, y); };
   connect(SpeedButton35, &QToolButton::clicked, this, &TForm_Wall::SpeedButton35Click);
   connect(SpeedButton36, &QToolButton::clicked, this, &TForm_Wall::SpeedButton36Click);
 }
@@ -622,9 +663,11 @@ void TForm_Wall::FormActivate() {
                              FloorTabs{PageControl3, TabSheet31}, FloorTabs{PageControl5, TabSheet51},
                              FloorTabs{PageControl6, TabSheet61}}) {
     const QSignalBlocker block(t.pc);
-    t.pc->setTabVisible(0, true);
+    // Only real changes: setting a tab's visibility to what it already is
+    // drops a pending relayout of the tab bar.
+    if (!t.pc->isTabVisible(0)) t.pc->setTabVisible(0, true);
     const bool showing2F = t.pc->currentWidget() != t.sheet1F;
-    t.pc->setTabVisible(1, twoStoreys);
+    if (t.pc->isTabVisible(1) != twoStoreys) t.pc->setTabVisible(1, twoStoreys);
     if (!twoStoreys && showing2F) ShowTab(t.pc, t.sheet1F);
   }
 
@@ -988,9 +1031,102 @@ void TForm_Wall::PaintBox41Paint() { PaintGrid(kWallCodeBearing1F, DrawBearingWa
 void TForm_Wall::PaintBox42Paint() { PaintGrid(kWallCodeBearing2F, DrawBearingWallGrid_2F); }
 void TForm_Wall::PaintBox61Paint() { PaintGrid(kWallCodeQuasi1F, DrawPanelQuasiWallGrid_1F); }
 void TForm_Wall::PaintBox62Paint() { PaintGrid(kWallCodeQuasi2F, DrawPanelQuasiWallGrid_2F); }
-void TForm_Wall::PaintBox31Paint() { PaintGrid(kWallCodeBlock1F, DrawStructBlockGrid_1F); }
-void TForm_Wall::PaintBox32Paint() { PaintGrid(kWallCodeBlock2F, DrawStructBlockGrid_2F); }
-void TForm_Wall::PaintBox21Paint() { PaintGrid(kWallCodeQuarter1F, DrawQuarterRectGrid_1F); }
-void TForm_Wall::PaintBox22Paint() { PaintGrid(kWallCodeQuarter2F, DrawQuarterRectGrid_2F); }
-void TForm_Wall::PaintBox51Paint() { PaintGrid(kWallCodeCentroid1F, DrawCentroidRectGrid_1F); }
-void TForm_Wall::PaintBox52Paint() { PaintGrid(kWallCodeCentroid2F, DrawCentroidRectGrid_2F); }
+
+// ---------------------------------------------------------------------------
+// Rectangle plans: structural blocks (31, 32), quarter-division rectangles
+// (21, 22) and centroid rectangles (51, 52). Each paint draws the grid, the
+// page's underlay whatever UnderlayMode, the placed rectangles and, last, the
+// rubber rectangle while a first point is pending.
+
+namespace {
+
+WallPage RectPageOf(int code) {
+  switch (code / 10) {
+    case 2: return WallPage::QuarterRects;
+    case 3: return WallPage::StructBlocks;
+    default: return WallPage::CentroidRects;
+  }
+}
+
+Floor RectFloorOf(int code) { return code % 10 == 2 ? Floor2F : Floor1F; }
+
+// The selected row of a kind list, -1 for none.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// The tool of a rectangle plan: its floor button's Down state and, on the
+// centroid plans, the floor's kind list.
+RectTool RectToolOf(const TForm_Wall& f, int code) {
+  switch (code) {
+    case kWallCodeQuarter1F: return {f.SpeedButton7->isChecked(), -1};
+    case kWallCodeQuarter2F: return {f.SpeedButton8->isChecked(), -1};
+    case kWallCodeBlock1F: return {f.SpeedButton4->isChecked(), -1};
+    case kWallCodeBlock2F: return {f.SpeedButton5->isChecked(), -1};
+    case kWallCodeCentroid1F: return {f.SpeedButton35->isChecked(), SelectedRow(f.ListBox7)};
+    case kWallCodeCentroid2F: return {f.SpeedButton36->isChecked(), SelectedRow(f.ListBox8)};
+    default: return {};
+  }
+}
+
+void RectMouseDownOn(TForm_Wall& f, int code, Qt::MouseButton button, int x, int y) {
+  if (RectMouseDown(Project, RectPageOf(code), RectFloorOf(code), button, x, y, RectToolOf(f, code)))
+    f.PaintBoxOf(code)->update();
+}
+
+void RectMouseMoveOn(TForm_Wall& f, int code, int x, int y) {
+  if (RectMouseMove(Project, RectPageOf(code), RectFloorOf(code), x, y, RectToolOf(f, code).Down))
+    f.PaintBoxOf(code)->update();
+}
+
+void PaintRectPlan(TForm_Wall& f, int code,
+                   void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH)) {
+  TWallScrollBox* sb = f.ScrollBoxOf(code);
+  Canvas* c = sb->PaintBox()->PaintCanvas();
+  if (!c) return;
+  const WallPage page = RectPageOf(code);
+  const Floor floor = RectFloorOf(code);
+  grid(*c, Project, sb->VertPosition(), sb->HorzPosition());
+  switch (page) {
+    case WallPage::StructBlocks: DrawBlockUnderlay(*c, Project, floor); break;
+    case WallPage::QuarterRects: DrawQuarterRectUnderlay(*c, Project, floor); break;
+    default: DrawCentroidRectUnderlay(*c, Project, floor); break;
+  }
+  DrawPlacedRects(*c, Project, page, floor);
+  DrawRectRubberBand(*c, Project, page, floor, RectToolOf(f, code).Down);
+}
+
+}  // namespace
+
+void TForm_Wall::PaintBox31Paint() { PaintRectPlan(*this, kWallCodeBlock1F, DrawStructBlockGrid_1F); }
+void TForm_Wall::PaintBox32Paint() { PaintRectPlan(*this, kWallCodeBlock2F, DrawStructBlockGrid_2F); }
+void TForm_Wall::PaintBox21Paint() { PaintRectPlan(*this, kWallCodeQuarter1F, DrawQuarterRectGrid_1F); }
+void TForm_Wall::PaintBox22Paint() { PaintRectPlan(*this, kWallCodeQuarter2F, DrawQuarterRectGrid_2F); }
+void TForm_Wall::PaintBox51Paint() { PaintRectPlan(*this, kWallCodeCentroid1F, DrawCentroidRectGrid_1F); }
+void TForm_Wall::PaintBox52Paint() { PaintRectPlan(*this, kWallCodeCentroid2F, DrawCentroidRectGrid_2F); }
+void TForm_Wall::PaintBox21MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 21, button, x, y);
+}
+void TForm_Wall::PaintBox22MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 22, button, x, y);
+}
+void TForm_Wall::PaintBox31MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 31, button, x, y);
+}
+void TForm_Wall::PaintBox32MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 32, button, x, y);
+}
+void TForm_Wall::PaintBox51MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 51, button, x, y);
+}
+void TForm_Wall::PaintBox52MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  RectMouseDownOn(*this, 52, button, x, y);
+}
+void TForm_Wall::PaintBox21MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 21, x, y); }
+void TForm_Wall::PaintBox22MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 22, x, y); }
+void TForm_Wall::PaintBox31MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 31, x, y); }
+void TForm_Wall::PaintBox32MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 32, x, y); }
+void TForm_Wall::PaintBox51MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 51, x, y); }
+void TForm_Wall::PaintBox52MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 52, x, y); }
+

@@ -29,9 +29,14 @@ class TWallPaintBox : public QWidget {
   explicit TWallPaintBox(QWidget* parent = nullptr);
   Canvas* PaintCanvas() const { return canvas_; }
   std::function<void()> OnPaint;
+  // Mouse handlers of the plan: button, modifiers and the point in the box's pixels.
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+  std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   Canvas* canvas_ = nullptr;
@@ -154,6 +159,19 @@ class TForm_Wall : public QWidget {
   void PaintBox52Paint();
   void PaintBox61Paint();
   void PaintBox62Paint();
+  // Rectangle input on the structural-block, quarter-rectangle and centroid plans.
+  void PaintBox21MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox22MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox31MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox32MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox51MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox52MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox21MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox22MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox31MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox32MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox51MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox52MouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
