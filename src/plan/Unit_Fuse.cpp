@@ -398,13 +398,16 @@ void TForm_Fuse::PaintBox11Paint() { PaintFloor(Floor1F); }
 void TForm_Fuse::PaintBox12Paint() { PaintFloor(Floor2F); }
 
 // Grid, on the 2F plan the grey 1F underlay while UnderlayMode is 2, then the
-// floor's walls along X and Y, openings along X and Y, columns and room names.
+// floor's walls along X and Y, openings along X and Y, columns and room names;
+// then the rubber band.
 void TForm_Fuse::PaintFloor(Floor floor) {
   Canvas* canvas = PaintBoxOf(floor)->PaintCanvas();
   if (!canvas) return;
   const TPlanScrollBox* scroll = ScrollBoxOf(floor);
   const RoomNameDrawResult names =
       DrawKeyPlanPage(*canvas, Project, floor, scroll->VertPosition(), scroll->HorzPosition());
+  // Last, in exclusive-or over the plan: the band of a wall or opening begun.
+  DrawKeyPlanRubberBand(*canvas, Project, floor, InputMode());
   ReportRoomNameFault(floor, names);
 }
 
@@ -462,8 +465,26 @@ bool TForm_Fuse::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// The element input of the two plans.
-void TForm_Fuse::PaintBox11MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm_Fuse::PaintBox12MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm_Fuse::PaintBox11MouseMove(Qt::KeyboardModifiers, int, int) {}
-void TForm_Fuse::PaintBox12MouseMove(Qt::KeyboardModifiers, int, int) {}
+// The element input of the two plans. A press passes on the mode button that
+// is down with the rows of the size list (ListBox4) and the kind list
+// (ListBox6); the paint box pressed is repainted when the plan changed. A move
+// repaints the box while its rubber band follows the mouse.
+KeyPlanTool TForm_Fuse::InputTool() const {
+  return KeyPlanTool{InputMode(), ListBox4->currentRow(), ListBox6->currentRow()};
+}
+
+void TForm_Fuse::PaintBox11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (KeyPlanMouseDown(Project, Floor1F, button, x, y, InputTool())) PaintBox11->update();
+}
+
+void TForm_Fuse::PaintBox12MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (KeyPlanMouseDown(Project, Floor2F, button, x, y, InputTool())) PaintBox12->update();
+}
+
+void TForm_Fuse::PaintBox11MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  if (KeyPlanMouseMove(Project, Floor1F, x, y, InputMode())) PaintBox11->update();
+}
+
+void TForm_Fuse::PaintBox12MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  if (KeyPlanMouseMove(Project, Floor2F, x, y, InputMode())) PaintBox12->update();
+}

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "plan/KeyPlanDrawing.h"
+#include "plan/KeyPlanInput.h"
 #include "plan/KeyPlanWindow.h"
 
 class Canvas;
@@ -113,6 +114,8 @@ class TForm_Fuse : public QWidget {
 
   // The input mode in force: the mode button that is down.
   KeyPlanMode InputMode() const;
+  // That mode with the rows selected in the size and kind lists.
+  KeyPlanTool InputTool() const;
 
   // The scroll box and paint box of a floor's tab.
   TPlanScrollBox* ScrollBoxOf(Floor floor) const { return floor == Floor2F ? ScrollBox12 : ScrollBox11; }
