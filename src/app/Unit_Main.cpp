@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/ProjectData.h"
+#include "app/Unit_FileCommands.h"
 #include "app/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Sousa.h"
@@ -135,14 +136,16 @@ void TForm_Main::OnSubWindowActivated(QMdiSubWindow* window) {
   if (window && window->widget()) RunFormActivate(window->widget());
 }
 
-void TForm_Main::closeEvent(QCloseEvent* event) { event->accept(); }
+// The close query: asked whenever the frame is to close (終了 or the window's
+// own close command).
+void TForm_Main::closeEvent(QCloseEvent* event) { event->setAccepted(CloseQueryCommand()); }
 
 // File commands.
-void TForm_Main::N11Click() {}
-void TForm_Main::N12Click() {}
-void TForm_Main::N13Click() {}
-void TForm_Main::N14Click() {}
-void TForm_Main::N17Click() {}
+void TForm_Main::N11Click() { NewProjectCommand(); }
+void TForm_Main::N12Click() { OpenProjectCommand(); }
+void TForm_Main::N13Click() { SaveProjectCommand(); }
+void TForm_Main::N14Click() { SaveProjectAsCommand(); }
+void TForm_Main::N17Click() { PrinterSetupCommand(); }
 
 // Print commands.
 void TForm_Main::N111Click() {}

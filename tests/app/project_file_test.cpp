@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "JkFixtures.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
 #include "app/ProjectFile.h"
@@ -21,41 +22,6 @@ std::unique_ptr<ProjectData> NewProject() {
   auto p = std::make_unique<ProjectData>();
   ResetProjectData(*p);
   return p;
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-  return f.readAll();
-}
-
-QByteArray KnownValues() { return FileBytes(TestDataPath(QStringLiteral("known_values.jk2"))); }
-
-QByteArray Cp932(const QString& text) {
-  QStringEncoder e("windows-31j");
-  return e.encode(text);
-}
-
-// The bytes of a file split into its lines (without CR LF).
-QList<QByteArray> Lines(const QByteArray& bytes) {
-  QList<QByteArray> lines = bytes.split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QByteArray& l : lines)
-    if (l.endsWith('\r')) l.chop(1);
-  return lines;
-}
-
-QByteArray JoinCrLf(const QList<QByteArray>& lines) {
-  QByteArray out;
-  for (const QByteArray& l : lines) out += l + "\r\n";
-  return out;
-}
-
-// The fixture with one line (from 1) replaced.
-QByteArray WithLine(const QByteArray& bytes, int line, const QByteArray& text) {
-  QList<QByteArray> lines = Lines(bytes);
-  lines[line - 1] = text;
-  return JoinCrLf(lines);
 }
 
 struct Loaded {

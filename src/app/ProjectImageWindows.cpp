@@ -1,0 +1,107 @@
+#include "app/ProjectImageWindows.h"
+
+#include <functional>
+#include <optional>
+
+#include "app/Numbers.h"
+#include "app/ProjectData.h"
+#include "walls/WallPages.h"
+#include "walls/WallWindowState.h"
+
+namespace {
+
+// The roof texts that building the image writes: as the list's items, but with
+// full-width brackets on both sides of the third.
+QString ImageRoofSpec(int row) {
+  switch (row) {
+    case 0: return QStringLiteral("金属板ぶき");
+    case 1: return QStringLiteral("スレート屋根");
+    case 2: return QStringLiteral("瓦屋根（ふき土無）");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void BuildProjectImage(ProjectData& p, const GeneralItemsInput& in) {
+  auto& g = p.GeneralItemsText;
+  g[0] = QStringLiteral("0");
+  for (int k = 1; k <= 19; ++k) {
+    const QString& t = in.Edit[static_cast<std::size_t>(k)];
+    g[static_cast<std::size_t>(k)] = t.isEmpty() ? QStringLiteral("0") : t;
+  }
+  for (int k = 1; k <= 6; ++k) g[static_cast<std::size_t>(27 + k)] = IntText(in.ListIndex[static_cast<std::size_t>(k)]);
+
+  const int storeys = in.ListIndex[1];
+  if (storeys == 0 || storeys == 1) p.StoreyCount = storeys + 1;
+  if (const QString roof = ImageRoofSpec(in.ListIndex[2]); !roof.isEmpty()) p.RoofSpec = roof;
+  if (const QString wall = ExteriorWallSpecText(in.ListIndex[3]); !wall.isEmpty())
+    p.ExteriorWallSpec = wall;
+  if (const QString shear = BaseShearCoefTextOf(in.ListIndex[5]); !shear.isEmpty())
+    p.BaseShearCoefText = shear;
+  if (const QString solar = SolarPanelsText(in.ListIndex[6]); !solar.isEmpty()) p.SolarPanels = solar;
+
+  BuildImageFromProject(p);
+}
+
+GeneralItemsInput GeneralItemsFromImage(const ProjectData& p) {
+  GeneralItemsInput in;
+  for (int k = 1; k <= 19; ++k) {
+    QString t = p.GeneralItemsText[static_cast<std::size_t>(k)];
+    if (t == QLatin1String("0")) {
+      if (k >= 5 && k <= 10)
+        t = QStringLiteral("00.00");
+      else if (k >= 11 && k <= 13)
+        t = QStringLiteral("00.0");
+      else if (k >= 14)
+        t = QStringLiteral("00.00");
+    }
+    in.Edit[static_cast<std::size_t>(k)] = t;
+  }
+  for (int k = 1; k <= 6; ++k) {
+    int index = -1;
+    if (!ParseFileInt(p.GeneralItemsText[static_cast<std::size_t>(27 + k)], &index)) index = -1;
+    in.ListIndex[static_cast<std::size_t>(k)] = index;
+  }
+  return in;
+}
+
+QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded) {
+  QStringList messages;
+  // Rows 0..7: faces Edit20 + 2r and Edit21 + 2r, total Edit36 + r.
+  auto rowOf = [](int n) { return n <= 35 ? (n - 20) / 2 : n - 36; };
+
+  std::function<void(int, const QString&)> setText;
+  // The face sum of a row, run by a change of either face or of the total. The
+  // totals of 面材壁倍率-2 and -3 also take a face reading "0" as "0.0".
+  auto faceSum = [&](int row, bool fromTotal) {
+    const int a = 20 + 2 * row, b = a + 1, total = 36 + row;
+    const bool zeroToo = fromTotal && (row == 1 || row == 2);
+    for (int face : {a, b}) {
+      const QString& t = shown.Edit(face);
+      if (t.isEmpty() || (zeroToo && t == QLatin1String("0"))) setText(face, QStringLiteral("0.0"));
+    }
+    const std::optional<double> va = ParseNumber(shown.Edit(a));
+    const std::optional<double> vb = ParseNumber(shown.Edit(b));
+    if (!va || !vb) {
+      const int bad = va ? b : a;
+      messages << QStringLiteral("%1 片面(%2)の倍率「%3」が数値ではありません。")
+                      .arg(WallTotalRowName(total))
+                      .arg(bad == a ? 1 : 2)
+                      .arg(shown.Edit(bad));
+      return;
+    }
+    setText(total, FormatFixed(*va + *vb, 1));
+  };
+  setText = [&](int n, const QString& text) {
+    if (shown.Edit(n) == text) return;  // an unchanged text raises no change
+    shown.Edit(n) = text;
+    if (n >= 20 && n <= 43) faceSum(rowOf(n), n >= 36);
+  };
+
+  shown.ComboIndex = loaded.ComboIndex;
+  shown.ComboText = loaded.ComboText;
+  for (int n : {5, 6, 16, 17}) shown.Edit(n) = loaded.Edit(n);
+  for (int n = 20; n <= kWallLastStoredEdit; ++n) setText(n, loaded.Edit(n));
+  return messages;
+}

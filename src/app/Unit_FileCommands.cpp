@@ -1,0 +1,167 @@
+#include "app/Unit_FileCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "app/ProjectData.h"
+#include "app/ProjectFile.h"
+#include "app/UiServices.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "app/Unit_ProjectForms.h"
+
+const QString kProjectFileFilter = QStringLiteral("ホルンダファイル (*.jk2)");
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".jk2");
+const QString kCaption = QStringLiteral(" ホルンダ");
+
+QString PlanName() { return Form_Ippan->Edit3->text(); }
+
+void SetFrameCaption(const QString& caption) {
+  if (Form_Main) Form_Main->SetCaption(caption);
+}
+
+// The folder the dialogs start in: that of the current file, if any.
+QString CurrentFolder() {
+  if (Project.CurrentFileName.isEmpty()) return {};
+  return QFileInfo(Project.CurrentFileName).absolutePath();
+}
+
+// Asks for the file to save to, proposing the plan name followed by ".jk2".
+// Adds ".jk2" when the user typed no such suffix, and then asks before
+// replacing a file of that name (the dialog itself asked about the name it
+// returned). Empty when the user cancelled.
+QString ChooseSavePath(const QString& planName) {
+  QString proposed = planName + kSuffix;
+  if (const QString folder = CurrentFolder(); !folder.isEmpty())
+    proposed = QDir(folder).filePath(proposed);
+  QString path = Ui().SaveFileName(QString(), kProjectFileFilter, proposed);
+  if (path.isEmpty()) return {};
+  if (!path.endsWith(kSuffix, Qt::CaseInsensitive)) {
+    path += kSuffix;
+    if (QFileInfo::exists(path)) {
+      const MsgResult answer =
+          Ui().Message(QStringLiteral("%1 は既にあります。\r上書きしますか？").arg(path), kAppTitle,
+                       MsgIcon::Question, MsgButtons::YesNo);
+      if (answer != MsgResult::Yes) return {};
+    }
+  }
+  return QFileInfo(path).absoluteFilePath();
+}
+
+// Writes the image (already built) to path; reports a failure.
+bool WriteTo(const QString& path) {
+  QString error;
+  if (WriteProjectFile(path, Project, &error)) return true;
+  Ui().Message(QStringLiteral("保存できませんでした。\r%1\r%2").arg(path, error), kAppTitle,
+               MsgIcon::Error);
+  return false;
+}
+
+// Saves through the save dialog: on success the chosen file becomes the
+// current one and the caption shows it.
+bool SaveThroughDialog(const QString& planName) {
+  const QString path = ChooseSavePath(planName);
+  if (path.isEmpty() || !WriteTo(path)) return false;
+  Project.CurrentFileName = path;
+  SetFrameCaption(CaptionWithFile(path));
+  return true;
+}
+
+// Saves the built image to the current file, or through the dialog.
+bool SaveToCurrentOrAsk(const QString& planName) {
+  if (!Project.CurrentFileName.isEmpty()) return WriteTo(Project.CurrentFileName);
+  return SaveThroughDialog(planName);
+}
+
+}  // namespace
+
+QString CaptionWithFile(const QString& path) { return kCaption + path; }
+
+void NewProjectCommand() {
+  SetFrameCaption(kCaption);
+  ResetProjectData(Project);
+  Project.CurrentFileName.clear();
+  ShowFormMaximized(Form_Ippan);
+  Project.StoreyCount = 2;
+  // The new-project texts; Edit5, Edit6, Edit18 and Edit19 run their checks.
+  for (int k = 1; k <= 19; ++k) {
+    QString text;
+    if (k >= 5 && k <= 10)
+      text = QStringLiteral("00.00");
+    else if (k >= 11 && k <= 13)
+      text = QStringLiteral("00.0");
+    else if (k >= 14 && k <= 16)
+      text = QStringLiteral("00.00");
+    else if (k == 17)
+      text = QStringLiteral("50");
+    else if (k >= 18)
+      text = QStringLiteral("00.00");
+    Form_Ippan->EditAt(k)->setText(text);
+  }
+  for (int k = 1; k <= 5; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), 0);
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox6, 1);
+}
+
+void OpenProjectCommand() {
+  const QString chosen = Ui().OpenFileName(QString(), kProjectFileFilter, CurrentFolder());
+  if (chosen.isEmpty()) return;
+  const QString path = QFileInfo(chosen).absoluteFilePath();
+
+  auto loaded = std::make_unique<ProjectData>(Project);
+  ResetProjectData(*loaded);
+  ProjectFileError error;
+  if (!ReadProjectFile(path, *loaded, &error) || !ApplyLoadedProject(*loaded, &error)) {
+    Ui().Message(QStringLiteral("ファイルを読み込めませんでした。\r%1\r%2")
+                     .arg(path, ProjectFileErrorText(error)),
+                 kAppTitle, MsgIcon::Error);
+    return;
+  }
+  if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(Form_Ippan) : nullptr)
+    sub->showMaximized();
+  InstallLoadedProject(*loaded);
+  Project.CurrentFileName = path;
+  SetFrameCaption(CaptionWithFile(path));
+}
+
+bool SaveProjectCommand() {
+  BuildProjectImage();
+  const QString plan = PlanName();
+  if (plan.isEmpty()) {
+    Ui().ShowMessage(QStringLiteral("計画名が未入力です！（保存をキャンセルします）"));
+    return false;
+  }
+  return SaveToCurrentOrAsk(plan);
+}
+
+bool SaveProjectAsCommand() {
+  BuildProjectImage();
+  const QString plan = PlanName();
+  if (plan.isEmpty()) {
+    Ui().ShowMessage(QStringLiteral("計画名がありません。保存をキャンセルします！"));
+    return false;
+  }
+  return SaveThroughDialog(plan);
+}
+
+void PrinterSetupCommand() { Ui().PrinterSetup(); }
+
+bool CloseQueryCommand() {
+  const MsgResult answer =
+      Ui().Message(QStringLiteral(" 終了の前に保存しますか？ "), QStringLiteral("　 ホルンダ  の終了"),
+                   MsgIcon::Question, MsgButtons::YesNoCancel);
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::No) return true;
+  BuildProjectImage();
+  const QString plan = PlanName();
+  if (plan.isEmpty()) {
+    Ui().ShowMessage(QStringLiteral("計画名が未入力です！（保存をキャンセルします）"));
+    return false;
+  }
+  return SaveToCurrentOrAsk(plan);
+}

@@ -1,0 +1,472 @@
+// The file commands of the main menu and the close query, driven through the
+// real windows and the recording seam.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "JkFixtures.h"
+#include "TestSupport.h"
+#include "app/ProjectData.h"
+#include "app/ProjectImage.h"
+#include "app/Unit_FileCommands.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+
+namespace {
+
+const QString kNotEntered = QStringLiteral("計画名が未入力です！（保存をキャンセルします）");
+const QString kNoName = QStringLiteral("計画名がありません。保存をキャンセルします！");
+
+// What a failed command must leave as it was.
+struct Snapshot {
+  std::array<QString, 121> general, counts;
+  PerFloorDir<PlacedWallList> panelWalls;
+  PerFloorDir<int> panelWallCount;
+  PerFloor<RoomLabelList> roomNames;
+  int storeyCount = 0;
+  std::array<double, 7> multipliers{};
+  WallWindowState wallWindow;
+  QString currentFile, caption;
+  std::array<QString, 20> edits;
+  std::array<int, 7> lists{};
+
+  static Snapshot Take() {
+    Snapshot s;
+    s.general = Project.GeneralItemsText;
+    s.counts = Project.ItemCountsText;
+    s.panelWalls = Project.PanelWalls;
+    s.panelWallCount = Project.PanelWallCount;
+    s.roomNames = Project.RoomNames;
+    s.storeyCount = Project.StoreyCount;
+    s.multipliers = Project.PanelWallMultiplier;
+    s.wallWindow = Project.WallWindow;
+    s.currentFile = Project.CurrentFileName;
+    s.caption = Form_Main->Caption();
+    const GeneralItemsInput in = Form_Ippan->ReadInput();
+    s.edits = in.Edit;
+    s.lists = in.ListIndex;
+    return s;
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationWindows();
+    ASSERT_TRUE(dir.isValid());
+    // What the other tests find: put back afterwards.
+    savedProject = std::make_unique<ProjectData>(Project);
+    savedCaption = Form_Main->Caption();
+    savedInput = Form_Ippan->ReadInput();
+    TestUi().Clear();
+    NewProjectCommand();  // a known start: the new-project texts, no current file
+    TestUi().Clear();
+  }
+  void TearDown() override {
+    EXPECT_FALSE(TestUi().HasPendingAnswers());
+    TestUi().Clear();
+    for (int k = 1; k <= 19; ++k) {
+      const QSignalBlocker quiet(Form_Ippan->EditAt(k));
+      Form_Ippan->EditAt(k)->setText(savedInput.Edit[k]);
+    }
+    for (int k = 1; k <= 6; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), savedInput.ListIndex[k]);
+    Form_Main->SetCaption(savedCaption);
+    Project = *savedProject;
+  }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  // Opens a file through 既存ファイル.
+  void Open(const QString& path) {
+    TestUi().AnswerPath(path);
+    OpenProjectCommand();
+  }
+
+  QString FixturePath() {
+    const QString path = Path(QStringLiteral("known.jk2"));
+    if (!QFileInfo::exists(path)) {
+      EXPECT_TRUE(WriteBytes(path, KnownValues()));
+    }
+    return path;
+  }
+
+  void SetPlanName(const QString& name) { Form_Ippan->Edit3->setText(name); }
+
+  QTemporaryDir dir;
+  std::unique_ptr<ProjectData> savedProject;
+  QString savedCaption;
+  GeneralItemsInput savedInput;
+};
+
+// --- 新規ファイル ---
+
+TEST_F(FileCommandsTest, NewFileResetsTheProjectAndSetsTheNewProjectTexts) {
+  Open(FixturePath());
+  Form_Ippan->Edit18->setText(QStringLiteral("3200"));
+  Form_Ippan->Edit19->setText(QStringLiteral("3200"));
+  Project.Calc.CalcDone_2Storey[1] = 1;
+  TestUi().Clear();
+
+  NewProjectCommand();
+
+  // Both storey heights change to "00.00" while the storey count is 2.
+  EXPECT_EQ(TestUi().Messages(),
+            (QStringList{QStringLiteral("2階の階高が小さすぎです！"), QStringLiteral("1階の階高が小さすぎです！")}));
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
+  EXPECT_EQ(Project.CurrentFileName, QString());
+  EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 0);
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_EQ(Project.Calc.CalcDone_2Storey[1], 1);  // the reset keeps the calculation flags
+  const GeneralItemsInput in = Form_Ippan->ReadInput();
+  const char* texts[20] = {nullptr, "",      "",      "",      "",     "00.00", "00.00", "00.00",
+                           "00.00", "00.00", "00.00", "00.0",  "00.0", "00.0",  "00.00", "00.00",
+                           "00.00", "50",    "00.00", "00.00"};
+  for (int k = 1; k <= 19; ++k) EXPECT_EQ(in.Edit[k], QString::fromLatin1(texts[k])) << "Edit" << k;
+  EXPECT_EQ(in.ListIndex, (std::array<int, 7>{-1, 0, 0, 0, 0, 0, 1}));
+  // The bearing-wall definitions are kept.
+  EXPECT_EQ(Project.WallWindow.Edit(5), QStringLiteral("自社仕様Ａ"));
+}
+
+// --- 既存ファイル ---
+
+TEST_F(FileCommandsTest, OpenAsksFirstAndCancellingChangesNothing) {
+  Open(FixturePath());
+  TestUi().Clear();
+  const Snapshot before = Snapshot::Take();
+
+  Open(QString());  // the dialog is cancelled
+
+  ASSERT_EQ(TestUi().Events().size(), 1u);
+  EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::OpenFile);
+  EXPECT_EQ(TestUi().Events()[0].title, QStringLiteral("ホルンダファイル (*.jk2)"));
+  EXPECT_TRUE(Snapshot::Take() == before);
+}
+
+TEST_F(FileCommandsTest, OpenPutsTheProjectIntoTheWindowsAndTheCaption) {
+  const QString path = FixturePath();
+  Open(path);
+
+  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+  EXPECT_EQ(Project.CurrentFileName, path);
+  const GeneralItemsInput in = Form_Ippan->ReadInput();
+  EXPECT_EQ(in.Edit[1], QStringLiteral("山田　太郎"));
+  EXPECT_EQ(in.Edit[2], QStringLiteral("0"));
+  EXPECT_EQ(in.Edit[3], QStringLiteral("テスト邸～新築工事①"));
+  EXPECT_EQ(in.Edit[19], QStringLiteral("3100"));
+  EXPECT_EQ(in.ListIndex, (std::array<int, 7>{-1, 1, 2, 4, 3, 1, 0}));
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 2);
+  EXPECT_EQ(Project.RoomNames[Floor1F][2].Name, QStringLiteral("和室①"));
+  EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[4], 1.25);
+  // The change checks of the floor areas and storey heights stored their values.
+  EXPECT_DOUBLE_EQ(Project.FloorArea[Floor1F], 120.5);
+  EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor1F], 3100);
+  EXPECT_EQ(Project.WallWindow.ComboIndex[1], 1);
+  EXPECT_EQ(Project.WallWindow.Edit(53), QString());
+}
+
+TEST_F(FileCommandsTest, AOneStoreyProjectWarnsAsItLoads) {
+  // Slot 18 (2階階高) "0" comes back as "00.00" while the storey count still
+  // reads 2, so the upper storey's height is too small; afterwards it reads 1.
+  const QString path = Path(QStringLiteral("one.jk2"));
+  ASSERT_TRUE(WriteBytes(path, WithLine(WithLine(KnownValues(), 29, "0"), 19, "0")));
+  Form_Ippan->Edit18->setText(QStringLiteral("2900"));
+  TestUi().Clear();
+  Open(path);
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("2階の階高が小さすぎです！")});
+  EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));
+  EXPECT_EQ(Project.StoreyCount, 1);
+  EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);
+}
+
+struct BadFileCase {
+  const char* what;
+  QByteArray (*bytes)();
+  const char* shown;  // part of the message
+};
+
+TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
+  const BadFileCase cases[] = {
+      {"a count beyond the capacity", [] { return WithLine(KnownValues(), 125, "101"); }, "125行目"},
+      {"a wall beyond its count", [] { return WithLine(KnownValues(), 1657 + 21, "64"); }, "1678行目"},
+      {"a list choice beyond its list", [] { return WithLine(KnownValues(), 30, "7"); }, "30行目"},
+      {"a text that is no CP932", [] { return WithLine(KnownValues(), 4, "\x82\xFF"); }, "4行目"},
+      {"a letter in an integer block", [] { return WithLine(KnownValues(), 49400, "1O"); }, "49400行目"},
+      {"a file that ends early", [] { return KnownValues().left(100000); }, "50055行"},
+      {"an empty file", [] { return QByteArray(); }, "50055行"},
+  };
+  Open(FixturePath());
+  SetPlanName(QStringLiteral("開いた後に変えた名前"));
+  TestUi().Clear();
+  const Snapshot before = Snapshot::Take();
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Path(QStringLiteral("bad.jk2"));
+    ASSERT_TRUE(WriteBytes(path, c.bytes()));
+    TestUi().Clear();
+    Open(path);
+    const QStringList messages = TestUi().Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ファイルを読み込めませんでした。\r") + path + "\r"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.shown))) << messages[0].toStdString();
+    EXPECT_TRUE(Snapshot::Take() == before);
+  }
+  // A file that is not there.
+  TestUi().Clear();
+  Open(Path(QStringLiteral("missing.jk2")));
+  EXPECT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_TRUE(Snapshot::Take() == before);
+}
+
+// --- Round trips through the windows ---
+
+TEST_F(FileCommandsTest, OpenAndSaveWriteTheSameBytes) {
+  const QString path = FixturePath();
+  Open(path);
+  TestUi().Clear();
+  EXPECT_TRUE(SaveProjectCommand());  // to the current file, no dialog
+  EXPECT_EQ(TestUi().Events().size(), 0u);
+  EXPECT_EQ(FileBytes(path), KnownValues());
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+}
+
+TEST_F(FileCommandsTest, TheFirstSaveAfterAnOpenMakesOnlyTheReplacements) {
+  // Slot 6 (法定床面積 2F) "0" comes back as "00.00"; the face Edit27 (slot 58)
+  // "0" comes back empty, its change makes it "0.0" and the total Edit39
+  // (slot 70) the sum of the row; Edit53 (slot 84) "0" comes back empty and is
+  // saved as "0" again.
+  QByteArray original = KnownValues();
+  original = WithLine(original, 7, "0");
+  original = WithLine(original, 59, "0");
+  original = WithLine(original, 85, "0");
+  const QString path = Path(QStringLiteral("zeros.jk2"));
+  ASSERT_TRUE(WriteBytes(path, original));
+  Open(path);
+  EXPECT_TRUE(SaveProjectCommand());
+  const QByteArray first = FileBytes(path);
+
+  const QList<QByteArray> a = Lines(original), b = Lines(first);
+  ASSERT_EQ(b.size(), kProjectFileLines);
+  QList<int> changed;
+  for (int i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) changed << i + 1;
+  EXPECT_EQ(changed, (QList<int>{7, 59, 71}));
+  EXPECT_EQ(b[6], "00.00");
+  EXPECT_EQ(b[58], "0.0");
+  EXPECT_EQ(b[70], "1.5");  // 1.5 + 0.0
+  EXPECT_EQ(b[84], "0");
+
+  // Every later cycle writes the same bytes.
+  Open(path);
+  EXPECT_TRUE(SaveProjectCommand());
+  EXPECT_EQ(FileBytes(path), first);
+}
+
+// --- 上書保存 and 名付けて保存 ---
+
+TEST_F(FileCommandsTest, SaveWithoutAFileAsksForOneProposingThePlanName) {
+  SetPlanName(QStringLiteral("山田邸"));
+  const QString chosen = Path(QStringLiteral("chosen"));  // typed without a suffix
+  TestUi().AnswerPath(chosen);
+  EXPECT_TRUE(SaveProjectCommand());
+
+  ASSERT_EQ(TestUi().Events().size(), 1u);
+  const UiEvent& dialog = TestUi().Events()[0];
+  EXPECT_EQ(dialog.kind, UiEvent::SaveFile);
+  EXPECT_EQ(dialog.title, QStringLiteral("ホルンダファイル (*.jk2)"));
+  EXPECT_EQ(dialog.extra, QStringLiteral("山田邸.jk2"));
+  const QString written = chosen + QStringLiteral(".jk2");
+  EXPECT_TRUE(QFileInfo::exists(written));
+  EXPECT_EQ(Project.CurrentFileName, written);
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + written);
+
+  // Now the file is current: the next save writes it without asking, and the
+  // dialog of 名付けて保存 starts in its folder.
+  TestUi().Clear();
+  EXPECT_TRUE(SaveProjectCommand());
+  EXPECT_EQ(TestUi().Events().size(), 0u);
+  TestUi().AnswerPath(QString());
+  EXPECT_FALSE(SaveProjectAsCommand());
+  EXPECT_EQ(TestUi().Events().back().extra, Path(QStringLiteral("山田邸.jk2")));
+}
+
+TEST_F(FileCommandsTest, ACancelledSaveDialogWritesNothingAndTheNextSaveAsksAgain) {
+  SetPlanName(QStringLiteral("キャンセル邸"));
+  TestUi().AnswerPath(QString());
+  EXPECT_FALSE(SaveProjectCommand());
+  EXPECT_EQ(Project.CurrentFileName, QString());
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
+  TestUi().AnswerPath(QString());
+  EXPECT_FALSE(SaveProjectCommand());
+  EXPECT_EQ(TestUi().Events().size(), 2u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(FileCommandsTest, SaveAfterNewFileDoesNotOverwriteThePreviousFile) {
+  const QString path = FixturePath();
+  Open(path);
+  NewProjectCommand();
+  SetPlanName(QStringLiteral("新しい邸"));
+  TestUi().Clear();
+  TestUi().AnswerPath(QString());
+  EXPECT_FALSE(SaveProjectCommand());
+  EXPECT_EQ(TestUi().Events().size(), 1u);
+  EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::SaveFile);
+  EXPECT_EQ(FileBytes(path), KnownValues());
+}
+
+TEST_F(FileCommandsTest, AnEmptyPlanNameStopsEitherSave) {
+  const QString path = FixturePath();
+  Open(path);
+  SetPlanName(QString());
+  TestUi().Clear();
+  EXPECT_FALSE(SaveProjectCommand());
+  EXPECT_FALSE(SaveProjectAsCommand());
+  EXPECT_EQ(TestUi().Messages(), (QStringList{kNotEntered, kNoName}));
+  EXPECT_EQ(TestUi().Events().size(), 2u);  // no dialog
+  EXPECT_EQ(FileBytes(path), KnownValues());
+}
+
+TEST_F(FileCommandsTest, SaveAsAlwaysAsksAndAsksBeforeReplacingAFileItNamed) {
+  const QString path = FixturePath();
+  Open(path);
+  const QString other = Path(QStringLiteral("other.jk2"));
+  ASSERT_TRUE(WriteBytes(other, "old"));
+  TestUi().Clear();
+  // Typed "other" without the suffix: the dialog did not ask about other.jk2.
+  TestUi().AnswerPath(Path(QStringLiteral("other")));
+  TestUi().AnswerButton(MsgResult::No);
+  EXPECT_FALSE(SaveProjectAsCommand());
+  ASSERT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_TRUE(TestUi().Messages()[0].endsWith(QStringLiteral("上書きしますか？")));
+  EXPECT_EQ(TestUi().Events()[1].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(FileBytes(other), "old");
+  EXPECT_EQ(Project.CurrentFileName, path);
+
+  TestUi().AnswerPath(Path(QStringLiteral("other")));
+  TestUi().AnswerButton(MsgResult::Yes);
+  EXPECT_TRUE(SaveProjectAsCommand());
+  EXPECT_EQ(FileBytes(other), KnownValues());
+  EXPECT_EQ(Project.CurrentFileName, other);
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + other);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  const QString path = FixturePath();
+  Open(path);
+  TestUi().Clear();
+  const Snapshot before = Snapshot::Take();
+
+  // Into a folder that cannot be written: its name is a regular file.
+  TestUi().AnswerPath(path + QStringLiteral("/inside.jk2"));
+  EXPECT_FALSE(SaveProjectAsCommand());
+  ASSERT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_TRUE(TestUi().Messages()[0].startsWith(QStringLiteral("保存できませんでした。\r")));
+  EXPECT_EQ(Project.CurrentFileName, before.currentFile);
+  EXPECT_EQ(Form_Main->Caption(), before.caption);
+  EXPECT_EQ(FileBytes(path), KnownValues());
+
+  // A plan name CP932 cannot store: refused naming the field, nothing written.
+  TestUi().Clear();
+  SetPlanName(QStringLiteral("김씨 댁"));
+  EXPECT_FALSE(SaveProjectCommand());
+  ASSERT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_TRUE(TestUi().Messages()[0].contains(QStringLiteral("一般事項「建物名（計画名）」")))
+      << TestUi().Messages()[0].toStdString();
+  EXPECT_EQ(FileBytes(path), KnownValues());
+}
+
+// --- 印刷設定 ---
+
+TEST_F(FileCommandsTest, PrinterSetupShowsTheDialogWhateverItsAnswer) {
+  for (bool accepted : {true, false}) {
+    TestUi().Clear();
+    TestUi().Answer(UiAnswer{MsgResult::Ok, {}, accepted, {}});
+    Form_Main->N17->trigger();
+    ASSERT_EQ(TestUi().Events().size(), 1u);
+    EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::PrinterSetup);
+  }
+}
+
+// --- The close query ---
+
+TEST_F(FileCommandsTest, TheCloseQueryAsksAndSavesOnYes) {
+  const QString path = FixturePath();
+  Open(path);
+  SetPlanName(QStringLiteral("終了前に保存"));
+
+  TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::Cancel);
+  EXPECT_FALSE(CloseQueryCommand());
+  ASSERT_EQ(TestUi().Events().size(), 1u);
+  const UiEvent& question = TestUi().Events()[0];
+  EXPECT_EQ(question.text, QStringLiteral(" 終了の前に保存しますか？ "));
+  EXPECT_EQ(question.title, QStringLiteral("　 ホルンダ  の終了"));
+  EXPECT_EQ(question.icon, MsgIcon::Question);
+  EXPECT_EQ(question.buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(FileBytes(path), KnownValues());
+
+  TestUi().AnswerButton(MsgResult::No);
+  EXPECT_TRUE(CloseQueryCommand());
+  EXPECT_EQ(FileBytes(path), KnownValues());
+
+  // Yes writes the current file, where it was opened.
+  TestUi().AnswerButton(MsgResult::Yes);
+  EXPECT_TRUE(CloseQueryCommand());
+  EXPECT_EQ(Lines(FileBytes(path))[3], Cp932(QStringLiteral("終了前に保存")));
+}
+
+TEST_F(FileCommandsTest, TheCloseQueryKeepsTheProgramOpenWhenTheSaveDoesNotHappen) {
+  // An empty plan name.
+  SetPlanName(QString());
+  TestUi().AnswerButton(MsgResult::Yes);
+  EXPECT_FALSE(CloseQueryCommand());
+  EXPECT_EQ(TestUi().Messages().last(), kNotEntered);
+
+  // No file yet and the save dialog cancelled.
+  SetPlanName(QStringLiteral("未保存邸"));
+  TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::Yes);
+  TestUi().AnswerPath(QString());
+  EXPECT_FALSE(CloseQueryCommand());
+  EXPECT_EQ(TestUi().Events().back().kind, UiEvent::SaveFile);
+  EXPECT_EQ(TestUi().Events().back().extra, QStringLiteral("未保存邸.jk2"));
+
+  // A save that fails.
+  const QString blocker = Path(QStringLiteral("blocker"));
+  ASSERT_TRUE(WriteBytes(blocker, "x"));
+  Project.CurrentFileName = blocker + QStringLiteral("/project.jk2");
+  TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::Yes);
+  EXPECT_FALSE(CloseQueryCommand());
+  EXPECT_TRUE(TestUi().Messages().last().startsWith(QStringLiteral("保存できませんでした。")));
+}
+
+TEST_F(FileCommandsTest, TheMenuItemsRunTheCommands) {
+  SetPlanName(QStringLiteral("メニュー邸"));
+  TestUi().AnswerPath(QString());
+  Form_Main->N13->trigger();  // 上書保存 without a file asks
+  TestUi().AnswerPath(QString());
+  Form_Main->N14->trigger();  // 名付けて保存 asks
+  TestUi().AnswerPath(QString());
+  Form_Main->N12->trigger();  // 既存ファイル asks
+  ASSERT_EQ(TestUi().Events().size(), 3u);
+  EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::SaveFile);
+  EXPECT_EQ(TestUi().Events()[1].kind, UiEvent::SaveFile);
+  EXPECT_EQ(TestUi().Events()[2].kind, UiEvent::OpenFile);
+  Form_Main->SetCaption(QStringLiteral("x"));
+  Form_Main->N11->trigger();
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
+}
+
+}  // namespace
