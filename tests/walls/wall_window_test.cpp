@@ -30,6 +30,7 @@ TForm_Wall& W() { return *Form_Wall; }
 // A user's pick of a tab: a click on the tab bar.
 void PickTab(QTabWidget* pc, int index) {
   QTabBar* bar = pc->tabBar();
+  QApplication::processEvents();  // a tab shown again is laid out first
   ASSERT_TRUE(bar->isVisible());
   ASSERT_TRUE(pc->isTabVisible(index));
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -439,6 +440,14 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet31);
   EXPECT_EQ(Project.ActivePageCode, 31);
   EXPECT_EQ(Project.ZoomPercent, 100);
+  // Two storeys again: the 2F tabs come back and can be picked.
+  PickPage(WallPage::Definitions);
+  Project.StoreyCount = 2;
+  RunFormActivate(Form_Wall);
+  RunFormActivate(Form_Wall);
+  PickPage(WallPage::BearingWalls);
+  PickTab(W().PageControl4, 1);
+  EXPECT_EQ(Project.ActivePageCode, 42);
 }
 
 TEST_F(WallWindowTest, FloorButtonsInATwoStoreyProject) {
