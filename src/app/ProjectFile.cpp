@@ -15,6 +15,29 @@ namespace {
 // wave dash as U+FF5E).
 constexpr const char* kCodec = "windows-31j";
 
+// ICU's "windows-31j" follows IBM's table for three control codes: it decodes
+// the byte 0x1C as U+007F and 0x7F as U+001A (and 0x1A, the end mark, as
+// U+001C), where Windows keeps them as they are. The reader and the writer put
+// that right, so that a text holds what Windows would read.
+void FixDecodedControls(QString& text) {
+  for (QChar& c : text) {
+    if (c.unicode() == 0x7F)
+      c = QChar(0x1C);
+    else if (c.unicode() == 0x1A)
+      c = QChar(0x7F);
+  }
+}
+
+// A character as the codec is to be given it (after the check that refuses
+// U+001A, which would write the end mark).
+QChar ToCodec(QChar c) {
+  switch (c.unicode()) {
+    case 0x1C: return QChar(0x7F);
+    case 0x7F: return QChar(0x1A);
+    default: return MapToCp932(c);
+  }
+}
+
 // No project file comes near this; a larger one is no project file.
 constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 
@@ -150,6 +173,9 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
       undecodable = again.hasError();
     }
   }
+  if (std::memchr(readable.data(), 0x1C, static_cast<std::size_t>(readable.size())) ||
+      std::memchr(readable.data(), 0x7F, static_cast<std::size_t>(readable.size())))
+    FixDecodedControls(text);
   if (undecodable) {
     if (error)
       *error = {FirstUndecodableLine(readable),
@@ -282,7 +308,7 @@ bool AppendValue(QString& out, QStringView value, int line, ProjectFileError* er
                             .arg(FieldNameOfLine(line), CharName(c))};
       return false;
     }
-    out.append(MapToCp932(c));
+    out.append(ToCodec(c));
   }
   out.append(u"\r\n");
   return true;
@@ -297,7 +323,7 @@ ProjectFileError FindUnencodable(const ProjectData& p) {
         const QStringView v = ValueAt(p, b, r, f);
         QString mapped;
         mapped.reserve(v.size());
-        for (QChar c : v) mapped.append(MapToCp932(c));
+        for (QChar c : v) mapped.append(ToCodec(c));
         QStringEncoder whole(kCodec, QStringConverter::Flag::Stateless);
         const QByteArray encoded = whole.encode(mapped);
         if (!whole.hasError()) continue;

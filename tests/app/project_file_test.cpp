@@ -432,6 +432,15 @@ TEST(ProjectFileRead, ALoneCarriageReturnEndsTheValue) {
   EXPECT_EQ(l.project->GeneralItemsText[1], QStringLiteral("abc"));
 }
 
+TEST(ProjectFileRead, ControlCodesReadAndWriteAsWindowsHasThem) {
+  // The codec's table swaps three control codes; texts hold them as they are.
+  Loaded l = Load(WithLine(KnownValues(), 46774, "a\x7F" "b\x1C" "c"));
+  ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
+  EXPECT_EQ(l.project->RoomNames[Floor1F][1].Name, QStringLiteral("a\x7F" "b\x1C" "c"));
+  BuildImageFromProject(*l.project);
+  EXPECT_EQ(Lines(Encode(*l.project))[46773], "a\x7F" "b\x1C" "c");
+}
+
 // --- Writing ---
 
 TEST(ProjectFileWrite, InputMethodCharactersAreMappedToCp932) {
