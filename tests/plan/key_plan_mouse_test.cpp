@@ -17,7 +17,6 @@
 
 #include "TestSupport.h"
 #include "app/ProjectData.h"
-#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "plan/Canvas.h"
 #include "plan/Unit_Fuse.h"
@@ -76,12 +75,11 @@ class KeyPlanMouseTest : public ::testing::Test {
     ResetProjectData(Project);
     TestUi().Clear();
     TestUi().onModal = nullptr;
-    Form_Main->N3Click();  // 100 %, shown maximized
-    // Another window first, then the key plan, as the user switches windows.
-    Form_Main->MdiArea()->setActiveSubWindow(Form_Main->SubWindowOf(Form_Ippan));
-    ShowFormMaximized(Form_Fuse);
+    Form_Main->N3Click();  // 100 %, shown maximized, activated: 1F tab, column mode
     QApplication::processEvents();
     ASSERT_EQ(Form_Main->MdiArea()->activeSubWindow(), Form_Main->SubWindowOf(Form_Fuse));
+    ASSERT_TRUE(Form_Fuse->PageControl4->isTabVisible(1));
+    ASSERT_EQ(Form_Fuse->InputMode(), KeyPlanMode::Column);
   }
   void TearDown() override {
     EXPECT_FALSE(TestUi().HasPendingAnswers());
