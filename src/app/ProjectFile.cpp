@@ -109,8 +109,8 @@ class LineCursor {
     return true;
   }
   // The same for a line of an integer block, recognising at once the usual
-  // form of such a line (an optional minus sign, one to nine digits, CR LF) and
-  // its value.
+  // form of such a line (an optional minus sign, one to nine digits without a
+  // leading zero, CR LF) and its value.
   bool NextInt(qsizetype* start, qsizetype* length, bool* crlf, int* value, bool* known) {
     const char16_t* p = data_ + pos_;
     const char16_t* q = p;
@@ -127,7 +127,9 @@ class LineCursor {
     for (unsigned d; (d = static_cast<unsigned>(*q - u'0')) < 10u && q - digits < 9; ++q)
       v = v * 10 + static_cast<int>(d);
     const qsizetype n = q - digits;
-    if (n > 0 && q[0] == u'\r' && q[1] == u'\n') {
+    // Only the plain form: no leading zero, no minus before a zero.
+    const bool plain = n == 1 ? !(negative && v == 0) : (n > 1 && digits[0] != u'0');
+    if (plain && q[0] == u'\r' && q[1] == u'\n') {
       *start = pos_;
       *length = q - p;
       *crlf = true;
@@ -224,10 +226,7 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
         for (int i = 0; i < b.Lines(); ++i) {
           if (!cursor.NextInt(&start, &length, &crlf, &v, &known)) break;
           // The integer blocks come in file order: their lines one after the other.
-          if (known)
-            imageLines.emplace_back(start, length, v);
-          else
-            imageLines.emplace_back(start, length);
+          imageLines.push_back(known ? ImageLine::Int(start, v) : ImageLine::Text(start, length));
           whole = whole && crlf;
         }
         wholeBlocks[static_cast<std::size_t>(b.Block)] = whole;

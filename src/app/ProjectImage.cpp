@@ -65,8 +65,8 @@ bool LoadRecords(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   for (int r = 0; r < b.Rows; ++r) {
     auto& rec = list.at(static_cast<std::size_t>(r));
     for (int f = 0; f < b.Cols; ++f, ++line) {
-      int v = line->Value;
-      if (!line->Known && !c.Int(b, r, f, &v)) return false;
+      int v = line->Value();
+      if (!line->Known() && !c.Int(b, r, f, &v)) return false;
       rec.Field(f) = v;
     }
   }
@@ -99,8 +99,8 @@ bool LoadReserved(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   int* cell = r.Cells.data();
   for (int row = 0; row < b.Rows; ++row)
     for (int f = 0; f < b.Cols; ++f, ++line, ++cell) {
-      int v = line->Value;
-      if (!line->Known && !c.Int(b, row, f, &v)) return false;
+      int v = line->Value();
+      if (!line->Known() && !c.Int(b, row, f, &v)) return false;
       *cell = v;
     }
   return true;
@@ -480,21 +480,22 @@ QString FileRealText(double value) {
 ProjectImage::ProjectImage() : text_(QStringLiteral("0")) {
   // Until the first build or read every line reads "0", as the arrays start out.
   static const auto zeros = std::make_shared<const std::vector<ImageLine>>(
-      static_cast<std::size_t>(kImageIntegerLines), ImageLine(0, 1, 0));
+      static_cast<std::size_t>(kImageIntegerLines), ImageLine::Int(0, 0));
   lines_ = zeros;
 }
 
 QStringView ProjectImage::WholeBlockText(const BlockSpec& block) const {
   const ImageLine& first = lines_->at(static_cast<std::size_t>(block.ImageFirst));
   const ImageLine& last = lines_->at(static_cast<std::size_t>(block.ImageFirst + block.Lines() - 1));
-  const qsizetype end = qsizetype(last.Start) + last.Length + 2;
-  return QStringView(text_).mid(first.Start, end - first.Start);
+  const qsizetype end = last.Start() + last.Length() + 2;
+  return QStringView(text_).mid(first.Start(), end - first.Start());
 }
 
 void ProjectImage::SetRead(const QString& fileText, std::vector<ImageLine> lines,
                            const WholeBlocks& whole) {
-  if (lines.size() != static_cast<std::size_t>(kImageIntegerLines))
-    throw std::logic_error("image read short of its lines");
+  if (lines.size() != static_cast<std::size_t>(kImageIntegerLines) ||
+      fileText.size() > ImageLine::kMaxText)
+    throw std::logic_error("image read short of its lines or too long");
   text_ = fileText;
   lines_ = std::make_shared<const std::vector<ImageLine>>(std::move(lines));
   whole_ = whole;
@@ -502,7 +503,7 @@ void ProjectImage::SetRead(const QString& fileText, std::vector<ImageLine> lines
 
 void ProjectImage::SetLine(int index, const QString& text) {
   auto lines = std::make_shared<std::vector<ImageLine>>(*lines_);
-  lines->at(static_cast<std::size_t>(index)) = ImageLine(text_.size(), text.size());
+  lines->at(static_cast<std::size_t>(index)) = ImageLine::Text(text_.size(), text.size());
   text_ += text;
   lines_ = std::move(lines);
   whole_.fill(false);

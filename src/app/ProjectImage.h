@@ -83,20 +83,37 @@ const BlockSpec& BlockOfLine(int line);
 const BlockSpec* BlockOfCountSlot(int slot);
 
 // One line of an integer block in the image: where its text lies, and its
-// integer when the text is a plain decimal integer.
-struct ImageLine {
+// integer when the text is the plain decimal form of one ("0", "128", "-1";
+// no sign before a zero, no leading zeros). Eight bytes a line.
+class ImageLine {
+ public:
   ImageLine() = default;
-  ImageLine(qsizetype start, qsizetype length)
-      : Start(static_cast<std::uint32_t>(start)), Length(static_cast<std::uint32_t>(length)) {}
-  ImageLine(qsizetype start, qsizetype length, int value)
-      : Start(static_cast<std::uint32_t>(start)),
-        Length(static_cast<std::uint32_t>(length)),
-        Known(1),
-        Value(value) {}
-  std::uint32_t Start = 0;
-  std::uint32_t Length : 31 = 0;
-  std::uint32_t Known : 1 = 0;  // Value holds the line's integer
-  std::int32_t Value = 0;
+  // A line holding any text.
+  static ImageLine Text(qsizetype start, qsizetype length) {
+    return ImageLine(static_cast<std::uint32_t>(start), static_cast<std::int32_t>(length));
+  }
+  // A line holding the plain decimal form of value.
+  static ImageLine Int(qsizetype start, int value) {
+    return ImageLine(static_cast<std::uint32_t>(start) | kKnown, value);
+  }
+  bool Known() const { return (start_ & kKnown) != 0; }
+  int Value() const { return data_; }
+  qsizetype Start() const { return start_ & ~kKnown; }
+  qsizetype Length() const { return Known() ? DecimalLength(data_) : data_; }
+
+  // Texts of the image stay below 2^31 characters (files are limited well below).
+  static constexpr qsizetype kMaxText = 0x7FFFFFFF;
+
+ private:
+  static constexpr std::uint32_t kKnown = 0x80000000u;
+  ImageLine(std::uint32_t start, std::int32_t data) : start_(start), data_(data) {}
+  static qsizetype DecimalLength(int v) {
+    qsizetype n = v < 0 ? 2 : 1;
+    for (long long a = v < 0 ? -static_cast<long long>(v) : v; a >= 10; a /= 10) ++n;
+    return n;
+  }
+  std::uint32_t start_ = 0;
+  std::int32_t data_ = 0;
 };
 
 // The text twins of the integer blocks. Each line is a piece of one text; after
@@ -114,7 +131,7 @@ class ProjectImage {
   // Line index among the lines of the integer blocks (0..kImageIntegerLines-1).
   QStringView Line(int index) const {
     const ImageLine& l = lines_->at(static_cast<std::size_t>(index));
-    return QStringView(text_).mid(l.Start, l.Length);
+    return QStringView(text_).mid(l.Start(), l.Length());
   }
   // The lines of a block, for converting it: a line that is Known was a plain
   // decimal integer when it was built or read (the reader recognises them as it
@@ -163,7 +180,7 @@ class ImageBuilder {
     } else {
       length = WriteDigits(value, o);
     }
-    lines_.emplace_back(used_, length, value);
+    lines_.push_back(ImageLine::Int(used_, value));
     o[length] = u'\r';
     o[length + 1] = u'\n';
     used_ += length + 2;
