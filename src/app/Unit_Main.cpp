@@ -1,6 +1,7 @@
 #include "app/Unit_Main.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -137,8 +138,13 @@ void TForm_Main::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 // The close query: asked whenever the frame is to close (終了 or the window's
-// own close command).
-void TForm_Main::closeEvent(QCloseEvent* event) { event->setAccepted(CloseQueryCommand()); }
+// own close command). The program ends with the frame, although the separate
+// windows (input check, version, operation summary) may still be open.
+void TForm_Main::closeEvent(QCloseEvent* event) {
+  const bool mayClose = CloseQueryCommand();
+  event->setAccepted(mayClose);
+  if (mayClose) QCoreApplication::exit(0);  // quit() would ask every window again
+}
 
 // File commands.
 void TForm_Main::N11Click() { NewProjectCommand(); }

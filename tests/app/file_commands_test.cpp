@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "JkFixtures.h"
@@ -450,6 +454,36 @@ TEST_F(FileCommandsTest, TheCloseQueryKeepsTheProgramOpenWhenTheSaveDoesNotHappe
   TestUi().AnswerButton(MsgResult::Yes);
   EXPECT_FALSE(CloseQueryCommand());
   EXPECT_TRUE(TestUi().Messages().last().startsWith(QStringLiteral("保存できませんでした。")));
+}
+
+TEST_F(FileCommandsTest, TheProgramEndsWithTheFrameAfterTheQuery) {
+  // The frame's close event (終了 or its close box) asks; Cancel refuses it.
+  TestUi().AnswerButton(MsgResult::Cancel);
+  QCloseEvent refused;
+  QCoreApplication::sendEvent(Form_Main, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+
+  // No accepts it and ends the message loop, although the separate windows
+  // (input check, version, operation summary) are still open.
+  QTimer guard;  // ends a loop that would not end by itself
+  guard.setSingleShot(true);
+  bool timedOut = false;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(10000);
+  bool accepted = false;
+  QTimer::singleShot(0, [&] {
+    TestUi().AnswerButton(MsgResult::No);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(Form_Main, &close);
+    accepted = close.isAccepted();
+  });
+  const int rc = QCoreApplication::exec();
+  EXPECT_TRUE(accepted);
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(rc, 0);
 }
 
 TEST_F(FileCommandsTest, TheMenuItemsRunTheCommands) {
