@@ -69,7 +69,6 @@ struct BlockSpec {
   int Lines() const { return Rows * Cols; }
   // Line of the file (from 1) that holds element [row, field], field from 0.
   int LineOf(int row, int field) const { return FirstLine + row * Cols + field; }
-  bool IsReserved() const { return ReservedIndex >= 0 || (Kind == BlockKind::Texts && !CountSlot); }
 };
 
 // The 114 blocks, in file order: ProjectBlocks()[b - 1] is block b.

@@ -14,5 +14,5 @@ cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
 cmake --build build/fuzz -j "$(nproc)"
 mkdir -p build/fuzz/corpus
 ASAN_OPTIONS=detect_leaks=0 build/fuzz/project_file_fuzzer build/fuzz/corpus tests/fuzz/corpus \
-  -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  -max_total_time="$seconds" -max_len=4096 -len_control=0 -timeout=10 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/
