@@ -28,6 +28,8 @@
 #include "plan/QPainterCanvas.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
+#include "walls/WallDrawing.h"
+#include "walls/WallPlacement.h"
 #include "walls/WallUnderlays.h"
 
 TForm_Wall* Form_Wall = nullptr;
@@ -265,6 +267,7 @@ void TForm_Wall::BuildPages() {
   BuildBlockPage();
   BuildQuarterPage();
   BuildCentroidPage();
+  BuildDefinitionsPage();
 
   // The pages shown at start.
   ShowTab(PageControl1, TabSheet1);
@@ -392,6 +395,14 @@ void TForm_Wall::BuildBearingPage() {
   PaintBox42 = ScrollBox42->PaintBox();
   PaintBox41->OnPaint = [this] { PaintBox41Paint(); };
   PaintBox42->OnPaint = [this] { PaintBox42Paint(); };
+  PaintBox41->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox41MouseDown(b, m, x, y);
+  };
+  PaintBox41->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox41MouseMove(m, x, y); };
+  PaintBox42->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox42MouseDown(b, m, x, y);
+  };
+  PaintBox42->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox42MouseMove(m, x, y); };
 
   connect(SpeedButton100, &QToolButton::clicked, this, &TForm_Wall::SpeedButton100Click);
   connect(SpeedButton200, &QToolButton::clicked, this, &TForm_Wall::SpeedButton200Click);
@@ -455,6 +466,14 @@ void TForm_Wall::BuildQuasiPage() {
   PaintBox62 = ScrollBox62->PaintBox();
   PaintBox61->OnPaint = [this] { PaintBox61Paint(); };
   PaintBox62->OnPaint = [this] { PaintBox62Paint(); };
+  PaintBox61->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox61MouseDown(b, m, x, y);
+  };
+  PaintBox61->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox61MouseMove(m, x, y); };
+  PaintBox62->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBox62MouseDown(b, m, x, y);
+  };
+  PaintBox62->OnMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBox62MouseMove(m, x, y); };
 
   connect(SpeedButton101, &QToolButton::clicked, this, &TForm_Wall::SpeedButton101Click);
   connect(SpeedButton201, &QToolButton::clicked, this, &TForm_Wall::SpeedButton201Click);
@@ -1016,21 +1035,6 @@ bool TForm_Wall::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------------------
-// Plans. Each paint draws the grid first; the walls, underlays and rectangles
-// of each page are drawn over it.
-
-void TForm_Wall::PaintGrid(int code,
-                           void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH)) {
-  TWallScrollBox* sb = ScrollBoxOf(code);
-  if (Canvas* c = sb->PaintBox()->PaintCanvas())
-    grid(*c, Project, sb->VertPosition(), sb->HorzPosition());
-}
-
-void TForm_Wall::PaintBox41Paint() { PaintGrid(kWallCodeBearing1F, DrawBearingWallGrid_1F); }
-void TForm_Wall::PaintBox42Paint() { PaintGrid(kWallCodeBearing2F, DrawBearingWallGrid_2F); }
-void TForm_Wall::PaintBox61Paint() { PaintGrid(kWallCodeQuasi1F, DrawPanelQuasiWallGrid_1F); }
-void TForm_Wall::PaintBox62Paint() { PaintGrid(kWallCodeQuasi2F, DrawPanelQuasiWallGrid_2F); }
 
 // ---------------------------------------------------------------------------
 // Rectangle plans: structural blocks (31, 32), quarter-division rectangles
@@ -1130,3 +1134,100 @@ void TForm_Wall::PaintBox32MouseMove(Qt::KeyboardModifiers, int x, int y) { Rect
 void TForm_Wall::PaintBox51MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 51, x, y); }
 void TForm_Wall::PaintBox52MouseMove(Qt::KeyboardModifiers, int x, int y) { RectMouseMoveOn(*this, 52, x, y); }
 
+// ---------------------------------------------------------------------------
+// Wall plans: panel walls, braces and mud walls (41, 42) and quasi walls (61,
+// 62). Each paint draws the grid, the underlay while it is switched on, the
+// placed walls and, last, the rubber band while a first point is pending.
+
+namespace {
+
+int CheckedIndex(std::initializer_list<const QRadioButton*> radios) {
+  int i = 0;
+  for (const QRadioButton* r : radios) {
+    if (r->isChecked()) return i;
+    ++i;
+  }
+  return -1;
+}
+
+// The tool of a wall plan as its tool column shows it: the speed button that is
+// down, the checked kind (and reduction) with its edit, or the selected type.
+WallTool WallToolOf(const TForm_Wall& f, int code) {
+  WallTool t;
+  if (code == kWallCodeQuasi1F || code == kWallCodeQuasi2F) {
+    if (!f.SpeedButton6->isChecked()) return t;
+    t.Kind = WallKind::PanelQuasiWall;
+    t.Row = CheckedIndex({f.RadioButton7, f.RadioButton8, f.RadioButton9, f.RadioButton10});
+    const QLineEdit* edits[4] = {f.Edit7, f.Edit8, f.Edit9, f.Edit10};
+    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
+    t.ReductionRow =
+        CheckedIndex({f.RadioButton11, f.RadioButton12, f.RadioButton13, f.RadioButton14, f.RadioButton15});
+    const QLineEdit* reductions[5] = {f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15};
+    if (t.ReductionRow >= 0) t.ReductionText = reductions[t.ReductionRow]->text();
+    return t;
+  }
+  if (f.SpeedButton1->isChecked()) {
+    t.Kind = WallKind::PanelWall;
+    t.Row = CheckedIndex({f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4});
+    const QLineEdit* edits[4] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4};
+    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
+  } else if (f.SpeedButton2->isChecked()) {
+    t.Kind = WallKind::Brace;
+    t.Row = SelectedRow(f.ListBox2);
+  } else if (f.SpeedButton3->isChecked()) {
+    t.Kind = WallKind::MudWall;
+    t.Row = SelectedRow(f.ListBox3);
+  }
+  return t;
+}
+
+void WallMouseDownOn(TForm_Wall& f, int code, Qt::MouseButton button, int x, int y) {
+  if (WallMouseDown(Project, code, button, x, y, WallToolOf(f, code))) f.PaintBoxOf(code)->update();
+}
+
+void WallMouseMoveOn(TForm_Wall& f, int code, int x, int y) {
+  if (WallMouseMove(Project, code, x, y, WallToolOf(f, code).Kind)) f.PaintBoxOf(code)->update();
+}
+
+void PaintWallPlan(TForm_Wall& f, int code) {
+  TWallScrollBox* sb = f.ScrollBoxOf(code);
+  Canvas* c = sb->PaintBox()->PaintCanvas();
+  if (!c) return;
+  const Floor floor = FloorOfWallPage(code);
+  if (code == kWallCodeQuasi1F || code == kWallCodeQuasi2F)
+    DrawPanelQuasiWallPage(*c, Project, floor, sb->VertPosition(), sb->HorzPosition());
+  else
+    DrawBearingWallPage(*c, Project, floor, sb->VertPosition(), sb->HorzPosition());
+  DrawWallRubberBand(*c, Project, code, WallToolOf(f, code).Kind);
+}
+
+}  // namespace
+
+void TForm_Wall::PaintBox41Paint() { PaintWallPlan(*this, kWallCodeBearing1F); }
+void TForm_Wall::PaintBox42Paint() { PaintWallPlan(*this, kWallCodeBearing2F); }
+void TForm_Wall::PaintBox61Paint() { PaintWallPlan(*this, kWallCodeQuasi1F); }
+void TForm_Wall::PaintBox62Paint() { PaintWallPlan(*this, kWallCodeQuasi2F); }
+void TForm_Wall::PaintBox41MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  WallMouseDownOn(*this, kWallCodeBearing1F, button, x, y);
+}
+void TForm_Wall::PaintBox42MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  WallMouseDownOn(*this, kWallCodeBearing2F, button, x, y);
+}
+void TForm_Wall::PaintBox61MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  WallMouseDownOn(*this, kWallCodeQuasi1F, button, x, y);
+}
+void TForm_Wall::PaintBox62MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  WallMouseDownOn(*this, kWallCodeQuasi2F, button, x, y);
+}
+void TForm_Wall::PaintBox41MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  WallMouseMoveOn(*this, kWallCodeBearing1F, x, y);
+}
+void TForm_Wall::PaintBox42MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  WallMouseMoveOn(*this, kWallCodeBearing2F, x, y);
+}
+void TForm_Wall::PaintBox61MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  WallMouseMoveOn(*this, kWallCodeQuasi1F, x, y);
+}
+void TForm_Wall::PaintBox62MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  WallMouseMoveOn(*this, kWallCodeQuasi2F, x, y);
+}

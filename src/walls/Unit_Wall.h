@@ -12,6 +12,8 @@
 
 class Canvas;
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -159,6 +161,15 @@ class TForm_Wall : public QWidget {
   void PaintBox52Paint();
   void PaintBox61Paint();
   void PaintBox62Paint();
+  // Wall input on the bearing-wall and quasi-wall plans.
+  void PaintBox41MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox42MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox61MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox62MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox41MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox42MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox61MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBox62MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   // Rectangle input on the structural-block, quarter-rectangle and centroid plans.
   void PaintBox21MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void PaintBox22MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -193,15 +204,100 @@ class TForm_Wall : public QWidget {
   void LayOut100(int code, int width = kWallPlanWidth);
   void LayOut200(int code);
   void Repaint(int code);
-  // Draws a plan's grid with its scroll positions; the page's content follows.
-  void PaintGrid(int code,
-                 void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH));
   // Shows a tab from code: the page control's change handler does not run.
   static void ShowTab(QTabWidget* pc, QWidget* sheet);
   static void SetDown(QToolButton* b, bool down);
   void ResetWallTools();
 
   std::array<TWallScrollBox*, 7 * 10> plans_{};  // indexed by page code
+
+ public:
+  // ------------------------------------------------------------------------
+  // The definitions page (耐力壁定義, TabSheet1): the wall specifications with
+  // their face multipliers and totals, and the opening-reduction table of both
+  // floors. Every control is bound to Project.WallWindow: a change by the user
+  // is written there at once and runs its handler; RefreshDefinitionsFromState
+  // shows what the state holds.
+
+  // Specification lists: odd numbers face (1), even numbers face (2).
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr;
+  QComboBox *ComboBox5 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr, *ComboBox8 = nullptr;
+  QComboBox *ComboBox9 = nullptr, *ComboBox10 = nullptr, *ComboBox11 = nullptr, *ComboBox12 = nullptr;
+  // User-defined face names of 面材壁倍率-4 (Edit5, Edit6) and 面材準耐-4 (Edit16, Edit17).
+  QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr;
+  // Face multipliers Edit20..Edit35, totals 基準壁倍率計 Edit36..Edit43.
+  QLineEdit *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr;
+  QLineEdit *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr;
+  QLineEdit *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr;
+  QLineEdit *Edit32 = nullptr, *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr;
+  QLineEdit *Edit36 = nullptr, *Edit37 = nullptr, *Edit38 = nullptr, *Edit39 = nullptr;
+  QLineEdit *Edit40 = nullptr, *Edit41 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr;
+  // Opening reduction, per floor five heights h, five H, five coefficients:
+  // 1F Edit44..Edit58, 2F Edit59..Edit73; CheckBox1..5 compute the 1F rows,
+  // CheckBox6..10 the 2F rows.
+  QLineEdit *Edit44 = nullptr, *Edit45 = nullptr, *Edit46 = nullptr, *Edit47 = nullptr, *Edit48 = nullptr;
+  QLineEdit *Edit49 = nullptr, *Edit50 = nullptr, *Edit51 = nullptr, *Edit52 = nullptr, *Edit53 = nullptr;
+  QLineEdit *Edit54 = nullptr, *Edit55 = nullptr, *Edit56 = nullptr, *Edit57 = nullptr, *Edit58 = nullptr;
+  QLineEdit *Edit59 = nullptr, *Edit60 = nullptr, *Edit61 = nullptr, *Edit62 = nullptr, *Edit63 = nullptr;
+  QLineEdit *Edit64 = nullptr, *Edit65 = nullptr, *Edit66 = nullptr, *Edit67 = nullptr, *Edit68 = nullptr;
+  QLineEdit *Edit69 = nullptr, *Edit70 = nullptr, *Edit71 = nullptr, *Edit72 = nullptr, *Edit73 = nullptr;
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr;
+  QCheckBox *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr, *CheckBox10 = nullptr;
+
+  // Controls by number: ComboBox k (1..12), the edits kept in WallWindowState
+  // (5, 6, 16, 17, 20..73), CheckBox k (1..10); nullptr for another number.
+  QComboBox* ComboBoxAt(int k) const;
+  QLineEdit* DefinitionEdit(int n) const;
+  QCheckBox* CheckBoxAt(int k) const;
+  // Sets every control of the definitions page from Project.WallWindow, as
+  // after a load; no handler runs (the state is already what they leave).
+  void RefreshDefinitionsFromState();
+
+  // Picking a specification writes its multiplier into the face edit.
+  void ComboBox1Click(); void ComboBox2Click(); void ComboBox3Click(); void ComboBox4Click();
+  void ComboBox5Click(); void ComboBox6Click(); void ComboBox7Click(); void ComboBox8Click();
+  void ComboBox9Click(); void ComboBox10Click(); void ComboBox11Click(); void ComboBox12Click();
+  // A change of a face or total text (the user's or the program's): the face sum.
+  void Edit20Change(); void Edit21Change(); void Edit22Change(); void Edit23Change();
+  void Edit24Change(); void Edit25Change(); void Edit26Change(); void Edit27Change();
+  void Edit28Change(); void Edit29Change(); void Edit30Change(); void Edit31Change();
+  void Edit32Change(); void Edit33Change(); void Edit34Change(); void Edit35Change();
+  void Edit36Change(); void Edit37Change(); void Edit38Change(); void Edit39Change();
+  void Edit40Change(); void Edit41Change(); void Edit42Change(); void Edit43Change();
+  // A click on a total puts the sum back.
+  void Edit36Click(); void Edit37Click(); void Edit38Click(); void Edit39Click();
+  void Edit40Click(); void Edit41Click(); void Edit42Click(); void Edit43Click();
+  // Leaving a multiplier edit of a placing page sets its multiplier variable.
+  void Edit1Exit(); void Edit2Exit(); void Edit3Exit(); void Edit4Exit();
+  void Edit7Exit(); void Edit8Exit(); void Edit9Exit(); void Edit10Exit();
+  // Presses on the quasi-kind and opening-reduction radio buttons, handled
+  // before the press changes the selection.
+  void RadioButton7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton10MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton12MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton13MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton14MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void RadioButton15MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // A click on a check box computes its row of the opening-reduction table.
+  void CheckBox1Click(); void CheckBox2Click(); void CheckBox3Click(); void CheckBox4Click(); void CheckBox5Click();
+  void CheckBox6Click(); void CheckBox7Click(); void CheckBox8Click(); void CheckBox9Click(); void CheckBox10Click();
+
+ private:
+  void BuildDefinitionsPage();
+  void DefinitionEditChange(int n);
+  void ComboBoxClick(int k);
+  void TotalClick(int n);
+  void MultiplierExit(int edit);
+  void QuasiKindMouseDown();
+  void ReductionRowMouseDown();
+  void CheckBoxClick(int k);
+  void ShowDefinitionMessage(const QString& message);
+  std::array<QComboBox*, 13> combos_{};
+  std::array<QLineEdit*, 74> definitionEdits_{};
+  std::array<QCheckBox*, 11> checks_{};
 };
 
 extern TForm_Wall* Form_Wall;

@@ -6,13 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <vector>
 
 #include "TestSupport.h"
 #include "app/ProjectData.h"
+#include "app/Unit_Main.h"
 #include "plan/RecordingCanvas.h"
+#include "walls/Unit_Wall.h"
 #include "walls/WallPlacement.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -505,6 +517,99 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   ASSERT_EQ(c.Calls().size(), 1u);
   EXPECT_EQ(c.Calls()[0].Pen.Color, clGreen);
   EXPECT_EQ(c.Calls()[0].Brush, (CanvasBrush{clAqua, BrushStyle::Solid}));
+}
+
+// --- Through the window ------------------------------------------------------------
+
+class WallWindowInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationWindows();
+    Form_Main->N5->trigger();
+    Project.StoreyCount = 2;
+    for (Floor f : {Floor1F, Floor2F})
+      for (Dir d : {DirX, DirY}) {
+        Project.PanelWalls[f][d] = Project.Braces[f][d] = Project.MudWalls[f][d] = Project.PanelQuasiWalls[f][d] = {};
+        Project.PanelWallCount[f][d] = Project.BraceCount[f][d] = Project.MudWallCount[f][d] =
+            Project.PanelQuasiWallCount[f][d] = 0;
+      }
+    RunFormActivate(Form_Wall);
+    QApplication::processEvents();
+    TestUi().Clear();
+  }
+  void TearDown() override { PickPage(WallPage::Definitions); }
+
+  static void PickPage(WallPage page) {
+    QTabWidget* pc = Form_Wall->PageControl1;
+    QApplication::processEvents();
+    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(static_cast<int>(page)).center());
+    ASSERT_EQ(pc->currentIndex(), static_cast<int>(page));
+  }
+  static void Press(QWidget* box, Qt::MouseButton button, QPoint at) { QTest::mouseClick(box, button, {}, at); }
+  static void Move(QWidget* box, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  }
+  static void PickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+};
+
+TEST_F(WallWindowInputTest, TheBearingWallPlanTakesEachToolAndPaintsTheWalls) {
+  PickPage(WallPage::BearingWalls);
+  TForm_Wall& w = *Form_Wall;
+  QWidget* box = w.PaintBox41;
+  w.Edit1->setText(QStringLiteral("5.0"));  // typed, never left
+  Press(box, Qt::LeftButton, {104, 296});
+  Move(box, {150, 300});
+  EXPECT_EQ(QPoint(Project.CursorX, Project.CursorY), QPoint(150, 300));
+  Press(box, Qt::LeftButton, {184, 296});
+  EXPECT_EQ(Project.PanelWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 1, 0, 0}));
+  EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 5.0);
+
+  QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
+  PickRow(w.ListBox2, 4);
+  Press(box, Qt::LeftButton, {200, 304});
+  Press(box, Qt::LeftButton, {200, 400});
+  EXPECT_EQ(Project.Braces[Floor1F][DirY][1], (PlacedWall{200, 400, 200, 304, 5, 3, 0}));
+
+  QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
+  Press(box, Qt::LeftButton, {104, 200});
+  Press(box, Qt::LeftButton, {200, 200});
+  EXPECT_EQ(Project.MudWalls[Floor1F][DirX][1], (PlacedWall{104, 200, 200, 200, 1, 0, 0}));
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+
+  // The paint draws the walls: the aqua line of the panel wall, the red one of the mud wall.
+  const QImage image = box->grab().toImage();
+  EXPECT_EQ(image.pixelColor(140, 299), QColor(0, 255, 255));
+  EXPECT_EQ(image.pixelColor(150, 200), QColor(255, 0, 0));
+
+  // A right press deletes walls of the tool's kind only.
+  Press(box, Qt::RightButton, {150, 296});
+  Press(box, Qt::RightButton, {150, 200});
+  EXPECT_EQ(Project.MudWallCount[Floor1F][DirX], 0);
+  EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 1);
+}
+
+TEST_F(WallWindowInputTest, TheQuasiWallPlanTakesTheCheckedKindAndReduction) {
+  PickPage(WallPage::QuasiWalls);
+  TForm_Wall& w = *Form_Wall;
+  QWidget* box = w.PaintBox61;
+  w.RadioButton9->setChecked(true);
+  w.Edit9->setText(QStringLiteral("2.5"));
+  w.RadioButton13->setChecked(true);
+  w.Edit13->setText(QStringLiteral("0.39"));
+  Press(box, Qt::LeftButton, {104, 296});
+  Press(box, Qt::LeftButton, {184, 296});
+  EXPECT_EQ(Project.PanelQuasiWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 3, 39, 0}));
+  EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[3], 2.5);
+
+  w.Edit13->setText(QStringLiteral("0.155"));
+  Press(box, Qt::LeftButton, {104, 400});
+  Press(box, Qt::LeftButton, {184, 400});
+  EXPECT_EQ(TestUi().Messages(), QStringList{kOpeningReductionMessage});
+  EXPECT_EQ(Project.PanelQuasiWallCount[Floor1F][DirX], 1);
+  EXPECT_EQ(Project.ClickCount, 0);
 }
 
 }  // namespace
