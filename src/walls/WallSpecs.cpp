@@ -1,0 +1,227 @@
+#include "walls/WallSpecs.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/GeneralItems.h"
+#include "app/Numbers.h"
+#include "app/ProjectData.h"
+#include "walls/WallPages.h"
+#include "walls/WallWindowState.h"
+
+namespace {
+
+constexpr int kFirstFace = 20, kFirstTotal = 36, kLastTotal = 43;
+
+bool IsFaceOrTotal(int n) { return n >= kFirstFace && n <= kLastTotal; }
+
+// A face text that is neither a number nor on its way to one ("", "-", ".",
+// "2e" are on their way).
+bool HoldsLetters(const QString& text) {
+  return !ParseNumber(text) && !IsPartialNumber(text);
+}
+
+QString FaceMessage(const WallWindowState& w, int face) {
+  const int row = WallRowOfEdit(face);
+  return QStringLiteral("%1 片面(%2)の倍率「%3」が数値ではありません。\r基準壁倍率計は前の値のままです。")
+      .arg(WallTotalRowName(WallTotalEdit(row)))
+      .arg((face - kFirstFace) % 2 + 1)
+      .arg(w.Edit(face));
+}
+
+// One event on the definitions: texts set by the handlers run the handlers of
+// the edits they change, as edits do. A face that is no number stops the whole
+// event, the way a conversion error leaves every handler it passes through;
+// only the edit whose change began the event is reported, and only for letters.
+class FaceSumRun {
+ public:
+  FaceSumRun(WallWindowState& w, int origin) : w_(w), origin_(origin) {}
+
+  void SetText(int n, const QString& text) {
+    if (stopped_ || w_.Edit(n) == text) return;  // an unchanged text raises no change
+    w_.Edit(n) = text;
+    if (IsFaceOrTotal(n)) FaceSum(WallRowOfEdit(n), n >= kFirstTotal);
+  }
+
+  // The face sum of a row. The handlers of the totals of 面材壁倍率-2 and -3
+  // also take a face reading "0" as "0.0".
+  void FaceSum(int row, bool fromTotal) {
+    const int a = WallFaceEdit(row, 1), b = WallFaceEdit(row, 2);
+    const bool zeroToo = fromTotal && (row == 1 || row == 2);
+    for (int face : {a, b}) {
+      if (stopped_) return;
+      const QString& t = w_.Edit(face);
+      if (t.isEmpty() || (zeroToo && t == QLatin1String("0"))) SetText(face, QStringLiteral("0.0"));
+    }
+    if (stopped_) return;
+    const std::optional<double> va = ParseNumber(w_.Edit(a));
+    const std::optional<double> vb = ParseNumber(w_.Edit(b));
+    if (!va || !vb) {
+      stopped_ = true;
+      if ((origin_ == a && !va) || (origin_ == b && !vb))
+        if (HoldsLetters(w_.Edit(origin_))) message_ = FaceMessage(w_, origin_);
+      return;
+    }
+    SetText(WallTotalEdit(row), FormatFixed(*va + *vb, 1));
+  }
+
+  QString Message() const { return message_; }
+
+ private:
+  WallWindowState& w_;
+  int origin_;
+  bool stopped_ = false;
+  QString message_;
+};
+
+QString ReductionRowName(int row) {
+  static const char* const names[6] = {"", "全開口（天井まで開口）", "掃出し開口", "腰窓開口",
+                                       "小開口", "準耐力壁"};
+  return row >= 1 && row <= 5 ? QString::fromUtf8(names[row]) : QString();
+}
+
+// Decimals written after the point of a plain decimal text, or -1 for a text
+// that is no plain decimal (an exponent, say).
+int DecimalsOf(const QString& text) {
+  static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d*)(?:\\.(\\d*))?\\s*$"));
+  const QRegularExpressionMatch m = plain.match(text);
+  if (!m.hasMatch()) return -1;
+  if (m.captured(1).size() > 12) return -1;
+  return static_cast<int>(m.captured(2).size());
+}
+
+}  // namespace
+
+int WallFaceEdit(int row, int face) { return kFirstFace + 2 * row + face - 1; }
+int WallTotalEdit(int row) { return kFirstTotal + row; }
+
+int WallRowOfEdit(int n) {
+  if (n >= kFirstFace && n < kFirstTotal) return (n - kFirstFace) / 2;
+  if (n >= kFirstTotal && n <= kLastTotal) return n - kFirstTotal;
+  return -1;
+}
+
+int WallFaceEditOfCombo(int k) {
+  if (k >= 1 && k <= 6) return 19 + k;
+  if (k >= 7 && k <= 12) return 21 + k;
+  return -1;
+}
+
+QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text) {
+  if (!IsFaceOrTotal(n)) {
+    w.Edit(n) = text;
+    return {};
+  }
+  FaceSumRun run(w, n);
+  run.SetText(n, text);
+  return run.Message();
+}
+
+QString WallDefinitionChanged(WallWindowState& w, int n) {
+  if (!IsFaceOrTotal(n)) return {};
+  FaceSumRun run(w, n);
+  run.FaceSum(WallRowOfEdit(n), n >= kFirstTotal);
+  return run.Message();
+}
+
+void WallTotalClicked(WallWindowState& w, int n) {
+  if (n < kFirstTotal || n > kLastTotal) return;
+  FaceSumRun run(w, n);
+  run.FaceSum(WallRowOfEdit(n), true);
+}
+
+void PickWallSpec(WallWindowState& w, int k, int index) {
+  if (index < 0 || index >= WallSpecItemCount(k)) return;
+  const WallSpecItem item = WallSpecItemAt(k, index);
+  w.ComboIndex[static_cast<std::size_t>(k)] = index;
+  w.ComboText[static_cast<std::size_t>(k)] = item.Text;
+  if (item.Multiplier.isEmpty()) return;  // the empty item of ComboBox3
+  // A face that holds letters has been reported when it was typed; the text
+  // picked here is a number.
+  SetWallDefinitionText(w, WallFaceEditOfCombo(k), item.Multiplier);
+}
+
+void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
+  if (k < 1 || k > kWallComboCount) return;
+  w.ComboIndex[static_cast<std::size_t>(k)] = -1;
+  w.ComboText[static_cast<std::size_t>(k)] = text;
+}
+
+QString LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
+  const bool bearing = edit >= 1 && edit <= 4;
+  const bool quasi = edit >= 7 && edit <= 10;
+  if (!bearing && !quasi) return {};
+  const std::optional<double> v = ParseNumber(text);
+  if (!v)
+    return bearing ? QStringLiteral("面材の壁倍率が正しくありません！")
+                   : QStringLiteral("面材の準耐力壁倍率が正しくありません！");
+  if (bearing)
+    p.PanelWallMultiplier[static_cast<std::size_t>(edit)] = *v;
+  else
+    p.PanelQuasiWallMultiplier[static_cast<std::size_t>(edit - 6)] = *v;
+  return {};
+}
+
+QString RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& text) {
+  if (selectedKind < 1 || selectedKind > 4) return {};
+  const std::optional<double> v = ParseNumber(text);
+  if (!v)
+    return QStringLiteral("面材準耐-%1の倍率「%2」が数値ではありません。").arg(selectedKind).arg(text);
+  p.PanelQuasiWallMultiplier[static_cast<std::size_t>(selectedKind)] = *v;
+  return {};
+}
+
+QString CheckReductionCoefficient(int selectedRow, const QString& text) {
+  static const char* const captions[6] = {"", "全開口", "掃出し開口", "腰窓", "小開口", "全壁"};
+  if (selectedRow < 1 || selectedRow > 5 || ParseNumber(text)) return {};
+  return QStringLiteral("開口低減「%1」の係数「%2」が数値ではありません。")
+      .arg(QString::fromUtf8(captions[selectedRow]), text);
+}
+
+int OpeningReductionEdit(int floor, int row, int column) {
+  if (floor < 0 || floor > 1 || row < 1 || row > 5 || column < 0 || column > 2) return -1;
+  return 44 + 15 * floor + 5 * column + row - 1;
+}
+
+bool BelowEightyPercent(const QString& h, const QString& H) {
+  // In integer units of the finer of the two texts' last decimals: h / H < 4 / 5.
+  const int dh = DecimalsOf(h), dH = DecimalsOf(H);
+  const int scale = std::max(dh, dH);
+  if (dh >= 0 && dH >= 0 && scale <= 6) {
+    const std::optional<long long> sh = ParseScaled(h, scale), sH = ParseScaled(H, scale);
+    if (sh && sH) {
+      const long long den = *sH;
+      // The sign of H decides the direction; callers pass H > 0.
+      return den > 0 ? 5 * *sh < 4 * den : 5 * *sh > 4 * den;
+    }
+  }
+  const std::optional<double> vh = ParseNumber(h), vH = ParseNumber(H);
+  return vh && vH && *vH != 0 && *vh / *vH < 0.8;
+}
+
+QString OpeningReductionText(double h, double H) { return FormatFixed(0.6 * h / H, 2); }
+
+QStringList ComputeOpeningReductionRow(WallWindowState& w, int checkBox) {
+  if (checkBox < 1 || checkBox > 10) return {};
+  const int floor = checkBox <= 5 ? 0 : 1;
+  const int row = (checkBox - 1) % 5 + 1;
+  const QString& hText = w.Edit(OpeningReductionEdit(floor, row, 0));
+  const QString& HText = w.Edit(OpeningReductionEdit(floor, row, 1));
+  auto notANumber = [&](const char* what, const QString& text) {
+    return QStringLiteral("%1階 %2の%3「%4」が数値ではありません。")
+        .arg(floor + 1)
+        .arg(ReductionRowName(row), QString::fromUtf8(what), text);
+  };
+
+  const std::optional<double> H = ParseNumber(HText);
+  if (!H) return {notANumber("横架材間H", HText)};
+  if (*H <= 0) return {};
+  QStringList messages;
+  const std::optional<double> h = ParseNumber(hText);
+  if (!h) return {notANumber("面材高さ計", hText)};
+  if (row == 5 && BelowEightyPercent(hText, HText)) messages << kQuasiWallHeightWarning;
+  w.Edit(OpeningReductionEdit(floor, row, 2)) = OpeningReductionText(*h, *H);
+  return messages;
+}
