@@ -82,16 +82,6 @@ QString ReductionRowName(int row) {
   return row >= 1 && row <= 5 ? QString::fromUtf8(names[row]) : QString();
 }
 
-// Decimals written after the point of a plain decimal text, or -1 for a text
-// that is no plain decimal (an exponent, say).
-int DecimalsOf(const QString& text) {
-  static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?(\\d*)(?:\\.(\\d*))?\\s*$"));
-  const QRegularExpressionMatch m = plain.match(text);
-  if (!m.hasMatch()) return -1;
-  if (m.captured(1).size() > 12) return -1;
-  return static_cast<int>(m.captured(2).size());
-}
-
 }  // namespace
 
 int WallFaceEdit(int row, int face) { return kFirstFace + 2 * row + face - 1; }
@@ -186,17 +176,16 @@ int OpeningReductionEdit(int floor, int row, int column) {
 }
 
 bool BelowEightyPercent(const QString& h, const QString& H) {
-  // In integer units of the finer of the two texts' last decimals: h / H < 4 / 5.
-  const int dh = DecimalsOf(h), dH = DecimalsOf(H);
-  const int scale = std::max(dh, dH);
-  if (dh >= 0 && dH >= 0 && scale <= 6) {
+  // h / H < 4 / 5, that is 5 h < 4 H for H > 0, in integer units of the last
+  // decimal the two texts write.
+  for (int scale = 0; scale <= 6; ++scale) {
     const std::optional<long long> sh = ParseScaled(h, scale), sH = ParseScaled(H, scale);
-    if (sh && sH) {
-      const long long den = *sH;
-      // The sign of H decides the direction; callers pass H > 0.
-      return den > 0 ? 5 * *sh < 4 * den : 5 * *sh > 4 * den;
-    }
+    if (!sh || !sH) continue;
+    const __int128 a = static_cast<__int128>(*sh) * 5, b = static_cast<__int128>(*sH) * 4;
+    // The sign of H decides the direction; callers pass H > 0.
+    return *sH > 0 ? a < b : a > b;
   }
+  // An exponent or more decimals than a length is written with.
   const std::optional<double> vh = ParseNumber(h), vH = ParseNumber(H);
   return vh && vH && *vH != 0 && *vh / *vH < 0.8;
 }
