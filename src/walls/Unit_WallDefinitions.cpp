@@ -347,8 +347,8 @@ void TForm_Wall::DefinitionEditChange(int n) {
   QLineEdit* e = DefinitionEdit(n);
   WallWindowState& w = Project.WallWindow;
   if (e->text() == w.Edit(n)) return;  // the state already holds it
-  w.Edit(n) = e->text();
-  const QString message = WallDefinitionChanged(w, n);
+  const QString previous = std::exchange(w.Edit(n), e->text());
+  const QString message = WallDefinitionChanged(w, n, previous);
   RefreshDefinitionsFromState();
   ShowDefinitionMessage(message);
 }

@@ -33,11 +33,14 @@ QString FaceMessage(const WallWindowState& w, int face) {
 
 // One event on the definitions: texts set by the handlers run the handlers of
 // the edits they change, as edits do. A face that is no number stops the whole
-// event, the way a conversion error leaves every handler it passes through;
-// only the edit whose change began the event is reported, and only for letters.
+// event, the way a conversion error leaves every handler it passes through.
+// Only the edit whose change began the event is reported, only for letters,
+// and only when its text before the change held none: a face is reported once,
+// not at every keystroke while it stays wrong.
 class FaceSumRun {
  public:
-  FaceSumRun(WallWindowState& w, int origin) : w_(w), origin_(origin) {}
+  FaceSumRun(WallWindowState& w, int origin, bool originHadLetters = false)
+      : w_(w), origin_(origin), originHadLetters_(originHadLetters) {}
 
   void SetText(int n, const QString& text) {
     if (stopped_ || w_.Edit(n) == text) return;  // an unchanged text raises no change
@@ -61,7 +64,7 @@ class FaceSumRun {
     if (!va || !vb) {
       stopped_ = true;
       if ((origin_ == a && !va) || (origin_ == b && !vb))
-        if (HoldsLetters(w_.Edit(origin_))) message_ = FaceMessage(w_, origin_);
+        if (HoldsLetters(w_.Edit(origin_)) && !originHadLetters_) message_ = FaceMessage(w_, origin_);
       return;
     }
     SetText(WallTotalEdit(row), FormatFixed(*va + *vb, 1));
@@ -72,6 +75,7 @@ class FaceSumRun {
  private:
   WallWindowState& w_;
   int origin_;
+  bool originHadLetters_;
   bool stopped_ = false;
   QString message_;
 };
@@ -104,14 +108,14 @@ QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text) {
     w.Edit(n) = text;
     return {};
   }
-  FaceSumRun run(w, n);
+  FaceSumRun run(w, n, HoldsLetters(w.Edit(n)));
   run.SetText(n, text);
   return run.Message();
 }
 
-QString WallDefinitionChanged(WallWindowState& w, int n) {
+QString WallDefinitionChanged(WallWindowState& w, int n, const QString& previous) {
   if (!IsFaceOrTotal(n)) return {};
-  FaceSumRun run(w, n);
+  FaceSumRun run(w, n, HoldsLetters(previous));
   run.FaceSum(WallRowOfEdit(n), n >= kFirstTotal);
   return run.Message();
 }

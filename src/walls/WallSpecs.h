@@ -28,14 +28,17 @@ int WallFaceEditOfCombo(int k);
 
 // Edit n (20..43) takes a text as the window's edit does: when it differs from
 // the text held, the change handler of its row runs (the face sum). Other
-// edits just take the text. Returns the message for a face holding letters.
+// edits just take the text. Returns the message for a face that now holds
+// letters and held none before. The load of a project file sets the
+// definitions through this, so their handlers run as the user's changes do.
 QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text);
 
-// The change handler of Edit n (20..43) after its text has changed to what w
-// holds: the face sum of its row. Returns the message for Edit n holding
-// letters; a face that is empty becomes "0.0", and one that is no number (a
-// partial one, or letters) leaves the total as it was.
-QString WallDefinitionChanged(WallWindowState& w, int n);
+// The change handler of Edit n (20..43) after its text has changed from
+// `previous` to what w holds: the face sum of its row. A face that is empty
+// becomes "0.0"; one that is no number (a partial one, or letters) leaves the
+// total as it was. Returns the message for Edit n when it holds letters and
+// `previous` held none.
+QString WallDefinitionChanged(WallWindowState& w, int n, const QString& previous);
 
 // A click on a total (Edit36..Edit43): the face sum of its row again. A face
 // that is no number leaves everything as it was without a message (it was

@@ -98,6 +98,21 @@ TEST(WallSpecs, FaceSums) {
        kFaceIsNoNumber.arg(QStringLiteral("面材壁倍率-1")).arg(2).arg(QStringLiteral("2.4a"))},
       {"letters in a quasi face", type(34, "x"), {{34, "x"}, {43, "0.0"}},
        kFaceIsNoNumber.arg(QStringLiteral("面材準耐-4")).arg(1).arg(QStringLiteral("x"))},
+      {"more letters on a face that holds letters", [](WallWindowState& w) {
+         SetWallDefinitionText(w, 21, QStringLiteral("2.4a"));
+         return SetWallDefinitionText(w, 21, QStringLiteral("2.4ab"));
+       }, {{21, "2.4ab"}, {36, "6.1"}}, {}},
+      {"letters again after a number", [](WallWindowState& w) {
+         SetWallDefinitionText(w, 21, QStringLiteral("2.4a"));
+         SetWallDefinitionText(w, 21, QStringLiteral("2.5"));
+         return SetWallDefinitionText(w, 21, QStringLiteral("2.5b"));
+       }, {{21, "2.5b"}, {36, "6.2"}},
+       kFaceIsNoNumber.arg(QStringLiteral("面材壁倍率-1")).arg(2).arg(QStringLiteral("2.5b"))},
+      {"letters after a partial number", [](WallWindowState& w) {
+         SetWallDefinitionText(w, 29, QStringLiteral("-"));
+         return SetWallDefinitionText(w, 29, QStringLiteral("-x"));
+       }, {{29, "-x"}, {40, "6.1"}},
+       kFaceIsNoNumber.arg(QStringLiteral("面材準耐-1")).arg(2).arg(QStringLiteral("-x"))},
       {"the other face changes while one holds letters", [](WallWindowState& w) {
          SetWallDefinitionText(w, 21, QStringLiteral("abc"));
          return SetWallDefinitionText(w, 20, QStringLiteral("1.0"));
