@@ -1,11 +1,8 @@
 #include "app/ProjectImageWindows.h"
 
-#include <functional>
-#include <optional>
-
 #include "app/Numbers.h"
 #include "app/ProjectData.h"
-#include "walls/WallPages.h"
+#include "walls/WallSpecs.h"
 #include "walls/WallWindowState.h"
 
 namespace {
@@ -68,40 +65,10 @@ GeneralItemsInput GeneralItemsFromImage(const ProjectData& p) {
 
 QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded) {
   QStringList messages;
-  // Rows 0..7: faces Edit20 + 2r and Edit21 + 2r, total Edit36 + r.
-  auto rowOf = [](int n) { return n <= 35 ? (n - 20) / 2 : n - 36; };
-
-  std::function<void(int, const QString&)> setText;
-  // The face sum of a row, run by a change of either face or of the total. The
-  // totals of 面材壁倍率-2 and -3 also take a face reading "0" as "0.0".
-  auto faceSum = [&](int row, bool fromTotal) {
-    const int a = 20 + 2 * row, b = a + 1, total = 36 + row;
-    const bool zeroToo = fromTotal && (row == 1 || row == 2);
-    for (int face : {a, b}) {
-      const QString& t = shown.Edit(face);
-      if (t.isEmpty() || (zeroToo && t == QLatin1String("0"))) setText(face, QStringLiteral("0.0"));
-    }
-    const std::optional<double> va = ParseNumber(shown.Edit(a));
-    const std::optional<double> vb = ParseNumber(shown.Edit(b));
-    if (!va || !vb) {
-      const int bad = va ? b : a;
-      messages << QStringLiteral("%1 片面(%2)の倍率「%3」が数値ではありません。")
-                      .arg(WallTotalRowName(total))
-                      .arg(bad == a ? 1 : 2)
-                      .arg(shown.Edit(bad));
-      return;
-    }
-    setText(total, FormatFixed(*va + *vb, 1));
-  };
-  setText = [&](int n, const QString& text) {
-    if (shown.Edit(n) == text) return;  // an unchanged text raises no change
-    shown.Edit(n) = text;
-    if (n >= 20 && n <= 43) faceSum(rowOf(n), n >= 36);
-  };
-
   shown.ComboIndex = loaded.ComboIndex;
   shown.ComboText = loaded.ComboText;
   for (int n : {5, 6, 16, 17}) shown.Edit(n) = loaded.Edit(n);
-  for (int n = 20; n <= kWallLastStoredEdit; ++n) setText(n, loaded.Edit(n));
+  for (int n = 20; n <= kWallLastStoredEdit; ++n)
+    if (const QString m = SetWallDefinitionText(shown, n, loaded.Edit(n)); !m.isEmpty()) messages << m;
   return messages;
 }

@@ -25,9 +25,9 @@ void BuildProjectImage(ProjectData& p, const GeneralItemsInput& generalItems);
 GeneralItemsInput GeneralItemsFromImage(const ProjectData& p);
 
 // Puts loaded definitions into the bearing-wall window's state the way the
-// window takes texts put into its edits: the lists take their choice and the
-// names their text; every face multiplier and total whose text differs from
-// the one shown runs the face sum of its row, so an empty face becomes "0.0"
-// and the total is worked out again. A face that is no number leaves its total
-// as it was; the messages name such faces.
+// window takes texts put into its edits (SetWallDefinitionText): the lists take
+// their choice and the names their text; every face multiplier and total whose
+// text differs from the one held runs the face sum of its row, so an empty face
+// becomes "0.0" and the total is worked out again. Returns the messages of the
+// faces that hold letters.
 QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded);

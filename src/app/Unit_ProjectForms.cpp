@@ -7,6 +7,7 @@
 #include "app/ProjectImageWindows.h"
 #include "app/UiServices.h"
 #include "app/Unit_Ippan.h"
+#include "walls/Unit_Wall.h"
 
 namespace {
 
@@ -37,5 +38,6 @@ void InstallLoadedProject(ProjectData& loaded) {
   Project.StoreyCount = storeys;
   for (int k = 1; k <= 6; ++k)
     TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
-  for (const QString& m : wallMessages) Ui().ShowMessage(m);
+  if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();
+  for (const QString& m : wallMessages) Ui().Message(m, kAppTitle, MsgIcon::Warning);
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -22,6 +23,7 @@
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
+#include "walls/Unit_Wall.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ class FileCommandsTest : public ::testing::Test {
     for (int k = 1; k <= 6; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), savedInput.ListIndex[k]);
     Form_Main->SetCaption(savedCaption);
     Project = *savedProject;
+    Form_Wall->RefreshDefinitionsFromState();
   }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -190,6 +193,25 @@ TEST_F(FileCommandsTest, AOneStoreyProjectWarnsAsItLoads) {
   EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);
+}
+
+TEST_F(FileCommandsTest, OpenShowsTheBearingWallDefinitions) {
+  // Edit20 (slot 51) holding letters: its face sum reports it as the load goes on.
+  const QString path = Path(QStringLiteral("letters.jk2"));
+  ASSERT_TRUE(WriteBytes(path, WithLine(KnownValues(), 52, "abc")));
+  Open(path);
+  ASSERT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_TRUE(TestUi().Messages()[0].contains(QStringLiteral("「abc」が数値ではありません")))
+      << TestUi().Messages()[0].toStdString();
+  EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+  EXPECT_EQ(Form_Wall->Edit20->text(), QStringLiteral("abc"));
+  EXPECT_EQ(Form_Wall->Edit21->text(), QStringLiteral("2.4"));
+  EXPECT_EQ(Form_Wall->Edit5->text(), QStringLiteral("自社仕様Ａ"));
+  EXPECT_EQ(Form_Wall->Edit6->text(), QString());
+  EXPECT_EQ(Form_Wall->Edit53->text(), QString());
+  EXPECT_EQ(Form_Wall->Edit73->text(), QStringLiteral("0.54"));
+  EXPECT_EQ(Form_Wall->ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(Form_Wall->ComboBox6->currentIndex(), -1);
 }
 
 struct BadFileCase {
