@@ -15,6 +15,7 @@
 #include "app/ProjectData.h"
 #include "app/ProjectFile.h"
 #include "app/ProjectImage.h"
+#include "app/ProjectImageWindows.h"
 
 namespace {
 
@@ -290,6 +291,45 @@ TEST(ProjectFileRoundTrip, FullProjectComesBackAndCyclesIdentically) {
 
   BuildImageFromProject(*l.project);
   EXPECT_EQ(Encode(*l.project), first);
+}
+
+TEST(ProjectFileRoundTrip, GeneralItemsGoIntoTheImageAndComeBackWithTheirReplacements) {
+  GeneralItemsInput in;
+  for (int k = 1; k <= 19; ++k) in.Edit[k] = QStringLiteral("%1.5").arg(k);
+  in.Edit[1].clear();   // 設計者名
+  in.Edit[5].clear();   // 法定床面積 1F
+  in.Edit[11].clear();  // 平均天井高 2F
+  in.Edit[19].clear();  // 1階階高
+  in.ListIndex = {-1, 0, 2, 4, 1, 1, -1};
+  auto p = NewProject();
+  p->RoofSpec = p->SolarPanels = QStringLiteral("unchanged");
+  p->GeneralItemsText[34] = QStringLiteral("kept");
+  BuildProjectImage(*p, in);
+  EXPECT_EQ(p->GeneralItemsText[1], QStringLiteral("0"));
+  EXPECT_EQ(p->GeneralItemsText[2], QStringLiteral("2.5"));
+  EXPECT_EQ(p->GeneralItemsText[5], QStringLiteral("0"));
+  EXPECT_EQ(p->GeneralItemsText[28], QStringLiteral("0"));
+  EXPECT_EQ(p->GeneralItemsText[33], QStringLiteral("-1"));
+  EXPECT_EQ(p->GeneralItemsText[34], QStringLiteral("kept"));
+  EXPECT_EQ(p->StoreyCount, 1);
+  EXPECT_EQ(p->RoofSpec, QStringLiteral("瓦屋根（ふき土無）"));  // full-width brackets
+  EXPECT_EQ(p->ExteriorWallSpec, QStringLiteral("下見板張"));
+  EXPECT_EQ(p->BaseShearCoefText, QStringLiteral("0.3"));
+  EXPECT_EQ(p->SolarPanels, QStringLiteral("unchanged"));  // nothing selected
+  const QByteArray once = Encode(*p);
+  BuildProjectImage(*p, in);
+  EXPECT_EQ(Encode(*p), once);  // building twice gives the same image
+
+  Loaded l = Load(once);
+  ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
+  const GeneralItemsInput back = GeneralItemsFromImage(*l.project);
+  EXPECT_EQ(back.Edit[1], QStringLiteral("0"));
+  EXPECT_EQ(back.Edit[5], QStringLiteral("00.00"));
+  EXPECT_EQ(back.Edit[11], QStringLiteral("00.0"));
+  EXPECT_EQ(back.Edit[19], QStringLiteral("00.00"));
+  EXPECT_EQ(back.Edit[18], QStringLiteral("18.5"));
+  EXPECT_EQ(back.ListIndex, in.ListIndex);
+  EXPECT_EQ(l.project->StoreyCount, 1);
 }
 
 TEST(ProjectFileRoundTrip, MultipliersAreWrittenInTheirShortestForm) {
