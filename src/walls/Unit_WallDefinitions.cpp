@@ -86,6 +86,9 @@ QComboBox* SpecList(QWidget* parent, int k, int x, int y) {
   c->setInsertPolicy(QComboBox::NoInsert);
   c->setDuplicatesEnabled(true);
   c->setCompleter(nullptr);
+  // Qt picks the item whose text the user typed when the typing ends (Return
+  // or leaving the list); a typed text names a specification of one's own.
+  QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
   for (int i = 0; i < WallSpecItemCount(k); ++i) c->addItem(WallSpecItemAt(k, i).Text);
   c->setGeometry(x, y, 265, 23);
   c->setMaxVisibleItems(WallSpecItemCount(k));
