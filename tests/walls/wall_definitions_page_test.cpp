@@ -117,8 +117,11 @@ class DefinitionsPageTest : public ::testing::Test {
       EXPECT_EQ(W().ComboBoxAt(k)->currentIndex(), w.ComboIndex[k]) << "ComboBox" << k;
       EXPECT_EQ(W().ComboBoxAt(k)->currentText(), w.ComboText[k]) << "ComboBox" << k;
     }
-    for (int n = 0; n <= kWallLastStoredEdit; ++n)
-      if (IsWallStoredEdit(n)) EXPECT_EQ(E(n)->text(), w.Edit(n)) << "Edit" << n;
+    for (int n = 0; n <= kWallLastStoredEdit; ++n) {
+      if (IsWallStoredEdit(n)) {
+        EXPECT_EQ(E(n)->text(), w.Edit(n)) << "Edit" << n;
+      }
+    }
   }
 };
 
