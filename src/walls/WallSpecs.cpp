@@ -1,8 +1,5 @@
 #include "walls/WallSpecs.h"
 
-#include <QRegularExpression>
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "app/GeneralItems.h"
