@@ -460,7 +460,7 @@ class DefinitionsFileTest : public DefinitionsPageTest {
     EXPECT_TRUE(WriteProjectFile(path, Project, &error)) << error.toStdString();
     return FileBytes(path);
   }
-  // What the open command does with a file, then the page shown again.
+  // What the open command does with a file.
   void Open(const QByteArray& bytes) {
     const QString path = dir.filePath(QStringLiteral("open.jk2"));
     ASSERT_TRUE(WriteBytes(path, bytes));
@@ -469,8 +469,7 @@ class DefinitionsFileTest : public DefinitionsPageTest {
     ProjectFileError error;
     ASSERT_TRUE(ReadProjectFile(path, *loaded, &error)) << ProjectFileErrorText(error).toStdString();
     ASSERT_TRUE(ApplyLoadedProject(*loaded, &error)) << ProjectFileErrorText(error).toStdString();
-    InstallLoadedProject(*loaded);
-    W().RefreshDefinitionsFromState();
+    InstallLoadedProject(*loaded);  // shows the definitions on the page too
   }
 
   QTemporaryDir dir;
@@ -564,8 +563,9 @@ TEST_F(DefinitionsFileTest, AFaceWithLettersInAFile) {
   Open(WithLine(KnownValues(), 1 + 58, "1.5x"));  // Edit27
   EXPECT_EQ(W().Edit27->text(), "1.5x");
   EXPECT_EQ(W().Edit39->text(), "2.5");
-  ASSERT_FALSE(TestUi().Messages().isEmpty());
-  EXPECT_TRUE(TestUi().Messages()[0].startsWith(QStringLiteral("面材壁倍率-4 片面(2)の倍率「1.5x」")));
+  EXPECT_EQ(TestUi().Messages(),
+            QStringList{QStringLiteral("面材壁倍率-4 片面(2)の倍率「1.5x」が数値ではありません。\r"
+                                       "基準壁倍率計は前の値のままです。")});
 }
 
 }  // namespace
