@@ -17,6 +17,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -105,6 +107,16 @@ Setup& S() {
   return s;
 }
 
+// glibc's allocator moves its threshold for taking large blocks straight from
+// the system as blocks come and go, and a block taken that way costs its page
+// faults anew each time: a benchmark would then measure where that threshold
+// happens to lie. It is fixed here, for the limits and the program alike.
+const bool kFixedAllocator = [] {
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+  return true;
+}();
+
 // The limits.
 void ReadAndDecode() {
   QFile f(S().path);
@@ -127,10 +139,9 @@ void EncodeAndWrite() {
 // What the open command does in the core: a copy of the project with the reset
 // applied, the file read into it, converted and checked.
 void OpenProject(const ProjectData& current) {
-  auto loaded = std::make_unique<ProjectData>(current);
-  ResetProjectData(*loaded);
+  auto loaded = std::make_unique<ProjectData>();
   ProjectFileError error;
-  if (!ReadProjectFile(S().path, *loaded, &error) || !ApplyLoadedProject(*loaded, &error))
+  if (!LoadProjectFile(S().path, current, *loaded, &error))
     throw std::runtime_error(error.Reason.toStdString());
   benchmark::DoNotOptimize(loaded.get());
 }

@@ -260,6 +260,13 @@ bool ReadProjectFile(const QString& path, ProjectData& p, ProjectFileError* erro
   return ReadProjectText(bytes, p, error);
 }
 
+bool LoadProjectFile(const QString& path, const ProjectData& current, ProjectData& loaded,
+                     ProjectFileError* error) {
+  loaded = current;
+  ResetProjectData(loaded);
+  return ReadProjectFile(path, loaded, error) && ApplyLoadedProject(loaded, error);
+}
+
 QChar MapToCp932(QChar c) {
   switch (c.unicode()) {
     case 0x301C: return QChar(0xFF5E);  // 〜 → ～

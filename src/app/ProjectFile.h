@@ -24,6 +24,13 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
 // Reads the file at path into the image of p (as ReadProjectText).
 bool ReadProjectFile(const QString& path, ProjectData& p, ProjectFileError* error);
 
+// What opening a file does in the core: `loaded` becomes a copy of `current`
+// with the project reset applied, the file is read into it and converted and
+// checked (ApplyLoadedProject). `current` is not touched; on a fault `loaded`
+// is to be thrown away.
+bool LoadProjectFile(const QString& path, const ProjectData& current, ProjectData& loaded,
+                     ProjectFileError* error);
+
 // Maps the characters that input methods give for CP932's own characters
 // (U+301C wave dash to U+FF5E, U+2212 minus to U+FF0D, U+2016 double bar to
 // U+2225, U+00A2/U+00A3/U+00AC to U+FFE0/U+FFE1/U+FFE2).

@@ -113,10 +113,9 @@ void OpenProjectCommand() {
   if (chosen.isEmpty()) return;
   const QString path = QFileInfo(chosen).absoluteFilePath();
 
-  auto loaded = std::make_unique<ProjectData>(Project);
-  ResetProjectData(*loaded);
+  auto loaded = std::make_unique<ProjectData>();
   ProjectFileError error;
-  if (!ReadProjectFile(path, *loaded, &error) || !ApplyLoadedProject(*loaded, &error)) {
+  if (!LoadProjectFile(path, Project, *loaded, &error)) {
     Ui().Message(QStringLiteral("ファイルを読み込めませんでした。\r%1\r%2")
                      .arg(path, ProjectFileErrorText(error)),
                  kAppTitle, MsgIcon::Error);
