@@ -108,39 +108,46 @@ class LineCursor {
     ++lines_;
     return true;
   }
-  // The same for a line of an integer block, recognising at once the usual
-  // form of such a line (an optional minus sign, one to nine digits without a
-  // leading zero, CR LF) and its value.
-  bool NextInt(qsizetype* start, qsizetype* length, bool* crlf, int* value, bool* known) {
-    const char16_t* p = data_ + pos_;
-    const char16_t* q = p;
-    // Away from the end of the text the twelve characters a sign, nine digits
-    // and CR LF may take are there to look at.
-    if (size_ - pos_ < 12) {
-      *known = false;
-      return Next(start, length, crlf);
+  // The lines of an integer block: appends `count` lines to `out`, recognising
+  // at once the usual form of such a line (an optional minus sign, one to nine
+  // digits without a leading zero, CR LF) and its value; clears *whole when a
+  // line is not followed by exactly CR LF. False when the text ends first.
+  bool NextInts(int count, std::vector<ImageLine>& out, bool* whole) {
+    const char16_t* const data = data_;
+    const int before = lines_;
+    qsizetype pos = pos_;
+    for (int i = 0; i < count; ++i) {
+      // Away from the end of the text the twelve characters a sign, nine
+      // digits and CR LF may take are there to look at.
+      if (size_ - pos >= 12) {
+        const char16_t* q = data + pos;
+        const bool negative = *q == u'-';
+        q += negative;
+        const char16_t* digits = q;
+        int v = 0;
+        for (unsigned d; (d = static_cast<unsigned>(*q - u'0')) < 10u && q - digits < 9; ++q)
+          v = v * 10 + static_cast<int>(d);
+        const qsizetype n = q - digits;
+        // Only the plain form: no leading zero, no minus before a zero.
+        const bool plain = n == 1 ? !(negative && v == 0) : (n > 1 && digits[0] != u'0');
+        if (plain && q[0] == u'\r' && q[1] == u'\n') {
+          out.push_back(ImageLine::Int(pos, negative ? -v : v));
+          pos = (q - data) + 2;
+          continue;
+        }
+      }
+      pos_ = pos;
+      lines_ = before + i;
+      qsizetype start = 0, length = 0;
+      bool crlf = false;
+      if (!Next(&start, &length, &crlf)) return false;
+      out.push_back(ImageLine::Text(start, length));
+      *whole = *whole && crlf;
+      pos = pos_;
     }
-    const bool negative = *q == u'-';
-    q += negative;
-    const char16_t* digits = q;
-    int v = 0;
-    for (unsigned d; (d = static_cast<unsigned>(*q - u'0')) < 10u && q - digits < 9; ++q)
-      v = v * 10 + static_cast<int>(d);
-    const qsizetype n = q - digits;
-    // Only the plain form: no leading zero, no minus before a zero.
-    const bool plain = n == 1 ? !(negative && v == 0) : (n > 1 && digits[0] != u'0');
-    if (plain && q[0] == u'\r' && q[1] == u'\n') {
-      *start = pos_;
-      *length = q - p;
-      *crlf = true;
-      *value = negative ? -v : v;
-      *known = true;
-      pos_ = (q - data_) + 2;
-      ++lines_;
-      return true;
-    }
-    *known = false;
-    return Next(start, length, crlf);
+    pos_ = pos;
+    lines_ = before + count;
+    return true;
   }
   int Lines() const { return lines_; }
 
@@ -220,15 +227,9 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
         break;
       }
       case BlockKind::Integers: {
+        // The integer blocks come in file order: their lines one after the other.
         bool whole = true;
-        int v = 0;
-        bool known = false;
-        for (int i = 0; i < b.Lines(); ++i) {
-          if (!cursor.NextInt(&start, &length, &crlf, &v, &known)) break;
-          // The integer blocks come in file order: their lines one after the other.
-          imageLines.push_back(known ? ImageLine::Int(start, v) : ImageLine::Text(start, length));
-          whole = whole && crlf;
-        }
+        cursor.NextInts(b.Lines(), imageLines, &whole);
         wholeBlocks[static_cast<std::size_t>(b.Block)] = whole;
         break;
       }
