@@ -4,9 +4,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,105 +16,8 @@
 #include "app/UiServices.h"
 #include "plan/KeyPlanDrawing.h"
 #include "plan/PlanView.h"
-#include "plan/QPainterCanvas.h"
 
 TForm_Fuse* Form_Fuse = nullptr;
-
-// ---------------------------------------------------------------------------
-// TPaintBox
-
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-  setMouseTracking(true);
-}
-
-void TPaintBox::paintEvent(QPaintEvent*) {
-  if (!OnPaint) return;
-  QPainter painter(this);
-  QPainterCanvas canvas(painter);
-  canvas_ = &canvas;
-  OnPaint();
-  canvas_ = nullptr;
-}
-
-void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  if (OnMouseDown) {
-    const QPoint p = event->position().toPoint();
-    OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
-  }
-}
-
-void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-  if (OnMouseMove) {
-    const QPoint p = event->position().toPoint();
-    OnMouseMove(event->modifiers(), p.x(), p.y());
-  }
-}
-
-// ---------------------------------------------------------------------------
-// TPlanScrollBox
-
-TPlanScrollBox::TPlanScrollBox(QWidget* parent) : QAbstractScrollArea(parent) {
-  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  horizontalScrollBar()->setSingleStep(8);
-  verticalScrollBar()->setSingleStep(8);
-}
-
-void TPlanScrollBox::SetBox(QWidget* box) {
-  box_ = box;
-  box_->setParent(viewport());
-  MoveBox();
-  box_->show();
-}
-
-void TPlanScrollBox::SetRanges(int horzRange, int vertRange) {
-  horzRange_ = std::max(0, horzRange);
-  vertRange_ = std::max(0, vertRange);
-  UpdateBars();
-}
-
-int TPlanScrollBox::HorzPosition() const { return horizontalScrollBar()->value(); }
-int TPlanScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
-void TPlanScrollBox::SetHorzPosition(int position) { horizontalScrollBar()->setValue(position); }
-void TPlanScrollBox::SetVertPosition(int position) { verticalScrollBar()->setValue(position); }
-
-void TPlanScrollBox::PlaceBox(int left, int top, int width, int height) {
-  boxPlace_ = QPoint(left, top);
-  if (box_) box_->resize(width, height);
-  MoveBox();
-}
-
-void TPlanScrollBox::UpdateBars() {
-  // A bar shows where its range exceeds the visible part; one bar narrows the
-  // visible part for the other. The bars are switched here, so the visible part
-  // has its final size at once.
-  const QSize visible = maximumViewportSize();
-  const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  bool horzBar = horzRange_ > visible.width();
-  bool vertBar = vertRange_ > visible.height();
-  if (horzBar && !vertBar) vertBar = vertRange_ > visible.height() - barExtent;
-  if (vertBar && !horzBar) horzBar = horzRange_ > visible.width() - barExtent;
-  setHorizontalScrollBarPolicy(horzBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(vertBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  const QSize view = viewport()->size();
-  QScrollBar* h = horizontalScrollBar();
-  QScrollBar* v = verticalScrollBar();
-  h->setPageStep(std::max(1, view.width()));
-  v->setPageStep(std::max(1, view.height()));
-  h->setRange(0, std::max(0, horzRange_ - view.width()));
-  v->setRange(0, std::max(0, vertRange_ - view.height()));
-  MoveBox();
-}
-
-void TPlanScrollBox::MoveBox() {
-  if (box_) box_->move(boxPlace_.x() - HorzPosition(), boxPlace_.y() - VertPosition());
-}
-
-void TPlanScrollBox::scrollContentsBy(int, int) { MoveBox(); }
-
-void TPlanScrollBox::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  UpdateBars();
-}
 
 // ---------------------------------------------------------------------------
 // TForm_Fuse
@@ -236,13 +136,8 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
     scroll->setObjectName(QString::fromLatin1(scrollName));
     scroll->setGeometry(0, 0, 1085, scrollHeight);
     SetFormColour(scroll->viewport(), kSilver);
-    scroll->viewport()->setBackgroundRole(QPalette::Window);
-    box = new TPaintBox();
+    box = scroll->PaintBox();
     box->setObjectName(QString::fromLatin1(boxName));
-    scroll->SetBox(box);
-    // The line names follow the scroll position: a scroll repaints the whole box.
-    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, box, qOverload<>(&QWidget::update));
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, box, qOverload<>(&QWidget::update));
     return sheet;
   };
   TabSheet11 = makePage("TabSheet11", QStringLiteral("1階屋根・1階プラン"), "ScrollBox11", "PaintBox11", 633,
@@ -431,8 +326,7 @@ void TForm_Fuse::FormMouseWheel(int wheelDelta) {
   if (floor < 0) return;
   TPlanScrollBox* scroll = ScrollBoxOf(static_cast<Floor>(floor));
   const WheelScroll step = PlanWheelStep(wheelDelta, Project.ZoomPercent, Project.MiddleClickCount);
-  if (step.dx != 0) scroll->SetHorzPosition(scroll->HorzPosition() + step.dx);
-  if (step.dy != 0) scroll->SetVertPosition(scroll->VertPosition() + step.dy);
+  scroll->ScrollBy(step.dx, step.dy);
   PaintBoxOf(static_cast<Floor>(floor))->update();
 }
 

@@ -2,88 +2,19 @@
 // The key-plan window: one plan view per floor on two tabs, the input-mode
 // buttons with their lists, and the zoom and underlay buttons.
 
-#include <QAbstractScrollArea>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "plan/KeyPlanDrawing.h"
 #include "plan/KeyPlanInput.h"
 #include "plan/KeyPlanWindow.h"
+#include "plan/Unit_PlanBox.h"
 
-class Canvas;
 class QButtonGroup;
 class QLabel;
 class QListWidget;
 class QTabWidget;
 class QToolButton;
-
-// A paint box: a see-through surface that its owner draws in full at every
-// paint, through a Canvas that is valid only while OnPaint runs. Mouse presses
-// and moves (with or without a button down) go to its owner in client
-// coordinates.
-class TPaintBox : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TPaintBox(QWidget* parent = nullptr);
-
-  // The canvas of the paint in progress; nullptr outside OnPaint.
-  Canvas* PaintCanvas() const { return canvas_; }
-
-  std::function<void()> OnPaint;
-  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
-  std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  Canvas* canvas_ = nullptr;
-};
-
-// A scroll box whose ranges are set by code, not by the size of what it holds.
-// It holds one box (the paint box) at a place of the scrolled area; scrolling
-// moves the box with the area. A range no larger than the visible part shows no
-// scroll bar and keeps the position at 0.
-class TPlanScrollBox : public QAbstractScrollArea {
-  Q_OBJECT
-
- public:
-  explicit TPlanScrollBox(QWidget* parent = nullptr);
-
-  void SetBox(QWidget* box);
-  QWidget* Box() const { return box_; }
-
-  void SetRanges(int horzRange, int vertRange);
-  int HorzRange() const { return horzRange_; }
-  int VertRange() const { return vertRange_; }
-
-  // Scroll positions; a new position is kept within the range.
-  int HorzPosition() const;
-  int VertPosition() const;
-  void SetHorzPosition(int position);
-  void SetVertPosition(int position);
-
-  // Puts the box at (left, top) of the scrolled area with the size given.
-  void PlaceBox(int left, int top, int width, int height);
-  QPoint BoxPlace() const { return boxPlace_; }
-
- protected:
-  void scrollContentsBy(int dx, int dy) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void UpdateBars();
-  void MoveBox();
-
-  QWidget* box_ = nullptr;
-  int horzRange_ = 0;
-  int vertRange_ = 0;
-  QPoint boxPlace_;
-};
 
 class TForm_Fuse : public QWidget {
   Q_OBJECT

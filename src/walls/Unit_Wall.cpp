@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include <QButtonGroup>
-#include <QCoreApplication>
-#include <QResizeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -25,7 +20,6 @@
 #include "app/Unit_FormSupport.h"
 #include "plan/PlanGrids.h"
 #include "plan/PlanView.h"
-#include "plan/QPainterCanvas.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
 #include "walls/WallDrawing.h"
@@ -156,79 +150,6 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& item
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Paint box and scroll box
-
-TWallPaintBox::TWallPaintBox(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(false);  // the scroll box's colour shows through
-  setFont(WindowFont(12));
-  setMouseTracking(true);  // moves without a button drive the rubber bands
-}
-
-void TWallPaintBox::mousePressEvent(QMouseEvent* event) {
-  if (!OnMouseDown) return;
-  const QPoint p = event->position().toPoint();
-  OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
-}
-
-void TWallPaintBox::mouseMoveEvent(QMouseEvent* event) {
-  if (!OnMouseMove) return;
-  const QPoint p = event->position().toPoint();
-  OnMouseMove(event->modifiers(), p.x(), p.y());
-}
-
-void TWallPaintBox::paintEvent(QPaintEvent*) {
-  if (!OnPaint) return;
-  QPainter painter(this);
-  QPainterCanvas canvas(painter);
-  canvas_ = &canvas;
-  OnPaint();
-  canvas.Flush();
-  canvas_ = nullptr;
-}
-
-TWallScrollBox::TWallScrollBox(QWidget* parent) : QScrollArea(parent) {
-  setWidgetResizable(false);
-  setFrameShape(QFrame::StyledPanel);
-  box_ = new TWallPaintBox;
-  box_->resize(729, 980);
-  setWidget(box_);
-  // The grid's line names follow the scroll positions: repaint on every move.
-  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-    connect(bar, &QScrollBar::valueChanged, box_, [this] { box_->update(); });
-    connect(bar, &QScrollBar::actionTriggered, this, [this] { pinnedToEnd_ = false; });
-  }
-  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { KeepPinned(); });
-}
-
-void TWallScrollBox::KeepPinned() {
-  if (pinnedToEnd_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-}
-
-void TWallScrollBox::ApplyLayout(const WallPlanLayout& layout) {
-  const QSize old = box_->size();
-  box_->resize(layout.Width, layout.Height);
-  if (box_->testAttribute(Qt::WA_PendingResizeEvent)) {
-    // A hidden box gets its resize only when shown; let the scroll box see the
-    // new size now so the ranges follow.
-    QResizeEvent resize(box_->size(), old);
-    QCoreApplication::sendEvent(box_, &resize);
-  }
-  pinnedToEnd_ = layout.VertPosition >= layout.VertRange;
-  verticalScrollBar()->setValue(std::min(layout.VertPosition, verticalScrollBar()->maximum()));
-  if (layout.HorzPosition >= 0) horizontalScrollBar()->setValue(layout.HorzPosition);
-  box_->update();
-}
-
-void TWallScrollBox::ScrollBy(int dx, int dy) {
-  pinnedToEnd_ = false;
-  if (dx) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
-  if (dy) verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
-}
-
-int TWallScrollBox::HorzPosition() const { return horizontalScrollBar()->value(); }
-int TWallScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
-
-// ---------------------------------------------------------------------------
 // Construction
 
 TForm_Wall::TForm_Wall(QWidget* parent) : QWidget(parent) {
@@ -330,16 +251,18 @@ QTabWidget* TForm_Wall::BuildFloorTabs(QWidget* page, const char* name, int top,
     sheet->setObjectName(QStringLiteral("TabSheet%1%2").arg(tens).arg(f + 1));
     *sheets[f] = sheet;
     pc->addTab(sheet, captions[f]);
-    auto* sb = new TWallScrollBox(sheet);
+    auto* sb = new TPlanScrollBox(sheet);
     sb->setObjectName(QStringLiteral("ScrollBox%1%2").arg(tens).arg(f + 1));
     sb->PaintBox()->setObjectName(QStringLiteral("PaintBox%1%2").arg(tens).arg(f + 1));
     sb->setGeometry(0, 0, 1085, 594);
-    QPalette pal = sb->viewport()->palette();
-    pal.setColor(QPalette::Window, colour);
-    sb->viewport()->setPalette(pal);
-    sb->viewport()->setAutoFillBackground(true);
+    // The plan as designed, until its page is first laid out.
+    const int code = code1F + f;
+    const int designWidth = code == kWallCodeQuarter1F || code == kWallCodeCentroid1F ? 783 : 729;
+    sb->SetRanges(designWidth, 980);
+    sb->PlaceBox(0, 0, designWidth, 980);
+    SetFormColour(sb->viewport(), colour);
     if (anchored) new AnchorAll(sb, QMargins(0, 0, 0, 0));
-    plans_.at(static_cast<std::size_t>(code1F + f)) = sb;
+    plans_.at(static_cast<std::size_t>(code)) = sb;
   }
   return pc;
 }
@@ -527,7 +450,6 @@ void TForm_Wall::BuildQuarterPage() {
   ScrollBox22 = plans_[22];
   PaintBox21 = ScrollBox21->PaintBox();
   PaintBox22 = ScrollBox22->PaintBox();
-  PaintBox21->resize(783, 980);
   PaintBox21->OnPaint = [this] { PaintBox21Paint(); };
   PaintBox22->OnPaint = [this] { PaintBox22Paint(); };
   PaintBox21->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -565,7 +487,6 @@ void TForm_Wall::BuildCentroidPage() {
   ScrollBox52 = plans_[52];
   PaintBox51 = ScrollBox51->PaintBox();
   PaintBox52 = ScrollBox52->PaintBox();
-  PaintBox51->resize(783, 980);
   PaintBox51->OnPaint = [this] { PaintBox51Paint(); };
   PaintBox52->OnPaint = [this] { PaintBox52Paint(); };
   PaintBox51->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -583,13 +504,13 @@ void TForm_Wall::BuildCentroidPage() {
 // ---------------------------------------------------------------------------
 // Helpers
 
-TWallScrollBox* TForm_Wall::ScrollBoxOf(int code) const {
+TPlanScrollBox* TForm_Wall::ScrollBoxOf(int code) const {
   if (!IsWallPlanCode(code)) return nullptr;
   return plans_.at(static_cast<std::size_t>(code));
 }
 
-TWallPaintBox* TForm_Wall::PaintBoxOf(int code) const {
-  TWallScrollBox* sb = ScrollBoxOf(code);
+TPaintBox* TForm_Wall::PaintBoxOf(int code) const {
+  TPlanScrollBox* sb = ScrollBoxOf(code);
   return sb ? sb->PaintBox() : nullptr;
 }
 
@@ -606,16 +527,24 @@ int TForm_Wall::CurrentCode(WallPage page) const {
   return WallPageCode(page, pc->currentWidget() == pc->widget(1) ? Floor2F : Floor1F);
 }
 
-void TForm_Wall::LayOut100(int code, int width) {
-  if (TWallScrollBox* sb = ScrollBoxOf(code)) sb->ApplyLayout(WallPlanLayout100(width));
-}
+void TForm_Wall::LayOut100(int code, int width) { ApplyLayout(code, WallPlanLayout100(width)); }
 
-void TForm_Wall::LayOut200(int code) {
-  if (TWallScrollBox* sb = ScrollBoxOf(code)) sb->ApplyLayout(WallPlanLayout200());
+void TForm_Wall::LayOut200(int code) { ApplyLayout(code, WallPlanLayout200()); }
+
+// The paint box at the corner of the scrolled area, with the layout's size,
+// ranges and positions.
+void TForm_Wall::ApplyLayout(int code, const WallPlanLayout& layout) {
+  TPlanScrollBox* sb = ScrollBoxOf(code);
+  if (!sb) return;
+  sb->SetRanges(layout.HorzRange, layout.VertRange);
+  sb->PlaceBox(0, 0, layout.Width, layout.Height);
+  sb->SetVertPosition(layout.VertPosition);
+  if (layout.HorzPosition >= 0) sb->SetHorzPosition(layout.HorzPosition);
+  sb->PaintBox()->update();
 }
 
 void TForm_Wall::Repaint(int code) {
-  if (TWallPaintBox* pb = PaintBoxOf(code)) pb->update();
+  if (TPaintBox* pb = PaintBoxOf(code)) pb->update();
 }
 
 void TForm_Wall::ShowTab(QTabWidget* pc, QWidget* sheet) {
@@ -1015,7 +944,7 @@ void TForm_Wall::FormMouseWheel(int wheelDelta) {
       WallWheelPlans(CurrentCode(WallPage::BearingWalls), CurrentCode(WallPage::QuasiWalls),
                      p.ActivePageCode, p.ZoomPercent);
   for (int code : plans) {
-    if (TWallScrollBox* sb = ScrollBoxOf(code)) {
+    if (TPlanScrollBox* sb = ScrollBoxOf(code)) {
       sb->ScrollBy(step.dx, step.dy);
       sb->PaintBox()->update();
     }
@@ -1086,7 +1015,7 @@ void RectMouseMoveOn(TForm_Wall& f, int code, int x, int y) {
 
 void PaintRectPlan(TForm_Wall& f, int code,
                    void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH)) {
-  TWallScrollBox* sb = f.ScrollBoxOf(code);
+  TPlanScrollBox* sb = f.ScrollBoxOf(code);
   Canvas* c = sb->PaintBox()->PaintCanvas();
   if (!c) return;
   const WallPage page = RectPageOf(code);
@@ -1190,7 +1119,7 @@ void WallMouseMoveOn(TForm_Wall& f, int code, int x, int y) {
 }
 
 void PaintWallPlan(TForm_Wall& f, int code) {
-  TWallScrollBox* sb = f.ScrollBoxOf(code);
+  TPlanScrollBox* sb = f.ScrollBoxOf(code);
   Canvas* c = sb->PaintBox()->PaintCanvas();
   if (!c) return;
   const Floor floor = FloorOfWallPage(code);

@@ -2,15 +2,12 @@
 // The bearing-wall window: the definitions page and five placing pages, each
 // placing page with a tool column and one plan per floor tab.
 
-#include <QScrollArea>
 #include <QWidget>
 #include <array>
-#include <functional>
-#include <optional>
 
+#include "plan/Unit_PlanBox.h"
 #include "walls/WallPages.h"
 
-class Canvas;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -21,51 +18,6 @@ class QListWidget;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-
-// A plan's paint box: see-through, drawn in full at every paint through a
-// Canvas that is valid only while OnPaint runs.
-class TWallPaintBox : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit TWallPaintBox(QWidget* parent = nullptr);
-  Canvas* PaintCanvas() const { return canvas_; }
-  std::function<void()> OnPaint;
-  // Mouse handlers of the plan: button, modifiers and the point in the box's pixels.
-  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
-  std::function<void(Qt::KeyboardModifiers, int, int)> OnMouseMove;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  Canvas* canvas_ = nullptr;
-};
-
-// The scroll box of a plan. A layout sets the paint box's size and the scroll
-// positions; a position past the end of the range is clamped, and one that asks
-// for the end stays at the end while the visible part settles (a hidden page
-// gets its real size only when it is shown).
-class TWallScrollBox : public QScrollArea {
-  Q_OBJECT
-
- public:
-  explicit TWallScrollBox(QWidget* parent = nullptr);
-  TWallPaintBox* PaintBox() const { return box_; }
-
-  void ApplyLayout(const WallPlanLayout& layout);
-  // Moves the scroll positions by the program's own steps (clamped).
-  void ScrollBy(int dx, int dy);
-  int HorzPosition() const;
-  int VertPosition() const;
-
- private:
-  void KeepPinned();
-  TWallPaintBox* box_ = nullptr;
-  bool pinnedToEnd_ = false;
-};
 
 class TForm_Wall : public QWidget {
   Q_OBJECT
@@ -84,11 +36,11 @@ class TForm_Wall : public QWidget {
           *TabSheet32 = nullptr, *TabSheet41 = nullptr, *TabSheet42 = nullptr,
           *TabSheet51 = nullptr, *TabSheet52 = nullptr, *TabSheet61 = nullptr,
           *TabSheet62 = nullptr;
-  TWallScrollBox *ScrollBox21 = nullptr, *ScrollBox22 = nullptr, *ScrollBox31 = nullptr,
+  TPlanScrollBox *ScrollBox21 = nullptr, *ScrollBox22 = nullptr, *ScrollBox31 = nullptr,
                  *ScrollBox32 = nullptr, *ScrollBox41 = nullptr, *ScrollBox42 = nullptr,
                  *ScrollBox51 = nullptr, *ScrollBox52 = nullptr, *ScrollBox61 = nullptr,
                  *ScrollBox62 = nullptr;
-  TWallPaintBox *PaintBox21 = nullptr, *PaintBox22 = nullptr, *PaintBox31 = nullptr,
+  TPaintBox *PaintBox21 = nullptr, *PaintBox22 = nullptr, *PaintBox31 = nullptr,
                 *PaintBox32 = nullptr, *PaintBox41 = nullptr, *PaintBox42 = nullptr,
                 *PaintBox51 = nullptr, *PaintBox52 = nullptr, *PaintBox61 = nullptr,
                 *PaintBox62 = nullptr;
@@ -117,8 +69,8 @@ class TForm_Wall : public QWidget {
          *Label6 = nullptr;
 
   // The plan of a page code (21, 22, 31, 32, 41, 42, 51, 52, 61, 62), or nullptr.
-  TWallScrollBox* ScrollBoxOf(int code) const;
-  TWallPaintBox* PaintBoxOf(int code) const;
+  TPlanScrollBox* ScrollBoxOf(int code) const;
+  TPaintBox* PaintBoxOf(int code) const;
   // Code of the plan on the current tab of an inner page control.
   int CurrentCode(WallPage page) const;
 
@@ -203,13 +155,14 @@ class TForm_Wall : public QWidget {
   // Layouts of a plan; Top has no counterpart here (the scroll box places the box).
   void LayOut100(int code, int width = kWallPlanWidth);
   void LayOut200(int code);
+  void ApplyLayout(int code, const WallPlanLayout& layout);
   void Repaint(int code);
   // Shows a tab from code: the page control's change handler does not run.
   static void ShowTab(QTabWidget* pc, QWidget* sheet);
   static void SetDown(QToolButton* b, bool down);
   void ResetWallTools();
 
-  std::array<TWallScrollBox*, 7 * 10> plans_{};  // indexed by page code
+  std::array<TPlanScrollBox*, 7 * 10> plans_{};  // indexed by page code
 
  public:
   // ------------------------------------------------------------------------

@@ -535,7 +535,7 @@ TEST_F(WallWindowTest, WheelScrollsTheChosenPlans) {
     QApplication::processEvents();
     // Every plan away from its ends so a step is not clamped.
     for (int code : all) {
-      TWallScrollBox* sb = W().ScrollBoxOf(code);
+      TPlanScrollBox* sb = W().ScrollBoxOf(code);
       sb->horizontalScrollBar()->setRange(0, 1000);
       sb->verticalScrollBar()->setRange(0, 1000);
       sb->horizontalScrollBar()->setValue(500);
