@@ -10,6 +10,7 @@
 #include "app/UiServices.h"
 #include "plan/Canvas.h"
 #include "plan/PlanCoords.h"
+#include "plan/TwoPressInput.h"
 #include "plan/SegmentOverlap.h"
 
 namespace {
@@ -37,15 +38,6 @@ SegmentLists<PlanSegment> SegmentListsOf(ProjectData& p, Floor floor, KeyPlanMod
                    p.OpeningCount[floor][DirY]);
   return ListsOf(p.PlanWalls[floor][DirX], p.PlanWallCount[floor][DirX], p.PlanWalls[floor][DirY],
                  p.PlanWallCount[floor][DirY]);
-}
-
-void FirstPress(ProjectData& p, const SnappedPoint& s, int mouseX, int mouseY) {
-  p.ClickX1 = s.PlanX;
-  p.ClickY1 = s.PlanY;
-  p.RubberBandAnchorX = s.ScreenX;
-  p.RubberBandAnchorY = s.ScreenY;
-  p.CursorX = mouseX;
-  p.CursorY = mouseY;
 }
 
 }  // namespace
@@ -107,7 +99,7 @@ bool KeyPlanMouseDown(ProjectData& p, Floor floor, Qt::MouseButton button, int x
     if (p.ClickCount == 2)
       repaint = CompleteKeyPlanSegment(p, floor, mode, tool.KindRow, s.PlanX, s.PlanY);
     else if (p.ClickCount == 1)
-      FirstPress(p, s, x, y);
+      TakeFirstPoint(p, s, x, y);
   }
   if (mode == KeyPlanMode::Column) {
     const SnappedPoint s = SnapMousePoint(x, y, p.ZoomPercent);
@@ -155,29 +147,15 @@ bool CompleteKeyPlanSegment(ProjectData& p, Floor floor, KeyPlanMode mode, int k
 
   // The overlap rules see the element before the storage clamp; they run on
   // copies, which are committed only when the element is stored.
-  const SegmentLists<PlanSegment> lists = SegmentListsOf(p, floor, mode);
-  const SegmentPlacementDraft<PlanSegment> draft =
-      DraftSegmentPlacement(lists, dir, SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2});
-  if (!draft.Changes.empty()) p.PlacementAccepted = 1;
-  if (p.PlacementAccepted == 0) {
-    p.PlacementAccepted = 1;
-    return false;
-  }
   const LimitPieces pieces = mode == KeyPlanMode::Opening ? OpeningLimitPieces(floor, dir) : PlanWallLimitPieces(floor, dir);
-  if (draft.Limit == PlacementLimit::Exceeded) {
-    ShowLimitMessage(p, pieces, PlacementLimit::Exceeded);
-    p.ClickCount = 0;
-    return false;
-  }
-  for (OverlapChange change : draft.Changes) Ui().ShowMessage(OverlapMessage(change));
-  ShowLimitMessage(p, pieces, draft.Limit);
-
-  PlanSegment& slot = CommitSegmentPlacement(draft, lists);
-  slot.X1 = ClampX(p.ClickX1);
-  slot.Y1 = ClampY(p.ClickY1);
-  slot.X2 = ClampX(p.ClickX2);
-  slot.Y2 = ClampY(p.ClickY2);
-  if (mode == KeyPlanMode::Opening) slot.Kind = OpeningKindOfRow(kindRow);
+  PlanSegment* slot = PlaceSegment(p, SegmentListsOf(p, floor, mode), dir,
+                                   SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2}, pieces);
+  if (!slot) return false;
+  slot->X1 = ClampX(p.ClickX1);
+  slot->Y1 = ClampY(p.ClickY1);
+  slot->X2 = ClampX(p.ClickX2);
+  slot->Y2 = ClampY(p.ClickY2);
+  if (mode == KeyPlanMode::Opening) slot->Kind = OpeningKindOfRow(kindRow);
   return true;
 }
 

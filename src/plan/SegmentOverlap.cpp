@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/ProjectData.h"
+#include "app/UiServices.h"
 #include "plan/PlanCoords.h"
 
 namespace {
@@ -210,6 +212,25 @@ Seg& CommitSegmentPlacement(const SegmentPlacementDraft<Seg>& d, const SegmentLi
 }
 
 template <class Seg>
+Seg* PlaceSegment(ProjectData& p, const SegmentLists<Seg>& lists, Dir direction, const SegmentEnds& ends,
+                  const LimitPieces& pieces) {
+  const SegmentPlacementDraft<Seg> draft = DraftSegmentPlacement(lists, direction, ends);
+  if (!draft.Changes.empty()) p.PlacementAccepted = 1;
+  if (p.PlacementAccepted == 0) {
+    p.PlacementAccepted = 1;
+    return nullptr;
+  }
+  if (draft.Limit == PlacementLimit::Exceeded) {
+    ShowLimitMessage(p, pieces, PlacementLimit::Exceeded);
+    p.ClickCount = 0;
+    return nullptr;
+  }
+  for (OverlapChange change : draft.Changes) Ui().ShowMessage(OverlapMessage(change));
+  ShowLimitMessage(p, pieces, draft.Limit);
+  return &CommitSegmentPlacement(draft, lists);
+}
+
+template <class Seg>
 int DeleteSegmentsAt(const SegmentLists<Seg>& lists, int x, int y) {
   const int hits = DeleteHits(lists.X, lists.XCount, DirX, x, y) + DeleteHits(lists.Y, lists.YCount, DirY, x, y);
   CompactAfterDeletion(lists.X, DirX);
@@ -225,5 +246,9 @@ template PlanSegment& CommitSegmentPlacement(const SegmentPlacementDraft<PlanSeg
                                              const SegmentLists<PlanSegment>&);
 template PlacedWall& CommitSegmentPlacement(const SegmentPlacementDraft<PlacedWall>&,
                                             const SegmentLists<PlacedWall>&);
+template PlanSegment* PlaceSegment(ProjectData&, const SegmentLists<PlanSegment>&, Dir, const SegmentEnds&,
+                                   const LimitPieces&);
+template PlacedWall* PlaceSegment(ProjectData&, const SegmentLists<PlacedWall>&, Dir, const SegmentEnds&,
+                                  const LimitPieces&);
 template int DeleteSegmentsAt(const SegmentLists<PlanSegment>&, int, int);
 template int DeleteSegmentsAt(const SegmentLists<PlacedWall>&, int, int);

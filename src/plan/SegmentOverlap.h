@@ -11,9 +11,10 @@
 //
 // Placing a new element runs on copies of the two lists (DraftSegmentPlacement):
 // the overlap rules cut, split or delete older elements of the lists, then the
-// limit of the list that takes the new element is tested. The caller reports
-// the changes and the limit, and commits only when the element is stored
-// (CommitSegmentPlacement), so a refused element leaves every older one whole.
+// limit of the list that takes the new element is tested. The changes and the
+// limit are reported, and the copies committed only when the element is stored
+// (CommitSegmentPlacement; PlaceSegment does all of it), so a refused element
+// leaves every older one whole.
 
 #include <array>
 #include <span>
@@ -21,6 +22,8 @@
 
 #include "app/Records.h"
 #include "plan/InputLimits.h"
+
+struct ProjectData;
 
 template <class Seg>
 struct SegmentLists {
@@ -76,6 +79,19 @@ SegmentPlacementDraft<Seg> DraftSegmentPlacement(const SegmentLists<Seg>& lists,
 template <class Seg>
 Seg& CommitSegmentPlacement(const SegmentPlacementDraft<Seg>& draft, const SegmentLists<Seg>& lists);
 
+// Places a new element: drafts it, then
+// - stores nothing when PlacementAccepted is 0 and the overlap rules changed
+//   nothing (PlacementAccepted goes back to 1);
+// - over the limit, shows that message, ends the input (ClickCount 0) and
+//   stores nothing;
+// - otherwise shows one message per change, then the message of a list that
+//   reaches its limit, and commits the draft.
+// Returns the new element's slot, whose fields the caller writes, or nullptr
+// when nothing was stored.
+template <class Seg>
+Seg* PlaceSegment(ProjectData& p, const SegmentLists<Seg>& lists, Dir direction, const SegmentEnds& ends,
+                  const LimitPieces& pieces);
+
 // Right-press deletion at a plan point: every element of either list that passes
 // through (x, y), both ends included, is emptied (X1..field 5 zero, Flag 1) and
 // its list's count lowered (never below 0); then both lists are compacted, the
@@ -92,5 +108,9 @@ extern template PlanSegment& CommitSegmentPlacement(const SegmentPlacementDraft<
                                                     const SegmentLists<PlanSegment>&);
 extern template PlacedWall& CommitSegmentPlacement(const SegmentPlacementDraft<PlacedWall>&,
                                                    const SegmentLists<PlacedWall>&);
+extern template PlanSegment* PlaceSegment(ProjectData&, const SegmentLists<PlanSegment>&, Dir, const SegmentEnds&,
+                                          const LimitPieces&);
+extern template PlacedWall* PlaceSegment(ProjectData&, const SegmentLists<PlacedWall>&, Dir, const SegmentEnds&,
+                                         const LimitPieces&);
 extern template int DeleteSegmentsAt(const SegmentLists<PlanSegment>&, int, int);
 extern template int DeleteSegmentsAt(const SegmentLists<PlacedWall>&, int, int);

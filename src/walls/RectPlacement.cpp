@@ -6,6 +6,7 @@
 #include "app/ProjectData.h"
 #include "app/UiServices.h"
 #include "plan/PlanCoords.h"
+#include "plan/TwoPressInput.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ constexpr Range kGridX{kGridLeft, kGridRight};    // X0..X19
 constexpr Range kGridY{kGridTop, kGridBottom};    // Y27..Y0
 constexpr Range kSnapX{kSnapMin, kSnapMaxX};      // one module into the left margin
 constexpr Range kSnapY{kSnapMin, kSnapMaxY};      // one module below Y0
-
-void FirstPoint(ProjectData& p, const SnappedPoint& s, int mouseX, int mouseY) {
-  p.ClickX1 = s.PlanX;
-  p.ClickY1 = s.PlanY;
-  p.RubberBandAnchorX = s.ScreenX;
-  p.RubberBandAnchorY = s.ScreenY;
-  p.CursorX = mouseX;
-  p.CursorY = mouseY;
-}
 
 }  // namespace
 
@@ -143,7 +135,7 @@ bool RectMouseDown(ProjectData& p, WallPage page, Floor floor, Qt::MouseButton b
   if (p.ClickCount == 2 && tool.Down)
     CompleteRect(p, page, floor, s.PlanX, s.PlanY, tool.KindRow);
   else if (p.ClickCount == 1 && tool.Down)
-    FirstPoint(p, s, x, y);
+    TakeFirstPoint(p, s, x, y);
   // Every second press ends the input, whether the rectangle was stored or not.
   if (p.ClickCount >= 2) p.ClickCount = 0;
   return true;

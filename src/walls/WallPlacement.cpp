@@ -10,6 +10,7 @@
 #include "app/UiServices.h"
 #include "plan/Canvas.h"
 #include "plan/PlanCoords.h"
+#include "plan/TwoPressInput.h"
 #include "walls/WallPages.h"
 
 namespace {
@@ -92,15 +93,6 @@ std::optional<NewWallFields> ReadNewWall(const WallTool& tool, int braceAttribut
       break;
   }
   return std::nullopt;
-}
-
-void FirstPress(ProjectData& p, const SnappedPoint& s, int mouseX, int mouseY) {
-  p.ClickX1 = s.PlanX;
-  p.ClickY1 = s.PlanY;
-  p.RubberBandAnchorX = s.ScreenX;
-  p.RubberBandAnchorY = s.ScreenY;
-  p.CursorX = mouseX;
-  p.CursorY = mouseY;
 }
 
 bool BandFollows(const ProjectData& p, int pageCode, WallKind tool) {
@@ -199,30 +191,16 @@ bool CompleteWall(ProjectData& p, Floor floor, const WallTool& tool, int x2, int
 
   // The overlap rules see the wall before the storage clamp; they run on
   // copies, which are committed only when the wall is stored.
-  const SegmentLists<PlacedWall> lists = WallListsOf(p, floor, kind);
-  const SegmentPlacementDraft<PlacedWall> draft =
-      DraftSegmentPlacement(lists, dir, SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2});
-  if (!draft.Changes.empty()) p.PlacementAccepted = 1;
-  if (p.PlacementAccepted == 0) {
-    p.PlacementAccepted = 1;
-    return false;
-  }
-  const LimitPieces pieces = WallLimitPieces(floor, dir, kind);
-  if (draft.Limit == PlacementLimit::Exceeded) {
-    ShowLimitMessage(p, pieces, PlacementLimit::Exceeded);
-    p.ClickCount = 0;
-    return false;
-  }
-  for (OverlapChange change : draft.Changes) Ui().ShowMessage(OverlapMessage(change));
-  ShowLimitMessage(p, pieces, draft.Limit);
-
-  PlacedWall& slot = CommitSegmentPlacement(draft, lists);
-  slot.X1 = x1s;
-  slot.Y1 = y1s;
-  slot.X2 = x2s;
-  slot.Y2 = y2s;
-  slot.Kind = fields->Kind;
-  if (kind == WallKind::Brace || kind == WallKind::PanelQuasiWall) slot.Attribute = fields->Attribute;
+  PlacedWall* slot = PlaceSegment(p, WallListsOf(p, floor, kind), dir,
+                                  SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2},
+                                  WallLimitPieces(floor, dir, kind));
+  if (!slot) return false;
+  slot->X1 = x1s;
+  slot->Y1 = y1s;
+  slot->X2 = x2s;
+  slot->Y2 = y2s;
+  slot->Kind = fields->Kind;
+  if (kind == WallKind::Brace || kind == WallKind::PanelQuasiWall) slot->Attribute = fields->Attribute;
   // The multiplier of the kind just placed is the one its edit shows now.
   if (kind == WallKind::PanelWall) p.PanelWallMultiplier[static_cast<std::size_t>(fields->Kind)] = *fields->Multiplier;
   if (kind == WallKind::PanelQuasiWall)
@@ -256,7 +234,7 @@ bool WallMouseDown(ProjectData& p, int pageCode, Qt::MouseButton button, int x, 
   if (p.ClickCount == 2)
     repaint = CompleteWall(p, floor, tool, s.PlanX, s.PlanY);
   else
-    FirstPress(p, s, x, y);
+    TakeFirstPoint(p, s, x, y);
   // Every second press ends the input, whether the wall was stored or refused.
   if (p.ClickCount == 2) p.ClickCount = 0;
   return repaint;
