@@ -37,6 +37,8 @@ inline const QColor clFuchsia(255, 0, 255);
 inline const QColor clAqua(0, 255, 255);
 inline const QColor clYellow(255, 255, 0);
 inline const QColor clWhite(255, 255, 255);
+// The system's button face, as the windows' controls show it.
+inline const QColor clBtnFace(240, 240, 240);
 
 // Face of the plan drawings' own texts, and the face every plan paint box has.
 inline const QString kPlanTextFace = QStringLiteral("MS Pゴシック");

@@ -31,7 +31,7 @@ PlacedRect AtZoom(const PlacedRect& r, int zoomPercent) {
 }
 
 void FilledFrame(Canvas& c, const PlacedRect& r, const QColor& border) {
-  c.SetSolidBrush(kRectFillColour);
+  c.SetSolidBrush(clBtnFace);
   c.SetPen(CanvasPen{border, 4, PenStyle::InsideFrame, PenMode::Copy});
   c.Rectangle(r.X1, r.Y1, r.X2, r.Y2);
 }
@@ -73,7 +73,7 @@ void DrawCentroidRects(Canvas& c, const ProjectData& p, Floor floor) {
     if (upper)
       c.SetClearBrush();
     else
-      c.SetSolidBrush(kRectFillColour);
+      c.SetSolidBrush(clBtnFace);
     c.TextOut(r.X1 + 7, r.Y1 - 17, QStringLiteral("(") + QString::number(r.Kind) + QStringLiteral(")"));
   });
 }

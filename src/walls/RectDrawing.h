@@ -14,16 +14,11 @@
 // font stay as they are); the structural blocks are always drawn at their
 // stored coordinates. The routines read the project and never write it.
 
-#include <QColor>
-
 #include "app/Records.h"
 #include "walls/WallPages.h"
 
 struct ProjectData;
 class Canvas;
-
-// The button face that fills the rectangles and boxes the 1F centroid labels.
-inline const QColor kRectFillColour(240, 240, 240);
 
 // The placed rectangles of a rectangle page's floor (nothing for other pages).
 void DrawPlacedRects(Canvas& c, const ProjectData& p, WallPage page, Floor floor);

@@ -18,6 +18,7 @@
 #include "app/ProjectData.h"
 #include "app/UiServices.h"
 #include "app/Unit_FormSupport.h"
+#include "plan/Canvas.h"
 #include "plan/PlanGrids.h"
 #include "plan/PlanView.h"
 #include "walls/RectDrawing.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QColor kCream(255, 251, 240);    // clCream
 const QColor kWindow(255, 255, 255);   // clWindow
-const QColor kBtnFace(240, 240, 240);  // clBtnFace
 const QColor kWhite(255, 255, 255);
 
 // Keeps a child filling its parent, less fixed margins, as the parent grows.
@@ -68,7 +68,7 @@ void SetBase(QWidget* w, const QColor& c) {
 void SetList(QListWidget* list, bool enabled) {
   const QSignalBlocker block(list);
   list->setEnabled(enabled);
-  SetBase(list, enabled ? kWindow : kBtnFace);
+  SetBase(list, enabled ? kWindow : clBtnFace);
   if (enabled) {
     list->setCurrentRow(0);
   } else {

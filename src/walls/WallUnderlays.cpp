@@ -155,7 +155,7 @@ void DrawBlockUnderlay(Canvas& c, const ProjectData& p, Floor f) {
     DirectBelowBars(c, b.DirectBelowLines[d], b.DirectBelowLineCount[d], d, clGray, lineBrush);
     DirectBelowBars(c, b.DirectBelowOverlaps[d], b.DirectBelowOverlapCount[d], d, clBlack, overlapBrush);
   }
-  DirectBelowColumns(c, p, upper ? clGray : kUnderlayButtonFace, clGray);
+  DirectBelowColumns(c, p, upper ? clGray : clBtnFace, clGray);
 }
 
 void DrawQuarterRectUnderlay(Canvas& c, const ProjectData& p, Floor f) { KeyPlanWallsAndColumns(c, p, f); }

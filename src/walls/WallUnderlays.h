@@ -17,15 +17,10 @@
 // decides); the rectangle pages always draw theirs, which draw nothing at a zoom
 // other than 100 %.
 
-#include <QColor>
-
 #include "app/Records.h"
 
 struct ProjectData;
 class Canvas;
-
-// The system's button-face colour, as the window's controls show it.
-inline const QColor kUnderlayButtonFace(240, 240, 240);
 
 // --- Per floor ---
 void DrawBearingWallUnderlay(Canvas& c, const ProjectData& p, Floor f);

@@ -25,7 +25,7 @@ QString ColourName(const QColor& c) {
   static const std::pair<const QColor*, const char*> kNames[] = {
       {&clBlack, "black"}, {&clGreen, "green"},   {&clGray, "gray"},     {&clSilver, "silver"},
       {&clRed, "red"},     {&clFuchsia, "fuchsia"}, {&clAqua, "aqua"},   {&clYellow, "yellow"},
-      {&clWhite, "white"}, {&clBlue, "blue"},    {&clNavy, "navy"},     {&kUnderlayButtonFace, "btnface"}};
+      {&clWhite, "white"}, {&clBlue, "blue"},    {&clNavy, "navy"},     {&clBtnFace, "btnface"}};
   for (const auto& [colour, name] : kNames)
     if (*colour == c) return QString::fromLatin1(name);
   return c.name();
