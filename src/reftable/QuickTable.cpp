@@ -402,9 +402,12 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   QString reason;
   std::optional<ExactDecimal> ground =
       ReadFloorArea(p.FloorAreaText[Floor1F], QStringLiteral("法定床面積・1階"), false, reason);
+  // Only a two-storey project needs an upper floor: for one storey an empty text
+  // is 0, and without a storey count the reason should name the count, not the
+  // area.
   std::optional<ExactDecimal> upper;
   if (ground)
-    upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount == 1,
+    upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
                           reason);
   if (!ground || !upper) {
     q.FloorAreaRatio = 0;

@@ -232,6 +232,12 @@ TEST(QuickLookup, NoMatchingRowClearsTheResultsAndSaysWhy) {
        "階数（平屋・2階建）が選ばれていないため、早見表を引けません！", "階高区分（2階／1階）「0／0」"},
       {"three storeys", [](ProjectData& p) { p.StoreyCount = 3; },
        "階数（平屋・2階建）が選ばれていないため、早見表を引けません！", "階高区分（2階／1階）「0／0」"},
+      {"no storey count, no upper area",
+       [](ProjectData& p) {
+         p.StoreyCount = 0;
+         p.FloorAreaText[Floor2F] = "";
+       },
+       "階数（平屋・2階建）が選ばれていないため、早見表を引けません！", "階高区分（2階／1階）「0／0」"},
       {"no solar choice", [](ProjectData& p) { p.SolarPanels = ""; }, "早見表に該当する行がありません！",
        "太陽光発電設備「」"},
       {"unknown roof", [](ProjectData& p) { p.RoofSpec = "瓦屋根"; }, "早見表に該当する行がありません！",
