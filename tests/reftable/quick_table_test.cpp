@@ -66,6 +66,25 @@ TEST_F(QuickTableTest, KeepsExceptionsAndTrendBreakers) {
   for (const Case& c : cases) EXPECT_EQ(QuickTable[c.row][c.column], c.text) << c.row << ":" << c.column;
 }
 
+// Columns 9, 13 and 15 hold one value per roof and wall across the seven
+// buckets of a block, apart from the two single-bucket exceptions: an exception
+// written into the wrong row or bucket shows up here.
+TEST_F(QuickTableTest, BucketInvariantColumnsDifferOnlyAtTheTwoExceptions) {
+  QStringList differing;
+  for (int block = 0; block < 6; ++block)
+    for (int item = 1; item <= 15; ++item)
+      for (int col : {9, 13, 15}) {
+        // The value of the majority of the seven buckets.
+        QStringList values;
+        for (int b = 0; b < 7; ++b) values << QuickTable[15 * (7 * block + b) + item][col];
+        QString usual = values.count(values[0]) > 1 ? values[0] : values[1];
+        for (int b = 0; b < 7; ++b)
+          if (values[b] != usual)
+            differing << QString("%1:%2=%3").arg(15 * (7 * block + b) + item).arg(col).arg(values[b]);
+      }
+  EXPECT_EQ(differing.join(' ').toStdString(), "122:9=26 531:15=105");
+}
+
 TEST_F(QuickTableTest, RowsFollowTheRowOrderRule) {
   for (int s = 0; s < 2; ++s)
     for (int h = 0; h < 3; ++h)
