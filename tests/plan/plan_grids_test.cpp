@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <utility>
 
@@ -99,27 +98,68 @@ TEST(PlanGrid, LabelledAt100) {
   EXPECT_EQ(c.Font().Color, clBlue);
 }
 
+// Every labelled grid with two zooms, with the left edge of its Y names at 200 %.
+struct TwoZoomGrid {
+  const char* name;
+  void (*draw)(Canvas&, const ProjectData&, int, int);
+  int yNameLeft200;
+};
+const TwoZoomGrid kTwoZoomGrids[] = {
+    {"KeyPlan_1F", DrawKeyPlanGrid_1F, 1036},
+    {"KeyPlan_2F", DrawKeyPlanGrid_2F, 1036},
+    {"BearingWall_1F", DrawBearingWallGrid_1F, 1036},
+    {"BearingWall_2F", DrawBearingWallGrid_2F, 1036},
+    {"PanelQuasiWall_1F", DrawPanelQuasiWallGrid_1F, 1036},
+    {"PanelQuasiWall_2F", DrawPanelQuasiWallGrid_2F, 1036},
+    {"QuarterRect_1F", DrawQuarterRectGrid_1F, 1036},
+    {"QuarterRect_2F", DrawQuarterRectGrid_2F, 1036},
+    {"StructBlock_1F", DrawStructBlockGrid_1F, 1036},
+    {"StructBlock_2F", DrawStructBlockGrid_2F, 1036},
+    {"CentroidRect_1F", DrawCentroidRectGrid_1F, 756},
+    {"CentroidRect_2F", DrawCentroidRectGrid_2F, 756},
+};
+
+// At 100 % every two-zoom grid is the same, the centroid pages included: the
+// Y names stand at x = 688 whatever the horizontal scroll.
+TEST(PlanGrid, EveryTwoZoomGridAt100) {
+  for (const auto& k : kTwoZoomGrids) {
+    SCOPED_TRACE(k.name);
+    RecordingCanvas c;
+    k.draw(c, ProjectAtZoom(100), 340, 500);
+    const Recorded r(c);
+    ASSERT_EQ(r.texts.size(), 48u);
+    EXPECT_EQ(r.TextAt("X0"), Pt(56, 344));
+    EXPECT_EQ(r.TextAt("X19"), Pt(664, 344));
+    EXPECT_EQ(r.TextAt("Y0"), Pt(688, 888));
+    EXPECT_EQ(r.TextAt("Y27"), Pt(688, 24));
+    EXPECT_EQ(r.lines.size(), 96u);
+    EXPECT_TRUE(r.HasLine(64, 20, 64, 28));
+    EXPECT_TRUE(r.HasLine(672, 480, 688, 480));
+    EXPECT_EQ(PixelsOf(r), Lattice(32, 32, 8, 81, 113));
+  }
+}
+
 TEST(PlanGrid, LabelledAt200) {
-  struct Case {
-    std::function<void(Canvas&, const ProjectData&, int, int)> draw;
-    int yNameLeft;
-  } cases[] = {
-      {DrawKeyPlanGrid_2F, 1036},        {DrawBearingWallGrid_1F, 1036}, {DrawPanelQuasiWallGrid_2F, 1036},
-      {DrawQuarterRectGrid_1F, 1036},    {DrawStructBlockGrid_2F, 1036}, {DrawCentroidRectGrid_1F, 756},
-      {DrawCentroidRectGrid_2F, 756},
-  };
-  for (const auto& k : cases) {
+  for (const auto& k : kTwoZoomGrids) {
+    SCOPED_TRACE(k.name);
     RecordingCanvas c;
     k.draw(c, ProjectAtZoom(200), 120, 500);
     const Recorded r(c);
     ASSERT_EQ(r.texts.size(), 48u);
     EXPECT_EQ(r.TextAt("X0"), Pt(88, 124));
     EXPECT_EQ(r.TextAt("X19"), Pt(1304, 124));
-    EXPECT_EQ(r.TextAt("Y0"), Pt(500 + k.yNameLeft, 1752));
-    EXPECT_EQ(r.TextAt("Y27"), Pt(500 + k.yNameLeft, 24));
-    for (const auto& t : r.texts) EXPECT_EQ(t.Font.Size, 11);
+    EXPECT_EQ(r.TextAt("Y0"), Pt(500 + k.yNameLeft200, 1752));
+    EXPECT_EQ(r.TextAt("Y13"), Pt(500 + k.yNameLeft200, 920));
+    EXPECT_EQ(r.TextAt("Y27"), Pt(500 + k.yNameLeft200, 24));
+    for (const auto& t : r.texts) {
+      EXPECT_EQ(t.Font, (CanvasFont{kPaintBoxFace, 11, clBlue}));
+      EXPECT_EQ(t.Brush.Style, BrushStyle::Clear);
+    }
+    for (const auto& l : r.lines) EXPECT_EQ(l.Pen, kBluePen);
     EXPECT_TRUE(r.HasLine(96, 32, 96, 1760));
+    EXPECT_TRUE(r.HasLine(1312, 32, 1312, 1760));
     EXPECT_TRUE(r.HasLine(1312, 20, 1312, 28));  // the tick keeps its 100 % length
+    EXPECT_TRUE(r.HasLine(96, 32, 1312, 32));
     EXPECT_TRUE(r.HasLine(96, 1760, 1312, 1760));
     EXPECT_TRUE(r.HasLine(1312, 1760, 1336, 1760));
     EXPECT_EQ(r.lines.size(), 96u);
@@ -132,8 +172,7 @@ TEST(PlanGrid, LabelledAt200) {
 TEST(PlanGrid, TwoZoomGridsDrawNothingAtAnotherZoom) {
   for (int zoom : {0, 150, 400}) {
     RecordingCanvas c;
-    DrawKeyPlanGrid_1F(c, ProjectAtZoom(zoom), 0, 0);
-    DrawCentroidRectGrid_2F(c, ProjectAtZoom(zoom), 0, 0);
+    for (const auto& k : kTwoZoomGrids) k.draw(c, ProjectAtZoom(zoom), 0, 0);
     EXPECT_TRUE(c.Calls().empty()) << zoom;
   }
 }
