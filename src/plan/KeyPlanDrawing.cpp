@@ -13,7 +13,13 @@ namespace {
 
 bool At200(int zoomPercent) { return zoomPercent == 200; }
 
-int Map(int v, int zoomPercent) { return PlanToScreen(v, zoomPercent); }
+// Plan values far outside any plan (only a damaged project holds them) are
+// drawn as if they lay at a distance that no arithmetic below overflows; the
+// canvas does not paint there anyway.
+constexpr int kFarOff = 1 << 28;
+int Bounded(int v) { return std::clamp(v, -kFarOff, kFarOff); }
+
+int Map(int v, int zoomPercent) { return PlanToScreen(Bounded(v), zoomPercent); }
 
 // Midpoint of an opening along its direction, an exact half going to the even neighbour.
 int Midpoint(int a, int b) {
@@ -48,6 +54,7 @@ void DrawPlanWallX(Canvas& c, int zoom, int x1, int y1, int x2, int y2) {
     const int y = Map(y1, zoom);
     c.Rectangle(Map(x1, zoom) + 5, y - 4, Map(x2, zoom) - 5, y + 4);
   } else {
+    x1 = Bounded(x1), y1 = Bounded(y1), x2 = Bounded(x2);
     c.Rectangle(x1 + 3, y1 - 2, x2 - 3, y1 + 3);
   }
 }
@@ -59,6 +66,7 @@ void DrawPlanWallY(Canvas& c, int zoom, int x1, int y1, int x2, int y2) {
     const int x = Map(x1, zoom);
     c.Rectangle(x - 4, Map(y2, zoom) + 5, x + 4, Map(y1, zoom) - 5);
   } else {
+    x1 = Bounded(x1), y1 = Bounded(y1), y2 = Bounded(y2);
     c.Rectangle(x1 - 3, y2 + 3, x1 + 3, y1 - 3);
   }
 }
@@ -218,7 +226,7 @@ void DrawKeyPlanUnderlay(Canvas& c, const ProjectData& p, Floor lower) {
       const int n = CheckedCount(p.OpeningCount[lower][d], kSegmentCapacity);
       for (int i = 1; i <= n; ++i) {
         const PlanSegment& s = list[i];
-        c.Line(s.X1, s.Y1, s.X2, s.Y2);
+        c.Line(Bounded(s.X1), Bounded(s.Y1), Bounded(s.X2), Bounded(s.Y2));
       }
     }
   }

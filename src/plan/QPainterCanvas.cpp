@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int dpi) : Canvas(dpi), painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -69,27 +70,55 @@ QPen QPainterCanvas::MakePen(bool forOutline) const {
   return pen;
 }
 
-void QPainterCanvas::FillBand(int left, int top, int rightIncl, int bottomIncl, const QColor& c) {
-  if (rightIncl < left || bottomIncl < top) return;
-  painter_.fillRect(QRect(left, top, rightIncl - left + 1, bottomIncl - top + 1), c);
+QRect QPainterCanvas::PaintableBounds() const {
+  const QPaintDevice* dev = painter_.device();
+  if (!dev) return {};
+  bool invertible = false;
+  const QTransform back = painter_.deviceTransform().inverted(&invertible);
+  if (!invertible) return {};
+  return back.mapRect(QRect(0, 0, dev->width(), dev->height()));
 }
+
+void QPainterCanvas::FillBand(long long left, long long top, long long rightIncl, long long bottomIncl,
+                              const QColor& c) {
+  // Coordinates far off the device (a damaged project's) are cut to it first,
+  // so that no width or height overflows.
+  const QRect bounds = PaintableBounds();
+  left = std::max<long long>(left, bounds.left());
+  top = std::max<long long>(top, bounds.top());
+  rightIncl = std::min<long long>(rightIncl, bounds.right());
+  bottomIncl = std::min<long long>(bottomIncl, bounds.bottom());
+  if (rightIncl < left || bottomIncl < top) return;
+  painter_.fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(rightIncl - left + 1),
+                          static_cast<int>(bottomIncl - top + 1)),
+                    c);
+}
+
+namespace {
+
+long long FloorDiv(long long a, long long b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
 
 void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
   Flush();
   UsePenMode();
   const CanvasPen& p = Pen();
   if (x1 == x2 && y1 == y2) return;  // a line to its own start paints nothing
+  const long long X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
   if (p.Width > 1) {
     const int w = p.Width;
     if (x1 == x2 || y1 == y2) {
       // Axis-aligned wide line: a band w pixels across, its round ends taken
       // as w / 2 pixels beyond each end point (what a round end covers on the
       // pixel grid for the small widths the drawings use).
-      const int across = -(w / 2), ext = w / 2;
+      const long long across = -(w / 2), ext = w / 2;
       if (y1 == y2)
-        FillBand(std::min(x1, x2) - ext, y1 + across, std::max(x1, x2) + ext, y1 + across + w - 1, p.Color);
+        FillBand(std::min(X1, X2) - ext, Y1 + across, std::max(X1, X2) + ext, Y1 + across + w - 1, p.Color);
       else
-        FillBand(x1 + across, std::min(y1, y2) - ext, x1 + across + w - 1, std::max(y1, y2) + ext, p.Color);
+        FillBand(X1 + across, std::min(Y1, Y2) - ext, X1 + across + w - 1, std::max(Y1, Y2) + ext, p.Color);
       return;
     }
     painter_.setPen(MakePen(false));
@@ -100,47 +129,65 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
   if (!dotted && (x1 == x2 || y1 == y2)) {
     // Axis-aligned thin line: the run of pixels from P up to, not including, Q.
     if (y1 == y2) {
-      if (x2 > x1)
-        FillBand(x1, y1, x2 - 1, y1, p.Color);
+      if (X2 > X1)
+        FillBand(X1, Y1, X2 - 1, Y1, p.Color);
       else
-        FillBand(x2 + 1, y1, x1, y1, p.Color);
+        FillBand(X2 + 1, Y1, X1, Y1, p.Color);
     } else {
-      if (y2 > y1)
-        FillBand(x1, y1, x1, y2 - 1, p.Color);
+      if (Y2 > Y1)
+        FillBand(X1, Y1, X1, Y2 - 1, p.Color);
       else
-        FillBand(x1, y2 + 1, x1, y1, p.Color);
+        FillBand(X1, Y2 + 1, X1, Y1, p.Color);
     }
     return;
   }
-  // Thin line stepped from P towards Q, every pixel once and Q left out, so
-  // that the result does not depend on the direction in which the line is
-  // stored and exclusive-or drawing takes each pixel once. A dotted pen paints
-  // three pixels and leaves three.
-  std::vector<QPoint> pts;
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  ThinLine(x1, y1, x2, y2, dotted);
+}
+
+// Thin line stepped from P towards Q, every pixel once and Q left out, so that
+// the result does not depend on the direction in which the line is stored and
+// exclusive-or drawing takes each pixel once. A dotted pen paints three pixels
+// and leaves three. Only the steps whose pixels can reach the device are
+// taken; the first of them is found directly, so a line with an end far off
+// the device costs no more than one across it.
+void QPainterCanvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted) {
+  const QRect bounds = PaintableBounds();
+  if (bounds.isEmpty()) return;
+  const long long dx = std::llabs(static_cast<long long>(x2) - x1), dy = std::llabs(static_cast<long long>(y2) - y1);
   const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
-  const int steps = std::max(dx, dy);
-  pts.reserve(static_cast<std::size_t>(steps));
-  int x = x1, y = y1, err = 0;
-  for (int i = 0; i < steps; ++i) {
-    if (!dotted || (i % 6) < 3) pts.emplace_back(x, y);
-    if (dx >= dy) {
-      x += sx;
-      err += 2 * dy;
-      if (err > dx) {
-        y += sy;
-        err -= 2 * dx;
-      }
-    } else {
-      y += sy;
-      err += 2 * dx;
-      if (err > dy) {
-        x += sx;
-        err -= 2 * dy;
-      }
+  const bool alongX = dx >= dy;
+  const long long major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  const long long start = alongX ? x1 : y1, step = alongX ? sx : sy;
+  const long long lo = alongX ? bounds.left() : bounds.top(), hi = alongX ? bounds.right() : bounds.bottom();
+  // Steps i = 0 .. major - 1; the major coordinate of step i is start + step·i.
+  long long first = step > 0 ? lo - start : start - hi;
+  long long last = step > 0 ? hi - start : start - lo;
+  first = std::max(first, 0LL);
+  last = std::min(last, major - 1);
+  if (first > last) return;
+  // After i steps the minor coordinate has moved k times, where k is the one
+  // integer that keeps the error term 2·minor·i − 2·major·k in (−major, major].
+  const long long k = -FloorDiv(-(2 * minor * first - major), 2 * major);
+  long long err = 2 * minor * first - 2 * major * k;
+  long long a = start + step * first;                              // major coordinate
+  long long b = (alongX ? y1 : x1) + (alongX ? sy : sx) * k;       // minor coordinate
+  const int minorStep = alongX ? sy : sx;
+  std::vector<QPoint> pts;
+  pts.reserve(static_cast<std::size_t>(last - first + 1));
+  for (long long i = first; i <= last; ++i) {
+    if (!dotted || (i % 6) < 3) {
+      const long long px = alongX ? a : b, py = alongX ? b : a;
+      if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
+        pts.emplace_back(static_cast<int>(px), static_cast<int>(py));
+    }
+    a += step;
+    err += 2 * minor;
+    if (err > major) {
+      b += minorStep;
+      err -= 2 * major;
     }
   }
-  QPen pen(p.Color, 1);
+  QPen pen(Pen().Color, 1);
   pen.setCapStyle(Qt::FlatCap);
   painter_.setPen(pen);
   painter_.drawPoints(pts.data(), static_cast<int>(pts.size()));
@@ -150,11 +197,11 @@ void QPainterCanvas::DoRectangle(int l, int t, int r, int b) {
   Flush();
   UsePenMode();
   const CanvasPen& p = Pen();
-  const int w = std::max(1, p.Width);
+  const long long w = std::max(1, p.Width);
   if (p.Style == PenStyle::Dot && w == 1) {
     // Dotted outline: four lines round the excluded right and bottom edges.
-    if (Brush().Style == BrushStyle::Solid) FillBand(l + 1, t + 1, r - 2, b - 2, Brush().Color);
-    if (r - l < 1 || b - t < 1) return;
+    if (Brush().Style == BrushStyle::Solid) FillBand(l + 1LL, t + 1LL, r - 2LL, b - 2LL, Brush().Color);
+    if (r - static_cast<long long>(l) < 1 || b - static_cast<long long>(t) < 1) return;
     DoLine(l, t, r - 1, t);
     DoLine(r - 1, t, r - 1, b - 1);
     DoLine(r - 1, b - 1, l, b - 1);
@@ -163,7 +210,7 @@ void QPainterCanvas::DoRectangle(int l, int t, int r, int b) {
   }
   // The outline is a band of w pixels: inside the bounds for an inside-frame
   // pen, centred on the one-pixel outline (l..r-1, t..b-1) otherwise.
-  int L = l, T = t, R = r - 1, B = b - 1;
+  long long L = l, T = t, R = r - 1LL, B = b - 1LL;
   if (p.Style != PenStyle::InsideFrame) {
     L -= w / 2;
     T -= w / 2;
@@ -188,7 +235,11 @@ void QPainterCanvas::DoEllipse(int l, int t, int r, int b) {
   UsePenMode();
   const CanvasPen& p = Pen();
   const int w = std::max(1, p.Width);
-  QRect box(l, t, r - l - 1, b - t - 1);  // the one-pixel outline covers l..r-1, t..b-1
+  // The one-pixel outline covers l..r-1, t..b-1. A box too large for the
+  // painter's integers (only a damaged project has one) is not drawn.
+  const long long boxW = static_cast<long long>(r) - l - 1, boxH = static_cast<long long>(b) - t - 1;
+  if (boxW > std::numeric_limits<int>::max() / 2 || boxH > std::numeric_limits<int>::max() / 2) return;
+  QRect box(l, t, static_cast<int>(boxW), static_cast<int>(boxH));
   if (p.Style == PenStyle::InsideFrame && w > 1) box.adjust(w / 2, w / 2, -(w - 1) / 2, -(w - 1) / 2);
   if (box.width() < 0 || box.height() < 0) return;
   painter_.setPen(MakePen(true));

@@ -36,7 +36,12 @@ class QPainterCanvas : public Canvas {
   void UseComposition(bool xorMode);
   void UsePenMode() { UseComposition(Pen().Mode == PenMode::Xor); }
   QPen MakePen(bool forOutline) const;
-  void FillBand(int left, int top, int rightIncl, int bottomIncl, const QColor& c);
+  // The part of the canvas's coordinates that reaches the device; what lies
+  // outside it is not painted.
+  QRect PaintableBounds() const;
+  // Fills the pixels left..rightIncl × top..bottomIncl, clipped to the device.
+  void FillBand(long long left, long long top, long long rightIncl, long long bottomIncl, const QColor& c);
+  void ThinLine(int x1, int y1, int x2, int y2, bool dotted);
 
   QPainter& painter_;
   std::optional<bool> xorApplied_;

@@ -297,3 +297,69 @@ TEST(QPainterCanvasPixels, EllipseAndPolygonStayInTheirBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thin line is stepped only where it can reach the image, and the steps it
+// takes there are the ones it would take from its own start: the same line
+// drawn on a large image (all of it inside) and on a small one (its start far
+// outside) gives the same pixels.
+TEST(QPainterCanvasPixels, LineCutToTheImageKeepsItsPixels) {
+  struct Case {
+    int x1, y1, x2, y2;
+    PenStyle style;
+  } cases[] = {
+      {-500, -150, 700, 250, PenStyle::Solid},  // shallow, rightwards
+      {700, 250, -500, -150, PenStyle::Solid},  // the same, leftwards
+      {-150, -500, 250, 700, PenStyle::Solid},  // steep
+      {-500, -150, 700, 250, PenStyle::Dot},    // the dots keep their phase
+      {-333, 220, 417, -200, PenStyle::Dot},
+  };
+  for (const auto& k : cases) {
+    QImage large = WhiteImage(1600, 1400), small = WhiteImage(80, 60);
+    for (QImage* img : {&large, &small}) {
+      QPainter p(img);
+      if (img == &large) p.translate(600, 600);
+      QPainterCanvas canvas(p);
+      canvas.SetPenStyle(k.style);
+      canvas.Line(k.x1, k.y1, k.x2, k.y2);
+    }
+    EXPECT_EQ(large.copy(600, 600, 80, 60), small) << k.x1 << "," << k.y1 << "-" << k.x2 << "," << k.y2;
+    int painted = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x) painted += At(small, x, y) == clBlack;
+    EXPECT_GT(painted, 10);
+  }
+}
+
+// Ends far off the image (a damaged project's) are drawn as far as the image
+// reaches, without stepping or filling the whole length.
+TEST(QPainterCanvasPixels, FarOffEnds) {
+  constexpr int kFar = 2000000000;
+  QImage img = WhiteImage();
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.Line(5, 5, kFar, kFar - 7);  // thin diagonal
+    canvas.Line(-kFar, 20, kFar, 20);   // thin horizontal across
+    canvas.SetPenWidth(3);
+    canvas.Line(40, -kFar, 40, kFar);  // wide vertical across
+    canvas.SetPenWidth(1);
+    canvas.SetClearBrush();
+    canvas.Rectangle(-kFar, -kFar, kFar, kFar);  // outline outside, no fill
+    canvas.SetSolidBrush(clYellow);
+    canvas.Rectangle(-kFar, 50, kFar, kFar);  // fills the rows below 50
+    canvas.Ellipse(-kFar, -kFar, kFar, kFar);
+  }
+  EXPECT_EQ(At(img, 5, 5), clBlack);
+  EXPECT_EQ(At(img, 6, 6), clBlack);
+  EXPECT_EQ(At(img, 0, 20), clBlack);
+  EXPECT_EQ(At(img, 79, 20), clBlack);
+  EXPECT_EQ(At(img, 39, 0), clBlack);
+  EXPECT_EQ(At(img, 41, 45), clBlack);
+  EXPECT_EQ(At(img, 42, 30), clWhite);
+  EXPECT_EQ(At(img, 10, 55), clYellow);
+  EXPECT_EQ(At(img, 10, 49), clWhite);
+}
+
+}  // namespace

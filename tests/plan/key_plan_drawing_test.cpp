@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <array>
+#include <limits>
 
 #include "app/ProjectData.h"
 #include "plan/KeyPlanDrawing.h"
 #include "plan/PlanGrids.h"
+#include "plan/QPainterCanvas.h"
 #include "plan/RecordingCanvas.h"
 
 namespace {
@@ -330,6 +334,55 @@ TEST(KeyPlanDrawing, CountsAreCheckedBeforeUse) {
   DrawColumns_1F(c, p);
   DrawKeyPlanUnderlay_1F(c, p);
   EXPECT_TRUE(DrawRoomNames_1F(c, p).Ok());
+}
+
+}  // namespace
+
+namespace {
+
+// Positions far outside any plan (a damaged project) are drawn off the paint
+// box at both zooms, without overflowing on the way.
+TEST(KeyPlanDrawing, FarOffPositions) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  ProjectData p;
+  for (Floor f : {Floor1F, Floor2F}) {
+    // Along X at the largest y, along Y at the smallest x.
+    for (Dir d : {DirX, DirY}) {
+      const PlanSegment s = d == DirX ? PlanSegment{kMin, kMax, kMax, kMax} : PlanSegment{kMin, kMax, kMin, kMin};
+      p.PlanWalls[f][d][1] = s;
+      p.PlanWallCount[f][d] = 1;
+      p.Openings[f][d][1] = s;
+      p.Openings[f][d][1].Kind = 2;
+      p.OpeningCount[f][d] = 1;
+    }
+    p.Columns[f][1] = PlanColumn{kMax, kMin, 1};
+    p.ColumnCount[f] = 1;
+    p.RoomNames[f][1] = RoomLabel{"2147483647", "-2147483648", "居間"};
+    p.RoomNameCount[f] = 1;
+  }
+  p.UnderlayMode = 2;
+  for (int zoom : {100, 200}) {
+    p.ZoomPercent = zoom;
+    RecordingCanvas rec;
+    EXPECT_TRUE(DrawKeyPlanPage(rec, p, Floor2F, 0, 0).Ok());
+    QImage img(zoom == 200 ? QSize(1376, 1888) : QSize(800, 960), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QImage grid = img;
+    {
+      QPainter painter(&grid);
+      QPainterCanvas c(painter);
+      DrawKeyPlanGrid_2F(c, p, 0, 0);
+    }
+    for (Floor f : {Floor1F, Floor2F}) {
+      QImage page = img.copy();
+      {
+        QPainter painter(&page);
+        QPainterCanvas c(painter);
+        EXPECT_TRUE(DrawKeyPlanPage(c, p, f, 0, 0).Ok());
+      }
+      EXPECT_EQ(page, grid) << "floor " << f << " @" << zoom;  // nothing lands on the paint box
+    }
+  }
 }
 
 }  // namespace
