@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 
 #include "TestSupport.h"
 #include "app/ProjectData.h"
@@ -413,6 +414,59 @@ TEST_F(KeyPlanWindowTest, WheelIsWindowWide) {
   EXPECT_EQ(KeyPlanPageFloor(21), -1);
   Turn(Form_Fuse, 120);
   EXPECT_EQ(s->VertPosition(), expected);
+}
+
+// Collects the areas a widget is asked to paint.
+class PaintAreas : public QObject {
+ public:
+  explicit PaintAreas(QWidget* w) { w->installEventFilter(this); }
+  QRegion Take() {
+    QApplication::processEvents();
+    QRegion out = painted_;
+    painted_ = QRegion();
+    return out;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+ private:
+  QRegion painted_;
+};
+
+// The line names stay at the edges of the visible part whatever the scroll
+// position, so every scroll, by the wheel or by the bars, repaints all that is
+// shown rather than moving the old pixels along.
+TEST_F(KeyPlanWindowTest, EveryScrollRepaintsTheWholeVisiblePlan) {
+  Click(Form_Fuse->SpeedButton200);
+  TPlanScrollBox* s = Form_Fuse->ScrollBox11;
+  TPaintBox* box = Form_Fuse->PaintBox11;
+  PaintAreas areas(box);
+  // What shows of the box: its part inside the scroll box's visible part, as
+  // far as the window on the screen reaches.
+  auto visible = [&] { return box->visibleRegion(); };
+  struct Case {
+    const char* what;
+    std::function<void()> scroll;
+  } cases[] = {
+      {"wheel, vertical", [&] { Project.MiddleClickCount = 1; Turn(s->viewport(), 120); }},
+      {"wheel, horizontal", [&] { Project.MiddleClickCount = 0; Turn(s->viewport(), -120); }},
+      {"vertical bar", [&] { s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+      {"horizontal bar", [&] { s->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    areas.Take();
+    const QPoint before(s->HorzPosition(), s->VertPosition());
+    c.scroll();
+    ASSERT_NE(QPoint(s->HorzPosition(), s->VertPosition()), before);
+    ASSERT_GT(visible().boundingRect().width(), 300);
+    const QRegion painted = areas.Take();
+    EXPECT_EQ(visible() - painted, QRegion());
+  }
 }
 
 TEST_F(KeyPlanWindowTest, WheelStopsAtTheEndsOfTheRange) {
