@@ -203,6 +203,29 @@ TEST_F(KeyPlanMouseTest, ColumnTakesTheSizePickedInTheSizeListAndIsOverwrittenIn
   EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("入力が重複しています。\r上書きします！")});
 }
 
+// A quick second click arrives as a double click: it is a press like any other.
+TEST_F(KeyPlanMouseTest, AQuickSecondClickIsASecondPress) {
+  auto doubleClick = [](Floor f, int x, int y) {
+    const QPointF at(x, y), global = Box(f)->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(Box(f), &e);
+    }
+  };
+  // A column, then the same column again: the overwrite.
+  doubleClick(Floor1F, 320, 512);
+  EXPECT_EQ(Project.ColumnCount[Floor1F], 1);
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("入力が重複しています。\r上書きします！")});
+
+  // A wall's two presses on one point: too short, dropped, and the input ends.
+  Click(Form_Fuse->SpeedButton5);
+  doubleClick(Floor1F, 320, 512);
+  EXPECT_EQ(Project.ClickCount, 0);
+  EXPECT_TRUE(Walls(Floor1F, DirX).empty());
+}
+
 TEST_F(KeyPlanMouseTest, RoomNameIsAnsweredThroughTheDialog) {
   Click(Form_Fuse->SpeedButton32);
   TestUi().onModal = [](ModalForm form, const UiAnswer& a) {
