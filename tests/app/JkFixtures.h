@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QStringEncoder>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "TestSupport.h"
 
@@ -50,3 +52,28 @@ inline QByteArray WithLine(const QByteArray& bytes, int line, const QByteArray& 
   lines[line - 1] = text;
   return JoinCrLf(lines);
 }
+
+// While it lives, no file of the process may grow beyond `bytes`, root or not:
+// a write past that fails as it does on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    if (getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    if (ok_) setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+  bool ok_ = false;
+};

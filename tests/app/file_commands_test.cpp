@@ -402,6 +402,25 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(Form_Main->Caption(), before.caption);
   EXPECT_EQ(FileBytes(path), KnownValues());
 
+  // The disk fills up while the current file is rewritten: the old file stays
+  // whole, and the close query keeps the program open.
+  TestUi().Clear();
+  SetPlanName(QStringLiteral("書きかけ邸"));
+  {
+    FileSizeLimit full(64 * 1024);
+    ASSERT_TRUE(full.ok());
+    EXPECT_FALSE(SaveProjectCommand());
+    TestUi().AnswerButton(MsgResult::Yes);
+    EXPECT_FALSE(CloseQueryCommand());
+  }
+  ASSERT_EQ(TestUi().Messages().size(), 3);
+  EXPECT_TRUE(TestUi().Messages()[0].startsWith(QStringLiteral("保存できませんでした。\r") + path))
+      << TestUi().Messages()[0].toStdString();
+  EXPECT_TRUE(TestUi().Messages()[2].startsWith(QStringLiteral("保存できませんでした。\r")));
+  EXPECT_EQ(FileBytes(path), KnownValues());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("known.jk2")});
+  EXPECT_EQ(Form_Main->Caption(), before.caption);
+
   // A plan name CP932 cannot store: refused naming the field, nothing written.
   TestUi().Clear();
   SetPlanName(QStringLiteral("김씨 댁"));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 #include "JkFixtures.h"
 #include "TestSupport.h"
@@ -545,6 +546,24 @@ TEST(ProjectFileWrite, AFailedSaveLeavesTheOldFileWhole) {
   QString error;
   EXPECT_FALSE(WriteProjectFile(path + QStringLiteral("/new.jk2"), *p, &error));
   EXPECT_FALSE(error.isEmpty());
+
+  // The disk fills up while the new file is written.
+  error.clear();
+  {
+    FileSizeLimit full(64 * 1024);
+    ASSERT_TRUE(full.ok());
+    EXPECT_FALSE(WriteProjectFile(path, *p, &error));
+  }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(FileBytes(path), old);
+
+  // A folder without write permission (root may write anyway).
+  if (geteuid() != 0) {
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(WriteProjectFile(path, *p, &error));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_EQ(FileBytes(path), old);
+  }
 
   // A text that cannot be stored: nothing is written over the old file.
   p->GeneralItemsText[2] = QStringLiteral("김");
