@@ -122,7 +122,7 @@ bool KeyPlanMouseMove(ProjectData& p, Floor floor, int x, int y, KeyPlanMode mod
   return true;
 }
 
-void DrawKeyPlanRubberBand(Canvas& c, const ProjectData& p, Floor floor, KeyPlanMode mode) {
+void DrawRubberBand(Canvas& c, const ProjectData& p, Floor floor, KeyPlanMode mode) {
   if (!PageMatches(p, floor) || p.ClickCount != 1 || !IsSegmentMode(mode)) return;
   c.SetPen(CanvasPen{clAqua, 2, PenStyle::Solid, PenMode::Xor});
   c.SetBrush(CanvasBrush{clAqua, BrushStyle::Solid});
@@ -145,8 +145,9 @@ bool CompleteKeyPlanSegment(ProjectData& p, Floor floor, KeyPlanMode mode, int k
   const bool longEnough = dir == DirX ? p.ClickX2 > p.ClickX1 + 15 : p.ClickY2 < p.ClickY1 - 15;
   if (!longEnough) return false;
 
-  // The overlap rules see the element before the storage clamp; they run on
-  // copies, which are committed only when the element is stored.
+  // The overlap rules of the mode's lists (CutOverlappingPlanWalls,
+  // CutOverlappingOpenings) see the element before the storage clamp; they run
+  // on copies, which are committed only when the element is stored.
   const LimitPieces pieces = mode == KeyPlanMode::Opening ? OpeningLimitPieces(floor, dir) : PlanWallLimitPieces(floor, dir);
   PlanSegment* slot = PlaceSegment(p, SegmentListsOf(p, floor, mode), dir,
                                    SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2}, pieces);

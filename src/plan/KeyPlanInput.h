@@ -35,7 +35,7 @@ bool KeyPlanMouseMove(ProjectData& p, Floor floor, int x, int y, KeyPlanMode mod
 // The rubber band, drawn last by the paint of `floor`: an aqua line of width 2
 // in exclusive-or from the first point (snapped, in pixels of the zoom of the
 // first press) to the mouse. Nothing unless a band follows the mouse there.
-void DrawKeyPlanRubberBand(Canvas& c, const ProjectData& p, Floor floor, KeyPlanMode mode);
+void DrawRubberBand(Canvas& c, const ProjectData& p, Floor floor, KeyPlanMode mode);
 
 // --- The steps of a press, for the handlers above and for tests ---
 

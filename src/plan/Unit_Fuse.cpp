@@ -302,7 +302,7 @@ void TForm_Fuse::PaintFloor(Floor floor) {
   const RoomNameDrawResult names =
       DrawKeyPlanPage(*canvas, Project, floor, scroll->VertPosition(), scroll->HorzPosition());
   // Last, in exclusive-or over the plan: the band of a wall or opening begun.
-  DrawKeyPlanRubberBand(*canvas, Project, floor, InputMode());
+  DrawRubberBand(*canvas, Project, floor, InputMode());
   ReportRoomNameFault(floor, names);
 }
 

@@ -307,7 +307,7 @@ TEST_F(KeyPlanInputTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
 
   EXPECT_TRUE(KeyPlanMouseMove(P(), Floor1F, 300, 571, KeyPlanMode::Wall));
   RecordingCanvas c;
-  DrawKeyPlanRubberBand(c, P(), Floor1F, KeyPlanMode::Wall);
+  DrawRubberBand(c, P(), Floor1F, KeyPlanMode::Wall);
   ASSERT_EQ(c.Calls().size(), 1u);
   const CanvasCall& line = c.Calls()[0];
   EXPECT_EQ(line.Op, CanvasOp::Line);
@@ -318,12 +318,12 @@ TEST_F(KeyPlanInputTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   // No band on the other plan, in column mode, or once the element is done.
   RecordingCanvas none;
   EXPECT_FALSE(KeyPlanMouseMove(P(), Floor2F, 10, 10, KeyPlanMode::Wall));
-  DrawKeyPlanRubberBand(none, P(), Floor2F, KeyPlanMode::Wall);
-  DrawKeyPlanRubberBand(none, P(), Floor1F, KeyPlanMode::Column);
+  DrawRubberBand(none, P(), Floor2F, KeyPlanMode::Wall);
+  DrawRubberBand(none, P(), Floor1F, KeyPlanMode::Column);
   EXPECT_FALSE(KeyPlanMouseMove(P(), Floor1F, 10, 10, KeyPlanMode::Column));
   Left(Floor1F, 336, 560, WallTool());
   EXPECT_FALSE(KeyPlanMouseMove(P(), Floor1F, 10, 10, KeyPlanMode::Wall));
-  DrawKeyPlanRubberBand(none, P(), Floor1F, KeyPlanMode::Wall);
+  DrawRubberBand(none, P(), Floor1F, KeyPlanMode::Wall);
   EXPECT_TRUE(none.Calls().empty());
   EXPECT_EQ(P().CursorX, 300);
 }
