@@ -589,6 +589,7 @@ void TForm_Wall::FormCreate() {
   for (int i = 0; i < 5; ++i) reductionEdits[i]->setText(QString::fromLatin1(reductions[i]));
   // The definitions and the opening-reduction table as the window starts.
   Project.WallWindow = WallWindowDefaults();
+  RefreshDefinitionsFromState();
 }
 
 void TForm_Wall::FormActivate() {
@@ -1013,31 +1014,24 @@ void RectMouseMoveOn(TForm_Wall& f, int code, int x, int y) {
     f.PaintBoxOf(code)->update();
 }
 
-void PaintRectPlan(TForm_Wall& f, int code,
-                   void (*grid)(Canvas&, const ProjectData&, int scrollV, int scrollH)) {
+void PaintRectPlan(TForm_Wall& f, int code) {
   TPlanScrollBox* sb = f.ScrollBoxOf(code);
   Canvas* c = sb->PaintBox()->PaintCanvas();
   if (!c) return;
   const WallPage page = RectPageOf(code);
   const Floor floor = RectFloorOf(code);
-  grid(*c, Project, sb->VertPosition(), sb->HorzPosition());
-  switch (page) {
-    case WallPage::StructBlocks: DrawBlockUnderlay(*c, Project, floor); break;
-    case WallPage::QuarterRects: DrawQuarterRectUnderlay(*c, Project, floor); break;
-    default: DrawCentroidRectUnderlay(*c, Project, floor); break;
-  }
-  DrawPlacedRects(*c, Project, page, floor);
+  DrawRectPage(*c, Project, page, floor, sb->VertPosition(), sb->HorzPosition());
   DrawRectRubberBand(*c, Project, page, floor, RectToolOf(f, code).Down);
 }
 
 }  // namespace
 
-void TForm_Wall::PaintBox31Paint() { PaintRectPlan(*this, kWallCodeBlock1F, DrawStructBlockGrid_1F); }
-void TForm_Wall::PaintBox32Paint() { PaintRectPlan(*this, kWallCodeBlock2F, DrawStructBlockGrid_2F); }
-void TForm_Wall::PaintBox21Paint() { PaintRectPlan(*this, kWallCodeQuarter1F, DrawQuarterRectGrid_1F); }
-void TForm_Wall::PaintBox22Paint() { PaintRectPlan(*this, kWallCodeQuarter2F, DrawQuarterRectGrid_2F); }
-void TForm_Wall::PaintBox51Paint() { PaintRectPlan(*this, kWallCodeCentroid1F, DrawCentroidRectGrid_1F); }
-void TForm_Wall::PaintBox52Paint() { PaintRectPlan(*this, kWallCodeCentroid2F, DrawCentroidRectGrid_2F); }
+void TForm_Wall::PaintBox31Paint() { PaintRectPlan(*this, kWallCodeBlock1F); }
+void TForm_Wall::PaintBox32Paint() { PaintRectPlan(*this, kWallCodeBlock2F); }
+void TForm_Wall::PaintBox21Paint() { PaintRectPlan(*this, kWallCodeQuarter1F); }
+void TForm_Wall::PaintBox22Paint() { PaintRectPlan(*this, kWallCodeQuarter2F); }
+void TForm_Wall::PaintBox51Paint() { PaintRectPlan(*this, kWallCodeCentroid1F); }
+void TForm_Wall::PaintBox52Paint() { PaintRectPlan(*this, kWallCodeCentroid2F); }
 void TForm_Wall::PaintBox21MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   RectMouseDownOn(*this, 21, button, x, y);
 }

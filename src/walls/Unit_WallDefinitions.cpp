@@ -224,8 +224,18 @@ void TForm_Wall::BuildDefinitionsPage() {
   for (int k = 1; k <= kWallComboCount; ++k) {
     QComboBox* c = ComboBoxAt(k);
     connect(c, &QComboBox::activated, this, comboClicks[k - 1]);
-    connect(c->lineEdit(), &QLineEdit::textEdited, this, [k](const QString& text) {
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [c, k](const QString& text) {
       TypeWallSpecName(Project.WallWindow, k, text);
+      // The list selects no item any more (its drop-down marks none, and the
+      // arrow keys start from the top), while the name stays as typed.
+      if (c->currentIndex() < 0) return;
+      QLineEdit* line = c->lineEdit();
+      const int cursor = line->cursorPosition();
+      const QSignalBlocker block(c);
+      const QSignalBlocker blockText(line);
+      c->setCurrentIndex(-1);
+      c->setEditText(text);
+      line->setCursorPosition(cursor);
     });
   }
   void (TForm_Wall::*changes[24])() = {

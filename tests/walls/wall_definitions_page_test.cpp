@@ -208,12 +208,53 @@ TEST_F(DefinitionsPageTest, TypingANameOfOneself) {
   EXPECT_EQ(Project.WallWindow.ComboText[2], "OSB");
   EXPECT_EQ(W().ComboBox2->count(), 3);
   EXPECT_EQ(W().Edit21->text(), "0.9");  // only the name changes
+  // The list itself no longer has the item picked before, and the name typed
+  // stays as typed, the cursor where the typing left it.
+  EXPECT_EQ(W().ComboBox2->currentIndex(), -1);
+  EXPECT_EQ(W().ComboBox2->currentText(), "OSB");
+  line->setCursorPosition(1);
+  Keys(line, "x");
+  EXPECT_EQ(W().ComboBox2->currentText(), "OxSB");
+  EXPECT_EQ(line->cursorPosition(), 2);
+  ExpectPageShowsState();
   // Typing an item's own text selects nothing either.
   line->selectAll();
   Keys(line, QStringLiteral("耐力なし内装材"));
   QTest::keyClick(line, Qt::Key_Return);
   EXPECT_EQ(Project.WallWindow.ComboIndex[2], -1);
   EXPECT_EQ(W().Edit21->text(), "0.9");
+}
+
+// Activation leaves the specifications as picked: the lists name the
+// specifications whose multipliers the faces hold, and the image built for a
+// save names them too.
+TEST_F(DefinitionsPageTest, ActivationKeepsTheSpecificationsPicked) {
+  PickItem(W().ComboBox1, 5);  // 耐力なし材: Edit20 "0.0", Edit36 "2.4"
+  PickItem(W().ComboBox8, 1);  // 石膏ボード: Edit29 "0.9"
+  PickItem(W().ComboBox9, 2);
+  QLineEdit* line = W().ComboBox9->lineEdit();
+  line->setFocus();
+  line->selectAll();
+  Keys(line, QStringLiteral("自社仕様"));
+  line->clearFocus();
+  const WallWindowState picked = Project.WallWindow;
+
+  RunFormActivate(Form_Wall);
+  EXPECT_EQ(Project.WallWindow, picked);
+  ExpectPageShowsState();
+  EXPECT_EQ(W().ComboBox1->currentText(), QStringLiteral("耐力なし材"));
+  EXPECT_EQ(W().ComboBox9->currentText(), QStringLiteral("自社仕様"));
+  EXPECT_EQ(W().ComboBox3->currentIndex(), -1);  // never picked: as laid out
+  EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 2.4);
+  EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[1], 4.6);
+
+  BuildProjectImage();
+  EXPECT_EQ(Project.GeneralItemsText[35], "5");   // ComboBox1
+  EXPECT_EQ(Project.GeneralItemsText[37], "-1");  // ComboBox3
+  EXPECT_EQ(Project.GeneralItemsText[42], "1");   // ComboBox8
+  EXPECT_EQ(Project.GeneralItemsText[43], "-1");  // ComboBox9, a name of its own
+  EXPECT_EQ(Project.GeneralItemsText[51], "0.0");  // Edit20
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
 }
 
 TEST_F(DefinitionsPageTest, TypingInFacesAndTotals) {
