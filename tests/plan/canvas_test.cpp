@@ -363,3 +363,34 @@ TEST(QPainterCanvasPixels, FarOffEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Font sizes are points converted with the canvas's resolution, not the
+// device's own: a canvas for a 192 dpi target writes the same text twice as
+// tall on the same image.
+TEST(QPainterCanvasPixels, FontPointsFollowTheCanvasResolution) {
+  auto inkHeight = [](int dpi) {
+    QImage img = WhiteImage(400, 200);
+    {
+      QPainter p(&img);
+      QPainterCanvas canvas(p, dpi);
+      canvas.SetClearBrush();
+      canvas.SetFont({kPlanTextFace, 12, clBlack});
+      canvas.TextOut(10, 10, QStringLiteral("壁"));
+    }
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixelColor(x, y).lightness() < 128) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    return bottom - top + 1;
+  };
+  const int h96 = inkHeight(96), h192 = inkHeight(192);
+  ASSERT_GT(h96, 8);
+  EXPECT_NEAR(h192, 2 * h96, 3);
+}
+
+}  // namespace
