@@ -387,6 +387,29 @@ TEST_F(KeyPlanWindowTest, WheelScrollsTheActivePlanByTheProgramsSteps) {
   }
 }
 
+// After the project reset the count of middle presses is odd: at 200 % the
+// wheel scrolls vertically until a middle press on a plan makes it horizontal.
+TEST_F(KeyPlanWindowTest, MiddlePressOnAPlanSwitchesTheWheelAxisAt200) {
+  Click(Form_Fuse->SpeedButton200);
+  TPlanScrollBox* s = Form_Fuse->ScrollBox11;
+  struct Step {
+    bool middlePress;
+    int dx, dy;
+  } steps[] = {{false, 0, -60}, {true, -60, 0}, {true, 0, -60}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "middle count " << Project.MiddleClickCount);
+    if (step.middlePress) {
+      QTest::mousePress(Form_Fuse->PaintBox11, Qt::MiddleButton, {}, QPoint(300, 1500));
+      QTest::mouseRelease(Form_Fuse->PaintBox11, Qt::MiddleButton, {}, QPoint(300, 1500));
+    }
+    s->SetHorzPosition(200);
+    s->SetVertPosition(400);
+    Turn(Form_Fuse->PaintBox11, 120);
+    EXPECT_EQ(s->HorzPosition(), 200 + step.dx);
+    EXPECT_EQ(s->VertPosition(), 400 + step.dy);
+  }
+}
+
 TEST_F(KeyPlanWindowTest, WheelIsWindowWide) {
   Project.MiddleClickCount = 1;
   TPlanScrollBox* s = Form_Fuse->ScrollBox11;
