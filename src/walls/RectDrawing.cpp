@@ -5,7 +5,9 @@
 #include "app/ProjectData.h"
 #include "plan/Canvas.h"
 #include "plan/PlanCoords.h"
+#include "plan/PlanGrids.h"
 #include "walls/RectPlacement.h"
+#include "walls/WallUnderlays.h"
 
 namespace {
 
@@ -85,6 +87,33 @@ void DrawPlacedRects(Canvas& c, const ProjectData& p, WallPage page, Floor floor
     case WallPage::CentroidRects: DrawCentroidRects(c, p, floor); break;
     default: break;
   }
+}
+
+void DrawRectPage(Canvas& c, const ProjectData& p, WallPage page, Floor floor, int scrollV, int scrollH) {
+  using Grid = void (*)(Canvas&, const ProjectData&, int, int);
+  using Underlay = void (*)(Canvas&, const ProjectData&, Floor);
+  Grid grid = nullptr;
+  Underlay underlay = nullptr;
+  const bool upper = floor == Floor2F;
+  switch (page) {
+    case WallPage::QuarterRects:
+      grid = upper ? DrawQuarterRectGrid_2F : DrawQuarterRectGrid_1F;
+      underlay = DrawQuarterRectUnderlay;
+      break;
+    case WallPage::StructBlocks:
+      grid = upper ? DrawStructBlockGrid_2F : DrawStructBlockGrid_1F;
+      underlay = DrawBlockUnderlay;
+      break;
+    case WallPage::CentroidRects:
+      grid = upper ? DrawCentroidRectGrid_2F : DrawCentroidRectGrid_1F;
+      underlay = DrawCentroidRectUnderlay;
+      break;
+    default:
+      return;
+  }
+  grid(c, p, scrollV, scrollH);
+  underlay(c, p, floor);
+  DrawPlacedRects(c, p, page, floor);
 }
 
 void DrawQuarterRects_1F(Canvas& c, const ProjectData& p) { DrawQuarterRects(c, p, Floor1F); }

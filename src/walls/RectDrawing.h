@@ -34,6 +34,11 @@ void DrawStructBlocks_2F(Canvas& c, const ProjectData& p);
 void DrawCentroidRects_1F(Canvas& c, const ProjectData& p);
 void DrawCentroidRects_2F(Canvas& c, const ProjectData& p);
 
+// A whole rectangle plan (PaintBox21/22, 31/32, 51/52): the page's grid, its
+// underlay whatever UnderlayMode (the underlays draw only at 100 %), then the
+// placed rectangles of the floor. Nothing for other pages.
+void DrawRectPage(Canvas& c, const ProjectData& p, WallPage page, Floor floor, int scrollV, int scrollH);
+
 // The rubber rectangle of a page, drawn last by its paint: an aqua 3 px
 // inside-frame outline in exclusive-or, no fill, from the first point (snapped,
 // in pixels of the zoom of the first press) to the mouse. Nothing unless a

@@ -8,14 +8,33 @@
 #include <memory>
 
 #include "app/ProjectData.h"
+#include "plan/PlanGrids.h"
 #include "plan/QPainterCanvas.h"
 #include "plan/RecordingCanvas.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
+#include "walls/WallUnderlays.h"
 
 namespace {
 
 const QColor kFill(240, 240, 240);  // the button face
+
+// The same call with the state that shows in it: a line does not use the
+// brush, and a clear brush has no colour.
+bool SameCall(const CanvasCall& a, const CanvasCall& b) {
+  const bool sameBrush = a.Op == CanvasOp::Line || (a.Brush.Style == BrushStyle::Clear && b.Brush.Style == BrushStyle::Clear) ||
+                         a.Brush == b.Brush;
+  return a.Op == b.Op && a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.Points == b.Points &&
+         a.Text == b.Text && (a.Op == CanvasOp::Text || a.Pen == b.Pen) && sameBrush &&
+         (a.Op != CanvasOp::Text || a.Font == b.Font);
+}
+
+// The calls of the canvases given, one after the other.
+std::vector<CanvasCall> Joined(std::initializer_list<const RecordingCanvas*> parts) {
+  std::vector<CanvasCall> out;
+  for (const RecordingCanvas* c : parts) out.insert(out.end(), c->Calls().begin(), c->Calls().end());
+  return out;
+}
 
 class RectDrawingTest : public ::testing::Test {
  protected:
@@ -126,12 +145,76 @@ TEST_F(RectDrawingTest, CentroidRectanglesCarryTheirKindNearTheLowerLeftCorner) 
     EXPECT_EQ(t.Text, k.text);
     EXPECT_EQ(t.Font, (CanvasFont{QStringLiteral("MS Pゴシック"), 9, clBlack}));
     EXPECT_EQ(t.Brush.Style, k.labelBrush.Style);
-    if (k.labelBrush.Style == BrushStyle::Solid) EXPECT_EQ(t.Brush.Color, kFill);
+    if (k.labelBrush.Style == BrushStyle::Solid) {
+      EXPECT_EQ(t.Brush.Color, kFill);
+    }
   }
   // Another zoom draws nothing.
   c.Clear();
   p->ZoomPercent = 150;
   DrawCentroidRects_2F(c, *p);
+  EXPECT_TRUE(c.Calls().empty());
+}
+
+TEST_F(RectDrawingTest, EachPlanDrawsGridThenUnderlayWhateverTheSwitchThenItsRectangles) {
+  using Grid = void (*)(Canvas&, const ProjectData&, int, int);
+  using Underlay = void (*)(Canvas&, const ProjectData&);
+  using Rects = void (*)(Canvas&, const ProjectData&);
+  struct Case {
+    const char* name;
+    WallPage page;
+    Floor floor;
+    Grid grid;
+    Underlay underlay;
+    Rects rects;
+  };
+  const Case cases[] = {
+      {"21", WallPage::QuarterRects, Floor1F, DrawQuarterRectGrid_1F, DrawQuarterRectUnderlay_1F, DrawQuarterRects_1F},
+      {"22", WallPage::QuarterRects, Floor2F, DrawQuarterRectGrid_2F, DrawQuarterRectUnderlay_2F, DrawQuarterRects_2F},
+      {"31", WallPage::StructBlocks, Floor1F, DrawStructBlockGrid_1F, DrawBlockUnderlay_1F, DrawStructBlocks_1F},
+      {"32", WallPage::StructBlocks, Floor2F, DrawStructBlockGrid_2F, DrawBlockUnderlay_2F, DrawStructBlocks_2F},
+      {"51", WallPage::CentroidRects, Floor1F, DrawCentroidRectGrid_1F, DrawCentroidRectUnderlay_1F,
+       DrawCentroidRects_1F},
+      {"52", WallPage::CentroidRects, Floor2F, DrawCentroidRectGrid_2F, DrawCentroidRectUnderlay_2F,
+       DrawCentroidRects_2F},
+  };
+  for (const Case& k : cases) {
+    for (int zoom : {100, 200}) {
+      for (int underlayMode : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << k.name << " at " << zoom << " %, UnderlayMode " << underlayMode);
+        SetUp();
+        p->ZoomPercent = zoom;
+        p->UnderlayMode = underlayMode;
+        for (Floor f : {Floor1F, Floor2F}) {
+          p->PlanWalls[f][DirX][1] = {96, 320, 416, 320};
+          p->PlanWallCount[f][DirX] = 1;
+          p->Columns[f][1] = {224, 320, 1};
+          p->ColumnCount[f] = 1;
+          for (WallPage page : {WallPage::QuarterRects, WallPage::StructBlocks, WallPage::CentroidRects})
+            Store(page, f, {128, 512, 256, 384, page == WallPage::CentroidRects && f == Floor2F ? 4 : 1});
+        }
+        RecordingCanvas grid, underlay, rects, page;
+        k.grid(grid, *p, 0, 0);
+        k.underlay(underlay, *p);
+        k.rects(rects, *p);
+        DrawRectPage(page, *p, k.page, k.floor, 0, 0);
+
+        // The underlay shows at 100 % only, and there whether or not the switch is on.
+        EXPECT_EQ(underlay.Calls().empty(), zoom != 100);
+        ASSERT_FALSE(rects.Calls().empty());
+        const std::vector<CanvasCall> expected = Joined({&grid, &underlay, &rects});
+        ASSERT_EQ(page.Calls().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          const CanvasCall& a = page.Calls()[i];
+          const CanvasCall& b = expected[i];
+          EXPECT_TRUE(SameCall(a, b)) << "call " << i << " at " << a.X1 << "," << a.Y1 << " / " << b.X1 << "," << b.Y1;
+        }
+      }
+    }
+  }
+  // Other pages draw nothing here.
+  c.Clear();
+  DrawRectPage(c, *p, WallPage::BearingWalls, Floor1F, 0, 0);
   EXPECT_TRUE(c.Calls().empty());
 }
 
