@@ -298,6 +298,97 @@ TEST_F(FileCommandsTest, TheFirstSaveAfterAnOpenMakesOnlyTheReplacements) {
   EXPECT_EQ(FileBytes(path), first);
 }
 
+struct FixtureCase {
+  const char* file;
+  // Lines (from 1) that the first save writes otherwise, and what they hold then.
+  std::vector<std::pair<int, QByteArray>> replaced;
+  void (*check)();  // values of the project as opened
+};
+
+TEST_F(FileCommandsTest, SmallProjectsComeBackThroughOpenAndSave) {
+  const FixtureCase cases[] = {
+      {"one_storey_lf.jk2",
+       // General items holding "0": the areas come back as "00.00", the
+       // ceiling heights and the 2F X exposed area as "00.0".
+       {{7, "00.00"}, {9, "00.00"}, {10, "00.00"}, {11, "00.00"}, {12, "00.0"}, {13, "00.0"},
+        {14, "00.0"}, {16, "00.00"}, {19, "00.00"}},
+       [] {
+         EXPECT_EQ(Project.StoreyCount, 1);
+         EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);
+         EXPECT_EQ(Form_Ippan->Edit1->text(), QStringLiteral("0"));
+         EXPECT_EQ(Form_Ippan->Edit6->text(), QStringLiteral("00.00"));
+         EXPECT_EQ(Form_Ippan->Edit11->text(), QStringLiteral("00.0"));
+         EXPECT_EQ(Project.BraceCount[Floor1F][DirY], 2);
+         EXPECT_EQ(Project.Braces[Floor1F][DirY][2], (PlacedWall{352, 896, 352, 800, 6, 3, 0}));
+         EXPECT_EQ(Project.ColumnCount[Floor1F], 4);
+         EXPECT_EQ(Project.Columns[Floor1F][4], (PlanColumn{352, 608, 3, 0, 0, 0}));
+         EXPECT_EQ(Project.RoomNames[Floor1F][2], (RoomLabel{"224", "640", QStringLiteral("和６")}));
+         EXPECT_EQ(Project.CentroidRects[Floor1F][1], (PlacedRect{64, 896, 352, 608, 4, 0, 0}));
+         EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[4], 1);
+         EXPECT_EQ(Project.WallWindow.Edit(16), QString());
+         EXPECT_EQ(Project.WallWindow.Edit(17), QStringLiteral("土壁＋構造用合板"));
+         EXPECT_EQ(Project.WallWindow.ComboIndex[11], -1);
+         EXPECT_EQ(Project.WallWindow.Edit(69), QString());  // "0" in the 2F reduction table
+       }},
+      {"upper_floor.jk2",
+       {},
+       [] {
+         EXPECT_EQ(Project.StoreyCount, 2);
+         EXPECT_EQ(Form_Ippan->ReadInput().ListIndex, (std::array<int, 7>{-1, 1, 1, 0, 1, 0, 1}));
+         EXPECT_EQ(Form_Ippan->Edit10->text(), QStringLiteral("0.00"));
+         EXPECT_EQ(Project.PanelWallCount[Floor2F][DirY], 2);
+         EXPECT_EQ(Project.PanelWalls[Floor2F][DirY][2], (PlacedWall{480, 704, 480, 608, 4, 0, 0}));
+         EXPECT_EQ(Project.BraceCount[Floor2F][DirX], 1);
+         EXPECT_EQ(Project.Braces[Floor2F][DirX][1], (PlacedWall{96, 576, 192, 576, 7, 3, 0}));
+         EXPECT_EQ(Project.MudWallCount[Floor2F][DirY], 1);
+         EXPECT_EQ(Project.PlanWallCount[Floor2F][DirX], 1);
+         EXPECT_EQ(Project.OpeningCount[Floor2F][DirY], 1);
+         EXPECT_EQ(Project.Openings[Floor2F][DirY][1], (PlanSegment{96, 672, 96, 640, 3, 0, 0}));
+         EXPECT_EQ(Project.ColumnCount[Floor2F], 3);
+         EXPECT_EQ(Project.StructBlockCount[Floor2F], 1);
+         EXPECT_EQ(Project.QuarterRectCount[Floor2F], 1);
+         EXPECT_EQ(Project.CentroidRectCount[Floor2F], 2);
+         EXPECT_EQ(Project.CentroidRects[Floor2F][2], (PlacedRect{288, 704, 480, 576, 8, 0, 0}));
+         EXPECT_EQ(Project.RoomNameCount[Floor2F], 1);
+         EXPECT_EQ(Project.FrameLineCount[Floor2F][DirX], 1);
+         EXPECT_EQ(Project.FrameLineCount[Floor2F][DirY], 2);
+         EXPECT_EQ(Project.FrameLines[Floor2F][DirY][2], (FrameLine{{480, 704, 480, 576, 9, 9, 9, 9}}));
+         EXPECT_EQ(Project.PanelQuasiWallCount[Floor2F][DirX], 1);
+         EXPECT_EQ(Project.PanelQuasiWalls[Floor2F][DirY][1], (PlacedWall{480, 608, 480, 576, 3, 25, 0}));
+         EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[1], 5.2);
+         EXPECT_EQ(Project.WallWindow.ComboIndex[5], 4);
+         EXPECT_EQ(Project.WallWindow.Edit(6), QString());
+       }},
+  };
+  for (const FixtureCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    QByteArray original = FileBytes(TestDataPath(QString::fromLatin1(c.file)));
+    ASSERT_FALSE(original.isEmpty());
+    const QString path = Path(QString::fromLatin1(c.file));
+    ASSERT_TRUE(WriteBytes(path, original));
+    Open(path);
+    ASSERT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+    c.check();
+
+    // The first save: CR LF after every line and nothing after the last; the
+    // values as read, but for the texts the windows replace.
+    ASSERT_TRUE(SaveProjectCommand());
+    const QByteArray first = FileBytes(path);
+    EXPECT_EQ(first.count("\r\n"), kProjectFileLines);
+    EXPECT_EQ(first.count('\n'), kProjectFileLines);
+    EXPECT_TRUE(first.endsWith("\r\n"));
+    if (const qsizetype end = original.indexOf('\x1A'); end >= 0) original.truncate(end);
+    QList<QByteArray> expected = Lines(original);
+    for (const auto& [line, text] : c.replaced) expected[line - 1] = text;
+    EXPECT_EQ(first, JoinCrLf(expected));
+
+    // Every later cycle writes the same bytes.
+    Open(path);
+    ASSERT_TRUE(SaveProjectCommand());
+    EXPECT_EQ(FileBytes(path), first);
+  }
+}
+
 // --- 上書保存 and 名付けて保存 ---
 
 TEST_F(FileCommandsTest, SaveWithoutAFileAsksForOneProposingThePlanName) {
