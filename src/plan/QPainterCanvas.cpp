@@ -71,7 +71,10 @@ QPen QPainterCanvas::MakePen(bool forOutline) const {
 }
 
 QRect QPainterCanvas::PaintableBounds() const {
-  const QPaintDevice* dev = painter_.device();
+  // The device transformation leads to the device the engine paints on: for a
+  // widget, the window's backing store, where the widget lies at an offset.
+  const QPaintEngine* engine = painter_.paintEngine();
+  const QPaintDevice* dev = engine && engine->paintDevice() ? engine->paintDevice() : painter_.device();
   if (!dev) return {};
   bool invertible = false;
   const QTransform back = painter_.deviceTransform().inverted(&invertible);

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
+#include <functional>
 
 #include "plan/QPainterCanvas.h"
 #include "plan/RecordingCanvas.h"
@@ -391,6 +393,51 @@ TEST(QPainterCanvasPixels, FontPointsFollowTheCanvasResolution) {
   const int h96 = inkHeight(96), h192 = inkHeight(192);
   ASSERT_GT(h96, 8);
   EXPECT_NEAR(h192, 2 * h96, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A paint box inside a window paints through an offset into the window's
+// image; the canvas still reaches every pixel of the box.
+class CanvasBox : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(Canvas&)> draw;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPainterCanvas canvas(p);
+    draw(canvas);
+  }
+};
+
+TEST(QPainterCanvasPixels, PaintBoxAtAnOffsetInItsWindow) {
+  QWidget window;
+  window.resize(400, 300);
+  CanvasBox box(&window);
+  box.setGeometry(100, 50, 200, 100);
+  box.draw = [](Canvas& c) {
+    c.SetSolidBrush(clWhite);
+    c.Rectangle(0, 0, 200, 100);  // the whole box, outline on its left and top edges
+    c.Line(0, 10, 200, 10);       // thin, across
+    c.Line(0, 99, 199, 0);        // thin, corner to corner
+    c.SetPenWidth(3);
+    c.Line(180, 0, 180, 100);  // wide, down
+  };
+  window.show();
+  for (const QImage& img : {window.grab().toImage(), box.grab().toImage()}) {
+    const QPoint o = img.width() == 400 ? QPoint(100, 50) : QPoint(0, 0);
+    SCOPED_TRACE(img.width());
+    EXPECT_EQ(At(img, o.x() + 199, o.y() + 10), clBlack);
+    EXPECT_EQ(At(img, o.x() + 199, o.y() + 50), clBlack);  // the rectangle's outline reaches its right end
+    EXPECT_EQ(At(img, o.x() + 150, o.y() + 99), clBlack);  // and its bottom
+    EXPECT_EQ(At(img, o.x() + 150, o.y() + 24), clBlack);  // the diagonal, beyond the box's width from the window's corner
+    EXPECT_EQ(At(img, o.x() + 181, o.y() + 95), clBlack);
+    EXPECT_EQ(At(img, o.x() + 150, o.y() + 60), clWhite);
+  }
 }
 
 }  // namespace
