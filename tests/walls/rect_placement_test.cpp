@@ -227,7 +227,9 @@ TEST_F(RectPlacementTest, OverlapsAreRefusedOnceForEveryTestThatHoldsAndSharedSi
       Draw(c.x1, c.y1, c.x2, c.y2);
       EXPECT_EQ(TestUi().Messages(), Repeated(kOverlap, c.messages));
       EXPECT_EQ(Count(), c.messages ? 1 : 2);
-      if (c.messages) EXPECT_EQ(List()[2], PlacedRect{});
+      if (c.messages) {
+        EXPECT_EQ(List()[2], PlacedRect{});
+      }
     }
   }
 }

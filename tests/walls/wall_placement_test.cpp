@@ -453,6 +453,27 @@ TEST_F(WallPlacementTest, RightPressDeletesThroughThePointAndCompacts) {
   EXPECT_EQ(P().BraceCount[Floor1F][DirX], 1);
 }
 
+TEST_F(WallPlacementTest, APressThatHitsNothingMarksTheEmptySlotsTheCompactionReaches) {
+  // Slots 1..99 are the compaction's targets, each taking slot j + 1: after a
+  // list of 98 every empty slot is marked, after a list of 99 slot 100 is no
+  // target and keeps its Flag.
+  struct Case {
+    int count;
+    int flag99, flag100;
+  } cases[] = {{97, 1, 1}, {98, 1, 1}, {99, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    SetUp();
+    const SegmentLists<PlacedWall> l = Lists(Floor1F, WallKind::MudWall);
+    Fill(l, DirX, c.count);
+    EXPECT_TRUE(Right(kPage41, 400, 400, Mud()));
+    EXPECT_EQ(l.XCount, c.count);
+    EXPECT_EQ(P().MudWalls[Floor1F][DirX][99].Flag, c.flag99);
+    EXPECT_EQ(P().MudWalls[Floor1F][DirX][100].Flag, c.flag100);
+    EXPECT_EQ(P().MudWalls[Floor1F][DirX][static_cast<std::size_t>(c.count)].Flag, 0);
+  }
+}
+
 TEST_F(WallPlacementTest, RightPressAtAJunctionDeletesEveryWallOfTheKindThroughIt) {
   Append(Floor1F, WallKind::MudWall, DirX, {96, 320, 224, 320, 1, 0, 0});
   Append(Floor1F, WallKind::MudWall, DirX, {224, 320, 352, 320, 1, 0, 0});
