@@ -4,18 +4,101 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "TestSupport.h"
 #include "app/Unit_FormSupport.h"
+#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
+#include "app/Unit_Sousa.h"
+#include "app/Unit_Ver.h"
+#include "balance/Unit_Chokka.h"
+#include "balance/Unit_Fes.h"
+#include "calc/Unit_Calc.h"
+#include "calc/Unit_InputCheck.h"
+#include "nvalue/Unit_Nchi.h"
+#include "plan/Unit_Fuse.h"
+#include "plan/Unit_Shitsu.h"
+#include "print/Unit_Prn.h"
+#include "walls/Unit_Wall.h"
 
 RecordingUiServices& TestUi() {
   static RecordingUiServices services;
   return services;
 }
 
-void EnsureApplicationWindows() { CreateApplicationWindows(); }
+namespace {
+
+StartupView g_startup;
+
+// Notes every object that gets a parent, in order: a form comes into being
+// either with the main window as its parent or when the frame of a child
+// window takes it in.
+class ChildWatcher : public QObject {
+ public:
+  std::vector<QObject*> added;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded)
+      added.push_back(static_cast<QChildEvent*>(event)->child());
+    return false;
+  }
+};
+
+void ObserveStartup(const std::vector<QObject*>& added) {
+  const std::vector<QWidget*> forms = {Form_InputCheck, Form_Calc, Form_Nchi, Form_Ver,
+                                       Form_Sousa,      Form_Shitsu, Form_Prn, Form_Fes,
+                                       Form_Chokka,     Form_Wall, Form_Fuse, Form_Ippan};
+  for (QObject* o : added)
+    for (QWidget* f : forms)
+      if (o == f && std::find(g_startup.creationOrder.begin(), g_startup.creationOrder.end(), f) ==
+                        g_startup.creationOrder.end())
+        g_startup.creationOrder.push_back(f);
+  for (QWidget* f : forms) {
+    if (!f) continue;
+    StartupWindowState w;
+    w.form = f;
+    if (QMdiSubWindow* sub = Form_Main->SubWindowOf(f)) {
+      w.visible = sub->isVisible();
+      w.maximized = sub->isMaximized();
+    } else {
+      w.visible = f->isVisible();
+      w.maximized = f->isMaximized();
+    }
+    w.clientArea = f->size();
+    g_startup.windows.push_back(w);
+  }
+  QMdiSubWindow* active = Form_Main->MdiArea()->activeSubWindow();
+  g_startup.activeChild = active ? active->widget() : nullptr;
+  g_startup.mainVisible = Form_Main->isVisible();
+  g_startup.mainMaximized = Form_Main->isMaximized();
+  g_startup.mainCaption = Form_Main->Caption();
+}
+
+}  // namespace
+
+const StartupWindowState* StartupView::Find(const QWidget* form) const {
+  for (const auto& w : windows)
+    if (w.form == form) return &w;
+  return nullptr;
+}
+
+void EnsureApplicationWindows() {
+  if (Form_Main) return;
+  ChildWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  CreateApplicationWindows();
+  qApp->removeEventFilter(&watcher);
+  ObserveStartup(watcher.added);
+}
+
+const StartupView& Startup() {
+  EnsureApplicationWindows();
+  return g_startup;
+}
 
 QString TestDataPath(const QString& name) {
   return QStringLiteral(HORUNDA_TEST_DATA) + QLatin1Char('/') + name;

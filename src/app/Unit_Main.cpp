@@ -113,7 +113,13 @@ QMdiSubWindow* TForm_Main::SubWindowOf(QWidget* form) const {
 }
 
 QMdiSubWindow* TForm_Main::AddChild(QWidget* form) {
+  const QSize clientArea = form->size();
   QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
+  // The frame takes the form's own size as its client area. Left alone it would
+  // shrink to its title bar, and a child restored from maximized would come
+  // back at that size.
+  const QMargins frame = sub->contentsMargins();
+  sub->resize(clientArea.grownBy(frame));
   sub->setObjectName(form->objectName() + QStringLiteral("_Frame"));
   sub->setWindowTitle(form->windowTitle());
   form->installEventFilter(this);

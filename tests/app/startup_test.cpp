@@ -36,25 +36,28 @@ struct WindowCase {
   const char* caption;
   Kind kind;
   bool visible;
-  bool maximized;
+  bool maximized;   // at start only the active child is: the maximized children
+                    // before it hand the maximized state on, as frames do
+  QSize clientArea; // the form's design size (empty: set by its own show handler)
 };
 
 template <class T>
 QWidget* W(T* p) { return p; }
 
+// In the order the program creates them, after the main window.
 const WindowCase kWindows[] = {
-    {[] { return W(Form_InputCheck); }, "TForm_InputCheck", "入力チェック", Kind::Separate, true, false},
-    {[] { return W(Form_Calc); }, "TForm_Calc", "計算表", Kind::Child, true, false},
-    {[] { return W(Form_Nchi); }, "TForm_Nchi", "変換N値", Kind::Child, true, true},
-    {[] { return W(Form_Ver); }, "TForm_Ver", "バージョン情報", Kind::Separate, true, false},
-    {[] { return W(Form_Sousa); }, "TForm_Sousa", "操作の概要", Kind::Separate, true, false},
-    {[] { return W(Form_Shitsu); }, "TForm_Shitsu", "", Kind::Dialog, false, false},
-    {[] { return W(Form_Prn); }, "TForm_Prn", "   印  刷", Kind::Dialog, false, false},
-    {[] { return W(Form_Fes); }, "TForm_Fes", "偏心率", Kind::Child, true, false},
-    {[] { return W(Form_Chokka); }, "TForm_Chokka", "直下率", Kind::Child, true, false},
-    {[] { return W(Form_Wall); }, "TForm_Wall", "耐力壁配置", Kind::Child, true, true},
-    {[] { return W(Form_Fuse); }, "TForm_Fuse", "キープラン", Kind::Child, true, true},
-    {[] { return W(Form_Ippan); }, "TForm_Ippan", "一般事項", Kind::Child, true, false},
+    {[] { return W(Form_InputCheck); }, "TForm_InputCheck", "入力チェック", Kind::Separate, true, false, {554, 276}},
+    {[] { return W(Form_Calc); }, "TForm_Calc", "計算表", Kind::Child, true, false, {1284, 684}},
+    {[] { return W(Form_Nchi); }, "TForm_Nchi", "変換N値", Kind::Child, true, false, {1284, 687}},
+    {[] { return W(Form_Ver); }, "TForm_Ver", "バージョン情報", Kind::Separate, true, false, {}},
+    {[] { return W(Form_Sousa); }, "TForm_Sousa", "操作の概要", Kind::Separate, true, false, {}},
+    {[] { return W(Form_Shitsu); }, "TForm_Shitsu", "", Kind::Dialog, false, false, {334, 212}},
+    {[] { return W(Form_Prn); }, "TForm_Prn", "   印  刷", Kind::Dialog, false, false, {514, 363}},
+    {[] { return W(Form_Fes); }, "TForm_Fes", "偏心率", Kind::Child, true, false, {1284, 717}},
+    {[] { return W(Form_Chokka); }, "TForm_Chokka", "直下率", Kind::Child, true, false, {1284, 689}},
+    {[] { return W(Form_Wall); }, "TForm_Wall", "耐力壁配置", Kind::Child, true, false, {1276, 682}},
+    {[] { return W(Form_Fuse); }, "TForm_Fuse", "キープラン", Kind::Child, true, false, {1284, 711}},
+    {[] { return W(Form_Ippan); }, "TForm_Ippan", "一般事項", Kind::Child, true, true, {1422, 648}},
 };
 
 class StartupTest : public ::testing::Test {
@@ -64,10 +67,23 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, MainWindowIsMaximizedWithItsCaption) {
   ASSERT_NE(Form_Main, nullptr);
+  EXPECT_TRUE(Startup().mainVisible);
+  EXPECT_TRUE(Startup().mainMaximized);
+  EXPECT_EQ(Startup().mainCaption, QStringLiteral("ホルンダ2.0"));
   EXPECT_TRUE(Form_Main->isVisible());
   EXPECT_TRUE(Form_Main->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral("ホルンダ2.0"));
   EXPECT_STREQ(Form_Main->metaObject()->className(), "TForm_Main");
+  // Restored, the frame has its design place and client area.
+  const QRect normal = Form_Main->normalGeometry();
+  EXPECT_EQ(normal, QRect(308, 182, 838, 500));
+}
+
+TEST_F(StartupTest, WindowsAreCreatedInTheirOrder) {
+  QStringList expected, seen;
+  for (const auto& c : kWindows) expected << QString::fromLatin1(c.className);
+  for (QWidget* w : Startup().creationOrder) seen << QString::fromLatin1(w->metaObject()->className());
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(StartupTest, WindowsHaveTheirClassKindCaptionAndState) {
@@ -77,6 +93,13 @@ TEST_F(StartupTest, WindowsHaveTheirClassKindCaptionAndState) {
     SCOPED_TRACE(c.className);
     EXPECT_STREQ(w->metaObject()->className(), c.className);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+    const StartupWindowState* start = Startup().Find(w);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->visible, c.visible);
+    EXPECT_EQ(start->maximized, c.maximized);
+    if (!c.maximized && c.clientArea.isValid()) {
+      EXPECT_EQ(start->clientArea, c.clientArea);
+    }
     QMdiSubWindow* sub = Form_Main->SubWindowOf(w);
     switch (c.kind) {
       case Kind::Child:
@@ -88,21 +111,17 @@ TEST_F(StartupTest, WindowsHaveTheirClassKindCaptionAndState) {
         EXPECT_TRUE(w->isWindow());
         // Floats above the frame: a top-level window owned by the main window.
         EXPECT_EQ(w->parentWidget(), Form_Main);
-        EXPECT_EQ(w->isVisible(), c.visible);
         break;
       case Kind::Dialog:
         EXPECT_EQ(sub, nullptr);
         EXPECT_TRUE(w->isWindow());
-        EXPECT_FALSE(w->isVisible());
         break;
     }
   }
 }
 
 TEST_F(StartupTest, GeneralItemsIsTheActiveChild) {
-  QMdiSubWindow* active = Form_Main->MdiArea()->activeSubWindow();
-  ASSERT_NE(active, nullptr);
-  EXPECT_EQ(active->widget(), Form_Ippan);
+  EXPECT_EQ(Startup().activeChild, Form_Ippan);
 }
 
 TEST_F(StartupTest, ChildWindowsAreCreatedInOrder) {
@@ -111,6 +130,22 @@ TEST_F(StartupTest, ChildWindowsAreCreatedInOrder) {
     order << QString::fromLatin1(w->widget()->metaObject()->className());
   EXPECT_EQ(order, (QStringList{"TForm_Calc", "TForm_Nchi", "TForm_Fes", "TForm_Chokka",
                                 "TForm_Wall", "TForm_Fuse", "TForm_Ippan"}));
+}
+
+TEST_F(StartupTest, ARestoredChildWindowHasItsDesignClientArea) {
+  // The restore button of a maximized child brings back the form's own size,
+  // not a frame shrunk to its title bar.
+  for (const auto& c : kWindows) {
+    if (c.kind != Kind::Child) continue;
+    SCOPED_TRACE(c.className);
+    QWidget* w = c.form();
+    QMdiSubWindow* sub = Form_Main->SubWindowOf(w);
+    ASSERT_NE(sub, nullptr);
+    ShowFormMaximized(w);
+    sub->showNormal();
+    EXPECT_EQ(w->size(), c.clientArea);
+  }
+  ShowFormMaximized(Form_Ippan);
 }
 
 TEST_F(StartupTest, ClosingAChildWindowMinimizesIt) {
