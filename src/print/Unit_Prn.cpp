@@ -9,5 +9,5 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog);
   setWindowTitle(QStringLiteral("   印  刷"));
   SetFormColour(this, kSilver);
-  resize(514, 363);
+  setFixedSize(514, 363);  // a dialog frame: not resizable
 }
