@@ -196,6 +196,15 @@ TEST_F(WallPlacementTest, PendingFirstPointCompletesWithTheToolThenDown) {
   EXPECT_TRUE(Left(kPage41, 184, 296, Mud(0)));
   EXPECT_EQ(ListX(Floor1F, WallKind::MudWall), (std::vector<PlacedWall>{{104, 296, 184, 296, 1, 0, 0}}));
   EXPECT_TRUE(ListX(Floor1F, WallKind::PanelWall).empty());
+
+  // A point taken on the 1F quasi-wall plan completes on the 2F bearing-wall
+  // plan shown next, as a wall of that floor.
+  P().ActivePageCode = kPage61;
+  EXPECT_FALSE(Left(kPage61, 200, 400, Quasi()));
+  P().ActivePageCode = kPage42;
+  EXPECT_TRUE(Left(kPage42, 200, 304, Brace(0)));
+  EXPECT_EQ(ListY(Floor2F, WallKind::Brace), (std::vector<PlacedWall>{{200, 400, 200, 304, 1, 1, 0}}));
+  EXPECT_TRUE(ListY(Floor1F, WallKind::PanelQuasiWall).empty());
 }
 
 TEST_F(WallPlacementTest, PressesAwayFromTheActivePageOrWithoutAToolDoNothingButTheMiddleCount) {
