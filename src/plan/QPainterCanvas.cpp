@@ -75,10 +75,15 @@ QRect QPainterCanvas::PaintableBounds() const {
   // widget, the window's backing store, where the widget lies at an offset.
   const QPaintEngine* engine = painter_.paintEngine();
   const QPaintDevice* dev = engine && engine->paintDevice() ? engine->paintDevice() : painter_.device();
-  if (!dev) return {};
   bool invertible = false;
   const QTransform back = painter_.deviceTransform().inverted(&invertible);
-  if (!invertible) return {};
+  if (!dev || dev->devType() == QInternal::Picture || dev->width() <= 0 || dev->height() <= 0 || !invertible) {
+    // A device without a fixed size (a picture grows with what it records): a
+    // box no drawing of the program leaves, still small enough for every
+    // width to fit.
+    constexpr int kFar = 1 << 24;
+    return QRect(-kFar, -kFar, 2 * kFar, 2 * kFar);
+  }
   return back.mapRect(QRect(0, 0, dev->width(), dev->height()));
 }
 

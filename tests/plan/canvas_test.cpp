@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -438,6 +439,33 @@ TEST(QPainterCanvasPixels, PaintBoxAtAnOffsetInItsWindow) {
     EXPECT_EQ(At(img, o.x() + 181, o.y() + 95), clBlack);
     EXPECT_EQ(At(img, o.x() + 150, o.y() + 60), clWhite);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A recording device has no size of its own; what is drawn on it is kept and
+// played back whole.
+TEST(QPainterCanvasPixels, RecordedPicturePlaysBackWhole) {
+  QPicture picture;
+  {
+    QPainter p(&picture);
+    QPainterCanvas canvas(p);
+    canvas.Line(10, 10, 70, 10);
+    canvas.Line(10, 20, 70, 50);
+    canvas.SetSolidBrush(clRed);
+    canvas.Rectangle(20, 30, 40, 50);
+  }
+  QImage img = WhiteImage();
+  {
+    QPainter p(&img);
+    p.drawPicture(0, 0, picture);
+  }
+  EXPECT_EQ(At(img, 69, 10), clBlack);
+  EXPECT_EQ(At(img, 10, 20), clBlack);
+  EXPECT_EQ(At(img, 30, 40), clRed);
+  EXPECT_EQ(At(img, 39, 49), clBlack);
 }
 
 }  // namespace
