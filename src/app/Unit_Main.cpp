@@ -34,9 +34,9 @@ TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
-  // Restored size and place of the frame.
-  setGeometry(308, 182, 838, 500);
   BuildMenu();
+  // Restored place of the frame; its client area below the menu bar is 838 x 500.
+  setGeometry(308, 182, 838, 500 + menuBar()->sizeHint().height());
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TForm_Main::OnSubWindowActivated);
   FormCreate();
 }

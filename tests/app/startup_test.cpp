@@ -74,9 +74,11 @@ TEST_F(StartupTest, MainWindowIsMaximizedWithItsCaption) {
   EXPECT_TRUE(Form_Main->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral("ホルンダ2.0"));
   EXPECT_STREQ(Form_Main->metaObject()->className(), "TForm_Main");
-  // Restored, the frame has its design place and client area.
+  // Restored, the frame has its design place, and its client area below the
+  // menu bar is 838 x 500.
   const QRect normal = Form_Main->normalGeometry();
-  EXPECT_EQ(normal, QRect(308, 182, 838, 500));
+  EXPECT_EQ(normal.topLeft(), QPoint(308, 182));
+  EXPECT_EQ(normal.size() - QSize(0, Form_Main->menuBar()->height()), QSize(838, 500));
 }
 
 TEST_F(StartupTest, WindowsAreCreatedInTheirOrder) {
