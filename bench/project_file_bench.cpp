@@ -6,9 +6,9 @@
 // measure the program's work and not the disk: the save goes through QSaveFile,
 // which also syncs the file to the disk, a wait the plain write of the limit
 // does not have.
-// Each of BM_OpenProject and BM_SaveProject also reports its limit (limit_us,
-// the median of a few batches measured just before it) and the ratio of its own
-// mean time to that limit.
+// Each of BM_OpenProject and BM_SaveProject also reports the median of its own
+// runs (median_us), that of its limit run after each of them (limit_us) and the
+// ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -153,34 +153,35 @@ void SaveProject(ProjectData& p) {
   if (!WriteProjectFile(S().path, p, &error)) throw std::runtime_error(error.toStdString());
 }
 
-// The median of several batches' mean time of f, in microseconds.
-template <class F>
-double MedianMicros(F&& f) {
-  constexpr int kBatches = 9, kRuns = 10;
-  f();  // warm
-  std::vector<double> means;
-  for (int b = 0; b < kBatches; ++b) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRuns; ++i) f();
-    means.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-        kRuns);
-  }
-  std::sort(means.begin(), means.end());
-  return means[kBatches / 2];
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-// Runs the measured loop and reports the limit beside it.
+template <class F>
+double Micros(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the measured loop and reports the limit beside it. The limit runs once
+// after every run of the operation (outside the measured time), so that both
+// see the same machine: the ratio is that of their medians.
 template <class Op, class Limit>
 void MeasureAgainst(benchmark::State& state, Op&& op, Limit&& limit) {
-  const double limitMicros = MedianMicros(limit);
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) op();
-  const double mean =
-      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
+  limit();  // warm
+  std::vector<double> ops, limits;
+  for (auto _ : state) {
+    ops.push_back(Micros(op));
+    state.PauseTiming();
+    limits.push_back(Micros(limit));
+    state.ResumeTiming();
+  }
+  const double limitMicros = Median(limits);
+  state.counters["median_us"] = Median(ops);
   state.counters["limit_us"] = limitMicros;
-  state.counters["ratio"] = mean / limitMicros;
+  state.counters["ratio"] = Median(ops) / limitMicros;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * S().bytes.size());
 }
 

@@ -113,9 +113,6 @@ class LineCursor {
   // digits without a leading zero, CR LF) and its value; clears *whole when a
   // line is not followed by exactly CR LF. False when the text ends first.
   bool NextInts(int count, std::vector<ImageLine>& out, bool* whole) {
-    const std::size_t first = out.size();
-    out.resize(first + static_cast<std::size_t>(count));
-    ImageLine* const lines = out.data() + first;
     const char16_t* const data = data_;
     const int before = lines_;
     qsizetype pos = pos_;
@@ -128,19 +125,19 @@ class LineCursor {
         const unsigned d0 = static_cast<unsigned>(q[0] - u'0');
         if (d0 < 10u) {
           if (q[1] == u'\r' && q[2] == u'\n') {
-            lines[i] = ImageLine::Int(pos, static_cast<int>(d0));
+            out.push_back(ImageLine::Int(pos, static_cast<int>(d0)));
             pos += 3;
             continue;
           }
           const unsigned d1 = static_cast<unsigned>(q[1] - u'0');
           const unsigned d2 = static_cast<unsigned>(q[2] - u'0');
           if (d0 != 0 && d1 < 10u && d2 < 10u && q[3] == u'\r' && q[4] == u'\n') {
-            lines[i] = ImageLine::Int(pos, static_cast<int>(d0 * 100 + d1 * 10 + d2));
+            out.push_back(ImageLine::Int(pos, static_cast<int>(d0 * 100 + d1 * 10 + d2)));
             pos += 5;
             continue;
           }
           if (d0 != 0 && d1 < 10u && q[2] == u'\r' && q[3] == u'\n') {
-            lines[i] = ImageLine::Int(pos, static_cast<int>(d0 * 10 + d1));
+            out.push_back(ImageLine::Int(pos, static_cast<int>(d0 * 10 + d1)));
             pos += 4;
             continue;
           }
@@ -155,7 +152,7 @@ class LineCursor {
         // Only the plain form: no leading zero, no minus before a zero.
         const bool plain = n == 1 ? !(negative && v == 0) : (n > 1 && digits[0] != u'0');
         if (plain && q[0] == u'\r' && q[1] == u'\n') {
-          lines[i] = ImageLine::Int(pos, negative ? -v : v);
+          out.push_back(ImageLine::Int(pos, negative ? -v : v));
           pos = (q - data) + 2;
           continue;
         }
@@ -164,11 +161,8 @@ class LineCursor {
       lines_ = before + i;
       qsizetype start = 0, length = 0;
       bool crlf = false;
-      if (!Next(&start, &length, &crlf)) {
-        out.resize(first + static_cast<std::size_t>(i));
-        return false;
-      }
-      lines[i] = ImageLine::Text(start, length);
+      if (!Next(&start, &length, &crlf)) return false;
+      out.push_back(ImageLine::Text(start, length));
       *whole = *whole && crlf;
       pos = pos_;
     }
