@@ -19,13 +19,11 @@
 #include "app/UiServices.h"
 #include "app/Unit_FormSupport.h"
 #include "plan/Canvas.h"
-#include "plan/PlanGrids.h"
 #include "plan/PlanView.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
 #include "walls/WallDrawing.h"
 #include "walls/WallPlacement.h"
-#include "walls/WallUnderlays.h"
 
 TForm_Wall* Form_Wall = nullptr;
 

@@ -260,7 +260,9 @@ TEST_F(WallWindowTest, EnteringPages) {
     if (c.page != WallPage::Definitions) PickPage(c.page);
     EXPECT_EQ(Project.ActivePageCode, c.code ? c.code : 99);
     EXPECT_EQ(Project.ZoomPercent, c.zoom);
-    if (c.code) EXPECT_EQ(W().CurrentCode(c.page), c.code);
+    if (c.code) {
+      EXPECT_EQ(W().CurrentCode(c.page), c.code);
+    }
     switch (c.page) {
       case WallPage::CentroidRects:
         EXPECT_TRUE(W().SpeedButton35->isChecked());
@@ -286,7 +288,9 @@ TEST_F(WallWindowTest, EnteringPages) {
         EXPECT_EQ(W().SpeedButton2->isChecked(), c.code == 42);
         EXPECT_EQ(W().ListBox2->isEnabled(), c.code == 42);
         EXPECT_EQ(W().Label5->isEnabled(), c.code == 41);
-        if (c.code == 41) EXPECT_EQ(W().Edit3->text(), "2.9");
+        if (c.code == 41) {
+          EXPECT_EQ(W().Edit3->text(), "2.9");
+        }
         break;
       case WallPage::QuasiWalls:
         EXPECT_TRUE(W().SpeedButton101->isChecked());
@@ -363,7 +367,9 @@ TEST_F(WallWindowTest, FloorTabs) {
       EXPECT_TRUE(W().Edit1->isEnabled());
       EXPECT_EQ(W().Label5->isEnabled(), c.page == WallPage::BearingWalls);
     }
-    if (c.page == WallPage::QuasiWalls) EXPECT_EQ(W().Edit13->text(), c.code == 61 ? "0.31" : "0.33");
+    if (c.page == WallPage::QuasiWalls) {
+      EXPECT_EQ(W().Edit13->text(), c.code == 61 ? "0.31" : "0.33");
+    }
     if (c.page == WallPage::CentroidRects) {
       // The lists follow the floor.
       EXPECT_EQ(ListOn(W().ListBox8), c.code == 52);
