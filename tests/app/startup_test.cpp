@@ -112,7 +112,10 @@ TEST_F(StartupTest, WindowsHaveTheirClassKindCaptionAndState) {
         EXPECT_EQ(sub, nullptr);
         EXPECT_TRUE(w->isWindow());
         // Floats above the frame: a top-level window owned by the main window.
+        // On X11 only a window of dialog type tells the window manager its
+        // owner; an ordinary one would drop behind the maximized frame.
         EXPECT_EQ(w->parentWidget(), Form_Main);
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
         break;
       case Kind::Dialog:
         EXPECT_EQ(sub, nullptr);
