@@ -196,10 +196,12 @@ RoomNameDrawResult DrawRoomNames(Canvas& c, const ProjectData& p, Floor f) {
     const std::optional<int> x = ParseInt(label.X);
     const std::optional<int> y = x ? ParseInt(label.Y) : std::nullopt;
     if (!x || !y) {
-      result.BadIndex = i;
-      result.BadText = x ? label.Y : label.X;
-      result.Message = QStringLiteral("'%1' は整数ではありません").arg(result.BadText);
-      return result;
+      if (result.Ok()) {
+        result.BadIndex = i;
+        result.BadText = x ? label.Y : label.X;
+        result.Message = QStringLiteral("'%1' は整数ではありません").arg(result.BadText);
+      }
+      continue;
     }
     c.SetSolidPen(clBlack, 1);
     SetPlanFont(c, 10);

@@ -38,10 +38,11 @@ void DrawPlanWalls(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawOpenings(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawColumns(Canvas& c, const ProjectData& p, Floor f);
 
-// The room names of a floor stop at the first entry whose X or Y is not a
-// decimal integer (only a damaged file holds one). The paint handler reports it.
+// A room name whose X or Y is not a decimal integer (only a damaged file holds
+// one) is skipped; the others are drawn. The first such entry is returned so the
+// paint handler can report it.
 struct RoomNameDrawResult {
-  int BadIndex = 0;  // 0: all drawn; otherwise the entry that stopped the drawing
+  int BadIndex = 0;  // 0: all drawn; otherwise the first entry skipped
   QString BadText;   // the text that is no integer
   QString Message;   // "'<text>' は整数ではありません"
   bool Ok() const { return BadIndex == 0; }

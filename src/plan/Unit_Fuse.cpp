@@ -308,7 +308,7 @@ void TForm_Fuse::PaintFloor(Floor floor) {
 
 void TForm_Fuse::ReportRoomNameFault(Floor floor, const RoomNameDrawResult& names) {
   // A room-name position that is no integer (only a damaged file holds one)
-  // stops the drawing of the names after it. It is told once, after the paint,
+  // is skipped by the drawing. It is told once, after the paint,
   // not again at every repaint of the same plan.
   QString& reported = reportedNameFault_[floor];
   if (names.Ok()) {

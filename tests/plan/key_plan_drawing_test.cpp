@@ -214,7 +214,7 @@ TEST(KeyPlanDrawing, RoomNames) {
 
 // A room position that is no integer stops the names at that entry and says
 // which text it was; the names before it are drawn.
-TEST(KeyPlanDrawing, RoomNameWithABadPositionStopsTheNames) {
+TEST(KeyPlanDrawing, RoomNameWithABadPositionIsSkipped) {
   ProjectData p;
   p.ZoomPercent = 100;
   p.RoomNames[Floor1F][1] = RoomLabel{"120", "200", "和室"};
@@ -226,13 +226,16 @@ TEST(KeyPlanDrawing, RoomNameWithABadPositionStopsTheNames) {
   EXPECT_EQ(r.BadIndex, 2);
   EXPECT_EQ(r.BadText, "12.5");
   EXPECT_EQ(r.Message, "'12.5' は整数ではありません");
-  EXPECT_EQ(c.Texts(), std::vector<QString>{"和室"});
+  EXPECT_EQ(c.Texts(), (std::vector<QString>{"和室", "浴室"}));
 
+  // A second bad entry draws nothing either; the first one is reported.
   p.RoomNames[Floor1F][2] = RoomLabel{"130", "", "玄関"};
+  p.RoomNames[Floor1F][3] = RoomLabel{"x", "300", "浴室"};
   c.Clear();
   r = DrawRoomNames_1F(c, p);
   EXPECT_EQ(r.BadIndex, 2);
   EXPECT_EQ(r.Message, "'' は整数ではありません");
+  EXPECT_EQ(c.Texts(), std::vector<QString>{"和室"});
 }
 
 ProjectData UnderlayFixture(int zoom) {
