@@ -366,12 +366,19 @@ TEST(ProjectFileRead, IntegersInEveryFormTheFileMayHold) {
   // Blanks before the number, a sign, leading zeros, the widest values.
   const std::pair<QByteArray, int> cases[] = {
       {"  +64", 64},   {"0064", 64},         {"-0", 0},        {"2147483647", 2147483647},
-      {"123456789", 123456789}, {"-2147483648", -2147483647 - 1}, {" -7", -7}};
+      {"123456789", 123456789}, {"-2147483648", -2147483647 - 1}, {" -7", -7},
+      // Plain forms of every width, and leading zeros before them.
+      {"7", 7}, {"42", 42}, {"896", 896}, {"1000", 1000}, {"-896", -896}, {"012", 12},
+      {"00", 0}, {"0896", 896}};
   const int line = ProjectBlock(3).FirstLine + 5;  // a reserved block takes any integer
   for (const auto& [text, value] : cases) {
     Loaded l = Load(WithLine(KnownValues(), line, text));
     ASSERT_TRUE(l.ok) << text.toStdString() << ": " << ProjectFileErrorText(l.error).toStdString();
     EXPECT_EQ(l.project->ReservedItems.at(ProjectBlock(3).ReservedIndex).At(0, 5), value) << text.toStdString();
+    // The image holds the line as read, the lines around it too.
+    EXPECT_EQ(l.project->Image.Cell(ProjectBlock(3), 0, 5), QString::fromLatin1(text));
+    EXPECT_EQ(l.project->Image.Cell(ProjectBlock(3), 0, 4), QStringLiteral("5"));
+    EXPECT_EQ(l.project->Image.Cell(ProjectBlock(3), 0, 6), QStringLiteral("7"));
   }
   // The next save writes them plainly.
   Loaded l = Load(WithLine(WithLine(KnownValues(), 1664, "  +64"), 125, " 2"));
