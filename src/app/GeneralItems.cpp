@@ -50,10 +50,13 @@ const QString kFloorArea2FError = QStringLiteral("法定床面積・2階の入�
 
 // Reads the text of an edit whose change is being checked. An unfinished number
 // gives nothing and no message; any other text that is no number gives nothing
-// and the item's message.
-std::optional<double> ReadChecked(const QString& text, const QString& message, QStringList& out) {
+// and the item's message, unless the text before the change was no number of
+// that kind already.
+std::optional<double> ReadChecked(const QString& text, const QString& previous,
+                                  const QString& message, QStringList& out) {
   if (std::optional<double> v = ParseNumber(text)) return v;
-  if (!IsPartialNumber(text)) out << message;
+  const auto holdsLetters = [](const QString& t) { return !ParseNumber(t) && !IsPartialNumber(t); };
+  if (holdsLetters(text) && !holdsLetters(previous)) out << message;
   return std::nullopt;
 }
 
@@ -149,9 +152,9 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
   return messages;
 }
 
-QStringList CheckStoreyHeight2F(const QString& edit18, ProjectData& p) {
+QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous, ProjectData& p) {
   QStringList out;
-  std::optional<double> v = ReadChecked(edit18, kStoreyHeight2FError, out);
+  std::optional<double> v = ReadChecked(edit18, previous, kStoreyHeight2FError, out);
   if (!v) return out;
   p.StoreyHeight[Floor2F] = *v;
   if (*v > 0 && p.StoreyCount == 1) out << QStringLiteral("平屋のとき2階の階高は0mmです！");
@@ -160,9 +163,9 @@ QStringList CheckStoreyHeight2F(const QString& edit18, ProjectData& p) {
   return out;
 }
 
-QStringList CheckStoreyHeight1F(const QString& edit19, ProjectData& p) {
+QStringList CheckStoreyHeight1F(const QString& edit19, const QString& previous, ProjectData& p) {
   QStringList out;
-  std::optional<double> v = ReadChecked(edit19, kStoreyHeight1FError, out);
+  std::optional<double> v = ReadChecked(edit19, previous, kStoreyHeight1FError, out);
   if (!v) return out;
   p.StoreyHeight[Floor1F] = *v;
   if (*v >= 3500) out << QStringLiteral("1階の階高が3500mmを超えています！");
@@ -170,22 +173,24 @@ QStringList CheckStoreyHeight1F(const QString& edit19, ProjectData& p) {
   return out;
 }
 
-QStringList CheckFloorArea1F(const QString& edit5, ProjectData& p) {
+QStringList CheckFloorArea1F(const QString& edit5, const QString& previous, ProjectData& p) {
   QStringList out;
-  std::optional<double> v = ReadChecked(edit5, kFloorArea1FError, out);
+  std::optional<double> v = ReadChecked(edit5, previous, kFloorArea1FError, out);
   if (!v) return out;
   p.FloorArea[Floor1F] = *v;
   if (*v >= 300 && p.StoreyCount == 1) out << QStringLiteral("1階の床面積が300㎡を超えています！");
   return out;
 }
 
-QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, ProjectData& p) {
+QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, const QString& previous6,
+                                ProjectData& p) {
   QStringList out;
-  // Both areas in turn; the check stops at the first that is no number.
-  std::optional<double> area1F = ReadChecked(edit5, kFloorArea1FError, out);
+  // Both areas in turn; the check stops at the first that is no number. The
+  // lower floor's text is reported by its own check when it turns bad.
+  std::optional<double> area1F = ParseNumber(edit5);
   if (!area1F) return out;
   p.FloorArea[Floor1F] = *area1F;
-  std::optional<double> area2F = ReadChecked(edit6, kFloorArea2FError, out);
+  std::optional<double> area2F = ReadChecked(edit6, previous6, kFloorArea2FError, out);
   if (!area2F) return out;
   p.FloorArea[Floor2F] = *area2F;
   if (p.FloorArea[Floor1F] + p.FloorArea[Floor2F] >= 300)

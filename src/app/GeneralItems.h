@@ -43,12 +43,20 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
 // Each stores its value(s) and returns the warnings to show. A text that is
 // still being typed ("", "-", ".") is no number yet: nothing is stored and
 // nothing is shown. Any other text that is no number keeps the stored value
-// and gives one message naming the item.
-QStringList CheckStoreyHeight2F(const QString& edit18, ProjectData& p);  // Edit18 2階階高
-QStringList CheckStoreyHeight1F(const QString& edit19, ProjectData& p);  // Edit19 1階階高
-QStringList CheckFloorArea1F(const QString& edit5, ProjectData& p);      // Edit5 法定床面積 1F
-// Edit6 法定床面積 2F: stores both floor areas and checks their total.
-QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, ProjectData& p);
+// and gives one message naming the item, when the edit turns to it: previous
+// is the edit's text before the change, and a text that already held letters
+// is not reported again at every further keystroke.
+QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous,
+                                ProjectData& p);  // Edit18 2階階高
+QStringList CheckStoreyHeight1F(const QString& edit19, const QString& previous,
+                                ProjectData& p);  // Edit19 1階階高
+QStringList CheckFloorArea1F(const QString& edit5, const QString& previous,
+                             ProjectData& p);  // Edit5 法定床面積 1F
+// Edit6 法定床面積 2F: stores both floor areas and checks their total. A lower
+// floor area that is no number stops the check quietly: its own check has
+// reported it.
+QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6,
+                                const QString& previous6, ProjectData& p);
 
 // True for a text that is the start of a number but no number yet: empty, a
 // sign, a point, or a mantissa waiting for its exponent.

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <utility>
 
 #include "app/ProjectData.h"
 #include "app/UiServices.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kTextPx = 15;   // headings, captions, edits and list items
 constexpr int kNotePx = 12;   // notes
 constexpr int kEditHeight = 23;
-constexpr int kListItemHeight = 16;
+constexpr int kListItemHeight = 15;
 
 void ShowMessages(const QStringList& messages) {
   for (const QString& m : messages) Ui().ShowMessage(m);
@@ -271,14 +272,24 @@ void TForm_Ippan::OnSubWindowActivated(QMdiSubWindow* window) {
 
 void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }
 
-void TForm_Ippan::Edit18Change() { ShowMessages(CheckStoreyHeight2F(Edit18->text(), Project)); }
+void TForm_Ippan::Edit18Change() {
+  const QString previous = std::exchange(checkedText18_, Edit18->text());
+  ShowMessages(CheckStoreyHeight2F(Edit18->text(), previous, Project));
+}
 
-void TForm_Ippan::Edit19Change() { ShowMessages(CheckStoreyHeight1F(Edit19->text(), Project)); }
+void TForm_Ippan::Edit19Change() {
+  const QString previous = std::exchange(checkedText19_, Edit19->text());
+  ShowMessages(CheckStoreyHeight1F(Edit19->text(), previous, Project));
+}
 
-void TForm_Ippan::Edit5Change() { ShowMessages(CheckFloorArea1F(Edit5->text(), Project)); }
+void TForm_Ippan::Edit5Change() {
+  const QString previous = std::exchange(checkedText5_, Edit5->text());
+  ShowMessages(CheckFloorArea1F(Edit5->text(), previous, Project));
+}
 
 void TForm_Ippan::Edit6Change() {
-  ShowMessages(CheckTotalFloorArea(Edit5->text(), Edit6->text(), Project));
+  const QString previous = std::exchange(checkedText6_, Edit6->text());
+  ShowMessages(CheckTotalFloorArea(Edit5->text(), Edit6->text(), previous, Project));
 }
 
 void ApplyGeneralItems() {

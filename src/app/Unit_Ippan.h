@@ -60,6 +60,9 @@ class TForm_Ippan : public QWidget {
   void BuildControls();
   void OnSubWindowActivated(QMdiSubWindow* window);
   bool wasActive_ = false;
+  // The texts the change checks last saw, so that a text with letters is
+  // reported when it turns bad and not again at every further keystroke.
+  QString checkedText18_, checkedText19_, checkedText5_, checkedText6_;
 };
 
 extern TForm_Ippan* Form_Ippan;

@@ -212,10 +212,12 @@ const CheckCase kCheckCases[] = {
     {"1F height letters", Check::Height1F, 2, "abc", "", {"1階階高の数値入力が正しくありません！"}, 111},
     {"1F area letters", Check::Area1F, 1, "１０", "", {"法定床面積・1階の入力が正しくありません！"}, 111},
     {"total with 2F letters", Check::Total, 2, "x", "150", {"法定床面積・2階の入力が正しくありません！"}, 111},
-    {"total with 1F letters", Check::Total, 2, "150", "x", {"法定床面積・1階の入力が正しくありません！"}, 111},
+    // The lower floor's letters are its own check's to report.
+    {"total with 1F letters", Check::Total, 2, "150", "x", {}, 111},
 };
 
 TEST(GeneralItemsChangeChecks, WarnAndStoreAsTheTableSays) {
+  const QString kPrevious = "111";  // the changed edit's text before the change
   for (const CheckCase& c : kCheckCases) {
     SCOPED_TRACE(c.name);
     ProjectData p;
@@ -227,22 +229,22 @@ TEST(GeneralItemsChangeChecks, WarnAndStoreAsTheTableSays) {
     double stored = 0;
     switch (c.check) {
       case Check::Height2F:
-        messages = CheckStoreyHeight2F(text, p);
+        messages = CheckStoreyHeight2F(text, kPrevious, p);
         stored = p.StoreyHeight[Floor2F];
         EXPECT_EQ(p.StoreyHeight[Floor1F], 111);
         break;
       case Check::Height1F:
-        messages = CheckStoreyHeight1F(text, p);
+        messages = CheckStoreyHeight1F(text, kPrevious, p);
         stored = p.StoreyHeight[Floor1F];
         EXPECT_EQ(p.StoreyHeight[Floor2F], 111);
         break;
       case Check::Area1F:
-        messages = CheckFloorArea1F(text, p);
+        messages = CheckFloorArea1F(text, kPrevious, p);
         stored = p.FloorArea[Floor1F];
         EXPECT_EQ(p.FloorArea[Floor2F], 111);
         break;
       case Check::Total:
-        messages = CheckTotalFloorArea(QString::fromUtf8(c.edit5), text, p);
+        messages = CheckTotalFloorArea(QString::fromUtf8(c.edit5), text, kPrevious, p);
         stored = p.FloorArea[Floor2F];
         break;
     }
@@ -252,19 +254,54 @@ TEST(GeneralItemsChangeChecks, WarnAndStoreAsTheTableSays) {
   }
 }
 
+TEST(GeneralItemsChangeChecks, LettersAreReportedWhenTheTextTurnsToThem) {
+  struct Step {
+    const char* previous;
+    const char* text;
+    bool reported;
+  };
+  const Step steps[] = {
+      {"32", "32a", true},   // a number turns to letters
+      {"32a", "32ab", false},  // still letters: told already
+      {"32ab", "32a", false},
+      {"32a", "32", false},  // a number again
+      {"", "x", true},           // from an emptied edit
+      {"-", "-x", true},         // from a sign
+      {"x", "", false},          // emptied: nothing to tell
+      {"", "", false},
+  };
+  const QString bad2F = "2階階高の数値入力が正しくありません！";
+  const QString bad1F = "1階階高の数値入力が正しくありません！";
+  const QString badArea1F = "法定床面積・1階の入力が正しくありません！";
+  const QString badArea2F = "法定床面積・2階の入力が正しくありません！";
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.previous) + " -> " + s.text);
+    ProjectData p;
+    p.StoreyCount = 2;
+    const QString text = QString::fromUtf8(s.text), previous = QString::fromUtf8(s.previous);
+    auto expect = [&](const QString& message) {
+      return s.reported ? QStringList{message} : QStringList{};
+    };
+    EXPECT_EQ(CheckStoreyHeight2F(text, previous, p), expect(bad2F));
+    EXPECT_EQ(CheckStoreyHeight1F(text, previous, p), expect(bad1F));
+    EXPECT_EQ(CheckFloorArea1F(text, previous, p), expect(badArea1F));
+    EXPECT_EQ(CheckTotalFloorArea("10", text, previous, p), expect(badArea2F));
+  }
+}
+
 TEST(GeneralItemsChangeChecks, TotalStoresBothAreasAndStopsAtTheFirstBadOne) {
   ProjectData p;
   p.StoreyCount = 2;
   p.FloorArea = {1, 2};
-  CheckTotalFloorArea("120", "80", p);
+  CheckTotalFloorArea("120", "80", "8", p);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 120);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
   // The lower floor cannot be read: neither area changes.
-  CheckTotalFloorArea("", "90", p);
+  CheckTotalFloorArea("", "90", "80", p);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 120);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
   // The upper floor cannot be read: the lower one is stored.
-  CheckTotalFloorArea("130", "-", p);
+  CheckTotalFloorArea("130", "-", "90", p);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], 130);
   EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 80);
 }
@@ -373,6 +410,18 @@ TEST_F(GeneralItemsWindow, TypingRunsTheChecksOnEveryChange) {
   QTest::keyClick(e, Qt::Key_A);
   EXPECT_EQ(TestUi().Messages(), QStringList{"2階階高の数値入力が正しくありません！"});
   EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor2F], 3600);
+  // Told once: more letters say nothing, until the text has been a number again.
+  TestUi().Clear();
+  QTest::keyClick(e, Qt::Key_B);
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+  QTest::keyClick(e, Qt::Key_Backspace);
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(e->text(), "360");
+  EXPECT_DOUBLE_EQ(Project.StoreyHeight[Floor2F], 360);
+  TestUi().Clear();
+  QTest::keyClick(e, Qt::Key_X);
+  EXPECT_EQ(TestUi().Messages(), QStringList{"2階階高の数値入力が正しくありません！"});
   e->setText("3200");
 }
 
