@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "OverlapCases.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
 #include "plan/KeyPlanInput.h"
@@ -92,51 +93,30 @@ class KeyPlanInputTest : public ::testing::Test {
 
 // --- Overlap cutting ---------------------------------------------------------
 
-struct OverlapCase {
-  const char* name;
-  std::vector<Seg> olderX, olderY;  // older walls of the list
-  int x1, y1, x2, y2;               // the two presses
-  std::vector<Seg> x, y;            // the lists afterwards, in slot order
-  QStringList messages;
-};
+// The table is shared with the bearing-wall editor's tests: both apply the
+// same rules to the elements of one list.
+std::vector<Seg> Segs(const std::vector<overlap_cases::Ends>& ends) {
+  std::vector<Seg> out;
+  for (const overlap_cases::Ends& e : ends) out.push_back({e.x1, e.y1, e.x2, e.y2});
+  return out;
+}
+
+QStringList OverlapMessages(const std::string& letters) {
+  QStringList out;
+  for (char m : letters) out << (m == 'A' ? kMsgA : kMsgB);
+  return out;
+}
 
 TEST_F(KeyPlanInputTest, OverlapRulesCutSplitDeleteAndLeaveTouchingAlone) {
-  const Seg older{96, 320, 416, 320};
-  const Seg olderY{224, 704, 224, 384};
-  const OverlapCase cases[] = {
-      {"split", {older}, {}, 192, 320, 288, 320, {{96, 320, 192, 320}, {288, 320, 416, 320}, {192, 320, 288, 320}}, {}, {kMsgA}},
-      {"split, presses right to left", {older}, {}, 288, 320, 192, 320,
-       {{96, 320, 192, 320}, {288, 320, 416, 320}, {192, 320, 288, 320}}, {}, {kMsgA}},
-      {"cut at the start, from the margin", {older}, {}, 32, 320, 160, 320, {{160, 320, 416, 320}, {64, 320, 160, 320}}, {}, {kMsgA}},
-      {"cut at the end", {older}, {}, 352, 320, 480, 320, {{96, 320, 352, 320}, {352, 320, 480, 320}}, {}, {kMsgA}},
-      {"same start", {older}, {}, 96, 320, 160, 320, {{160, 320, 416, 320}, {96, 320, 160, 320}}, {}, {kMsgA}},
-      {"same end", {older}, {}, 352, 320, 416, 320, {{96, 320, 352, 320}, {352, 320, 416, 320}}, {}, {kMsgA}},
-      {"equal: swallowed", {older}, {}, 96, 320, 416, 320, {{96, 320, 416, 320}}, {}, {kMsgB}},
-      {"swallowed", {older}, {}, 64, 320, 448, 320, {{64, 320, 448, 320}}, {}, {kMsgB}},
-      {"touching the end", {older}, {}, 416, 320, 512, 320, {older, {416, 320, 512, 320}}, {}, {}},
-      {"touching the start", {older}, {}, 32, 320, 96, 320, {older, {64, 320, 96, 320}}, {}, {}},
-      {"another row", {older}, {}, 192, 328, 288, 328, {older, {192, 328, 288, 328}}, {}, {}},
-      {"one cut and two swallowed",
-       {{96, 320, 192, 320}, {224, 320, 256, 320}, {288, 320, 320, 320}, {600, 320, 640, 320}}, {},
-       160, 320, 416, 320, {{96, 320, 160, 320}, {600, 320, 640, 320}, {160, 320, 416, 320}}, {}, {kMsgA, kMsgB, kMsgB}},
-      {"split along Y", {}, {olderY}, 224, 640, 224, 512, {}, {{224, 704, 224, 640}, {224, 512, 224, 384}, {224, 640, 224, 512}}, {kMsgA}},
-      {"cut along Y at the lower end", {}, {olderY}, 224, 800, 224, 640, {}, {{224, 640, 224, 384}, {224, 800, 224, 640}}, {kMsgA}},
-      {"cut along Y at the upper end", {}, {olderY}, 224, 320, 224, 448, {}, {{224, 704, 224, 448}, {224, 448, 224, 320}}, {kMsgA}},
-      {"swallowed along Y, equal", {}, {olderY}, 224, 704, 224, 384, {}, {{224, 704, 224, 384}}, {kMsgB}},
-      {"swallowed along Y", {}, {olderY}, 224, 736, 224, 352, {}, {{224, 736, 224, 352}}, {kMsgB}},
-      {"Y wall ending on an X wall", {older}, {}, 192, 320, 192, 192, {older}, {{192, 320, 192, 192}}, {}},
-      {"X wall crossing a Y wall", {}, {olderY}, 160, 512, 320, 512, {{160, 512, 320, 512}}, {olderY}, {}},
-      {"X wall ending on a Y wall's end", {}, {olderY}, 224, 704, 416, 704, {{224, 704, 416, 704}}, {olderY}, {}},
-  };
-  for (const OverlapCase& c : cases) {
+  for (const overlap_cases::Case& c : overlap_cases::Cases()) {
     SCOPED_TRACE(c.name);
     SetUp();
-    for (const Seg& s : c.olderX) Append(Walls(Floor1F, DirX), WallCount(Floor1F, DirX), s);
-    for (const Seg& s : c.olderY) Append(Walls(Floor1F, DirY), WallCount(Floor1F, DirY), s);
+    for (const Seg& s : Segs(c.olderX)) Append(Walls(Floor1F, DirX), WallCount(Floor1F, DirX), s);
+    for (const Seg& s : Segs(c.olderY)) Append(Walls(Floor1F, DirY), WallCount(Floor1F, DirY), s);
     EXPECT_TRUE(Draw(WallTool(), c.x1, c.y1, c.x2, c.y2));
-    EXPECT_EQ(TestUi().Messages(), c.messages);
-    EXPECT_EQ(Entries(Walls(Floor1F, DirX), WallCount(Floor1F, DirX)), c.x);
-    EXPECT_EQ(Entries(Walls(Floor1F, DirY), WallCount(Floor1F, DirY)), c.y);
+    EXPECT_EQ(TestUi().Messages(), OverlapMessages(c.messages));
+    EXPECT_EQ(Entries(Walls(Floor1F, DirX), WallCount(Floor1F, DirX)), Segs(c.x));
+    EXPECT_EQ(Entries(Walls(Floor1F, DirY), WallCount(Floor1F, DirY)), Segs(c.y));
     // The slot after the last entry is empty.
     EXPECT_EQ(Walls(Floor1F, DirX)[static_cast<std::size_t>(WallCount(Floor1F, DirX) + 1)].X1, 0);
     EXPECT_EQ(Walls(Floor1F, DirY)[static_cast<std::size_t>(WallCount(Floor1F, DirY) + 1)].X1, 0);

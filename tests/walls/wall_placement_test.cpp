@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "OverlapCases.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -223,51 +224,45 @@ TEST_F(WallPlacementTest, PressesAwayFromTheActivePageOrWithoutAToolDoNothingBut
 
 // --- Overlap rules -------------------------------------------------------------------
 
-struct OverlapCase {
-  const char* name;
-  std::vector<PlacedWall> olderX, olderY;
-  int x1, y1, x2, y2;
-  std::vector<PlacedWall> x, y;  // the lists afterwards, in slot order
-  QStringList messages;
-};
+// The table is shared with the key-plan editor's tests: both apply the same
+// rules to the elements of one list. Here the list is the 1F braces: the older
+// braces carry a type and direction of their own into their pieces, and the new
+// one is type 1 with the direction of the end pressed first.
+PlacedWall OlderBrace(const overlap_cases::Ends& e, Dir d, int index) {
+  return {e.x1, e.y1, e.x2, e.y2, 3 + index, d == DirX ? 2 : 3, 0};
+}
+
+std::vector<PlacedWall> OlderBraces(const std::vector<overlap_cases::Ends>& older, Dir d) {
+  std::vector<PlacedWall> out;
+  for (std::size_t i = 0; i < older.size(); ++i) out.push_back(OlderBrace(older[i], d, static_cast<int>(i)));
+  return out;
+}
+
+std::vector<PlacedWall> ExpectedBraces(const overlap_cases::Case& c, Dir d) {
+  std::vector<PlacedWall> out;
+  for (const overlap_cases::Ends& e : d == DirX ? c.x : c.y) {
+    if (e.from != overlap_cases::kNew) {
+      out.push_back(OlderBrace(e, d, e.from));
+      continue;
+    }
+    const bool firstEnd = d == DirX ? c.x1 < c.x2 : c.y1 > c.y2;
+    out.push_back({e.x1, e.y1, e.x2, e.y2, 1, firstEnd ? 1 : 2, 0});
+  }
+  return out;
+}
 
 TEST_F(WallPlacementTest, NewWallCutsSplitsAndDeletesOlderWallsOfItsList) {
-  // Older braces carry their type and direction into the pieces; the new one is type 1 from the left.
-  const PlacedWall older{96, 320, 416, 320, 3, 2, 0};
-  const PlacedWall olderY{224, 704, 224, 384, 6, 3, 0};
-  auto newX = [](int a, int b, int y = 320) { return PlacedWall{a, y, b, y, 1, 1, 0}; };
-  auto newY = [](int p, int q) { return PlacedWall{224, p, 224, q, 1, 1, 0}; };
-  const OverlapCase cases[] = {
-      {"split", {older}, {}, 192, 320, 288, 320, {{96, 320, 192, 320, 3, 2, 0}, {288, 320, 416, 320, 3, 2, 0}, newX(192, 288)}, {}, {kMsgA}},
-      {"cut at the start, from the margin", {older}, {}, 32, 320, 160, 320, {{160, 320, 416, 320, 3, 2, 0}, newX(64, 160)}, {}, {kMsgA}},
-      {"cut at the end", {older}, {}, 352, 320, 480, 320, {{96, 320, 352, 320, 3, 2, 0}, newX(352, 480)}, {}, {kMsgA}},
-      {"same start", {older}, {}, 96, 320, 160, 320, {{160, 320, 416, 320, 3, 2, 0}, newX(96, 160)}, {}, {kMsgA}},
-      {"same end", {older}, {}, 352, 320, 416, 320, {{96, 320, 352, 320, 3, 2, 0}, newX(352, 416)}, {}, {kMsgA}},
-      {"equal: the new one replaces it", {older}, {}, 96, 320, 416, 320, {newX(96, 416)}, {}, {kMsgB}},
-      {"swallowed", {older}, {}, 64, 320, 448, 320, {newX(64, 448)}, {}, {kMsgB}},
-      {"touching the end", {older}, {}, 416, 320, 512, 320, {older, newX(416, 512)}, {}, {}},
-      {"touching the start", {older}, {}, 32, 320, 96, 320, {older, newX(64, 96)}, {}, {}},
-      {"another row", {older}, {}, 192, 328, 288, 328, {older, newX(192, 288, 328)}, {}, {}},
-      {"one cut and two deleted",
-       {{96, 320, 192, 320, 1, 1, 0}, {224, 320, 256, 320, 2, 1, 0}, {288, 320, 320, 320, 3, 1, 0}, {600, 320, 640, 320, 4, 2, 0}},
-       {}, 160, 320, 416, 320,
-       {{96, 320, 160, 320, 1, 1, 0}, {600, 320, 640, 320, 4, 2, 0}, newX(160, 416)}, {}, {kMsgA, kMsgB, kMsgB}},
-      {"split along Y", {}, {olderY}, 224, 640, 224, 512, {}, {{224, 704, 224, 640, 6, 3, 0}, {224, 512, 224, 384, 6, 3, 0}, newY(640, 512)}, {kMsgA}},
-      {"along Y, over the lower end", {}, {olderY}, 224, 800, 224, 640, {}, {{224, 640, 224, 384, 6, 3, 0}, newY(800, 640)}, {kMsgA}},
-      {"along Y, over the upper end", {}, {olderY}, 224, 448, 224, 320, {}, {{224, 704, 224, 448, 6, 3, 0}, newY(448, 320)}, {kMsgA}},
-      {"along Y, equal", {}, {olderY}, 224, 704, 224, 384, {}, {newY(704, 384)}, {kMsgB}},
-      {"along Y, swallowed", {}, {olderY}, 224, 736, 224, 352, {}, {newY(736, 352)}, {kMsgB}},
-      {"X wall crossing a Y wall", {}, {olderY}, 160, 512, 320, 512, {newX(160, 320, 512)}, {olderY}, {}},
-  };
-  for (const OverlapCase& c : cases) {
+  for (const overlap_cases::Case& c : overlap_cases::Cases()) {
     SCOPED_TRACE(c.name);
     SetUp();
-    for (const PlacedWall& w : c.olderX) Append(Floor1F, WallKind::Brace, DirX, w);
-    for (const PlacedWall& w : c.olderY) Append(Floor1F, WallKind::Brace, DirY, w);
+    for (const PlacedWall& w : OlderBraces(c.olderX, DirX)) Append(Floor1F, WallKind::Brace, DirX, w);
+    for (const PlacedWall& w : OlderBraces(c.olderY, DirY)) Append(Floor1F, WallKind::Brace, DirY, w);
     EXPECT_TRUE(Draw(Brace(0), c.x1, c.y1, c.x2, c.y2));
-    EXPECT_EQ(TestUi().Messages(), c.messages);
-    EXPECT_EQ(ListX(Floor1F, WallKind::Brace), c.x);
-    EXPECT_EQ(ListY(Floor1F, WallKind::Brace), c.y);
+    QStringList messages;
+    for (char m : c.messages) messages << (m == 'A' ? kMsgA : kMsgB);
+    EXPECT_EQ(TestUi().Messages(), messages);
+    EXPECT_EQ(ListX(Floor1F, WallKind::Brace), ExpectedBraces(c, DirX));
+    EXPECT_EQ(ListY(Floor1F, WallKind::Brace), ExpectedBraces(c, DirY));
   }
 }
 
