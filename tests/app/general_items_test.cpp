@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -376,6 +378,64 @@ TEST_F(GeneralItemsWindow, CreationSetsTheStartStateWithoutAMessage) {
   EXPECT_EQ(w->ListBox6->item(1)->text(), "あり");
   EXPECT_EQ(w->Edit3->objectName(), "Edit3");
   EXPECT_EQ(w->ListBox5->objectName(), "ListBox5");
+}
+
+TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
+  struct Place {
+    const char* name;
+    int x, y, w, h;  // w, h 0: an edit, 23 px high, width free
+  };
+  const Place places[] = {
+      {"Edit1", 181, 58, 0, 0},        {"Edit2", 181, 79, 0, 0},        {"Edit3", 181, 100, 0, 0},
+      {"Edit4", 181, 120, 0, 0},       {"ListBox1", 181, 174, 274, 35}, {"ListBox2", 181, 218, 274, 49},
+      {"ListBox3", 181, 277, 274, 35}, {"Edit5", 181, 346, 0, 0},       {"Edit6", 181, 367, 0, 0},
+      {"Edit7", 181, 416, 0, 0},       {"Edit8", 181, 438, 0, 0},       {"Edit9", 181, 510, 0, 0},
+      {"Edit11", 287, 510, 0, 0},      {"Edit10", 181, 532, 0, 0},      {"Edit12", 287, 533, 0, 0},
+      {"Edit13", 626, 55, 0, 0},       {"Edit14", 626, 77, 0, 0},       {"Edit15", 626, 100, 0, 0},
+      {"Edit16", 626, 119, 0, 0},      {"Edit17", 693, 155, 0, 0},      {"Edit18", 693, 223, 0, 0},
+      {"Edit19", 694, 245, 0, 0},      {"ListBox6", 694, 314, 92, 20},  {"ListBox5", 694, 368, 92, 20},
+      {"ListBox4", 693, 430, 92, 20},
+  };
+  for (const Place& pl : places) {
+    SCOPED_TRACE(pl.name);
+    auto* w = Form_Ippan->findChild<QWidget*>(pl.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), Form_Ippan);
+    EXPECT_EQ(w->pos(), QPoint(pl.x, pl.y));
+    EXPECT_EQ(w->height(), pl.h ? pl.h : 23);
+    if (pl.w) EXPECT_EQ(w->width(), pl.w);
+    EXPECT_EQ(w->font().pixelSize(), 15);
+    if (auto* list = qobject_cast<QListWidget*>(w))
+      for (int row = 0; row < list->count(); ++row)
+        EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 15) << row;
+  }
+  // The roof list shows its three items whole, the storey list its two.
+  EXPECT_FALSE(Form_Ippan->ListBox2->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(Form_Ippan->ListBox1->verticalScrollBar()->isVisible());
+
+  // Item captions sit directly left of their control: 112 px wide on the left,
+  // 174 px on the right.
+  struct CaptionPlace {
+    const char* caption;
+    QWidget* control;
+    int width;
+  };
+  const CaptionPlace captions[] = {
+      {"設計者名", Form_Ippan->Edit1, 112},       {"建設地（地番）", Form_Ippan->Edit4, 112},
+      {"階　数", Form_Ippan->ListBox1, 112},     {"外壁材", Form_Ippan->ListBox3, 112},
+      {"２階階高", Form_Ippan->Edit18, 174},     {"１階階高", Form_Ippan->Edit19, 174},
+      {"太陽光発電設備", Form_Ippan->ListBox6, 174}, {"せん断力係数", Form_Ippan->ListBox5, 174},
+      {"グリッド", Form_Ippan->ListBox4, 174},   {"見付面積に乗ずる数値", Form_Ippan->Edit17, 174},
+  };
+  for (const CaptionPlace& c : captions) {
+    SCOPED_TRACE(c.caption);
+    QLabel* found = nullptr;
+    for (QLabel* l : Form_Ippan->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.caption)) found = l;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->width(), c.width);
+    EXPECT_EQ(found->x() + found->width(), c.control->x());
+  }
 }
 
 TEST_F(GeneralItemsWindow, ItemIndexFollowsTheSelection) {

@@ -117,6 +117,46 @@ TEST_F(HelpWindows, LimitLinesStandAsWritten) {
   EXPECT_EQ(l.mid(54, 15), limits);
 }
 
+TEST_F(HelpWindows, SummaryMemoAsLaidOut) {
+  QPlainTextEdit* memo = Form_Sousa->Memo1;
+  EXPECT_EQ(memo->geometry(), QRect(16, 16, 785, 409));
+  EXPECT_EQ(memo->font().pixelSize(), 16);
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST_F(HelpWindows, VersionLabelsAsLaidOut) {
+  struct Place {
+    const char* start;  // how the label's text begins
+    int x, y, w;        // w 0: the item numbers, wide enough for the face in use
+  };
+  const Place places[] = {
+      {"プログラム名", 64, 55, 121},   {"ホルンダ2.0", 192, 55, 193},     {"（略称", 192, 94, 169},
+      {"バージョンNo.", 64, 191, 121}, {"Ver2.09", 191, 191, 81},         {"当ソフトは、", 453, 52, 347},
+      {"当ソフトが", 487, 176, 312},   {"１．", 455, 206, 0},             {"構造---", 487, 206, 312},
+      {"２．", 455, 231, 0},           {"用途---", 486, 235, 313},        {"３．", 455, 292, 0},
+      {"階数---", 486, 292, 178},      {"４．", 455, 323, 0},             {"規模---", 486, 323, 313},
+      {"５．", 455, 372, 0},           {"特殊な形状", 486, 372, 322},
+  };
+  const QList<QLabel*> labels = Form_Ver->findChildren<QLabel*>();
+  for (const Place& pl : places) {
+    SCOPED_TRACE(pl.start);
+    QLabel* found = nullptr;
+    for (QLabel* l : labels)
+      if (l->text().startsWith(QString::fromUtf8(pl.start))) found = l;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->pos(), QPoint(pl.x, pl.y));
+    if (pl.w) EXPECT_EQ(found->width(), pl.w);
+    EXPECT_EQ(found->font().pixelSize(), 16);
+  }
+  // The numbers stay clear of their texts.
+  for (QLabel* l : labels)
+    if (l->x() == 455) EXPECT_LE(l->x() + l->width(), 486) << l->text().toStdString();
+  auto* divider = Form_Ver->findChild<QFrame*>("Divider");
+  ASSERT_NE(divider, nullptr);
+  EXPECT_EQ(divider->geometry(), QRect(408, 48, 1, 364));
+}
+
 TEST_F(HelpWindows, VersionWindowShowsTheProgramAndItsScope) {
   ASSERT_TRUE(Form_Ver->isVisible());
   QStringList texts;
