@@ -185,13 +185,13 @@ QStringList CheckFloorArea1F(const QString& edit5, const QString& previous, Proj
 QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, const QString& previous6,
                                 ProjectData& p) {
   QStringList out;
-  // Both areas in turn; the check stops at the first that is no number. The
-  // lower floor's text is reported by its own check when it turns bad.
+  // Both areas in turn; nothing after the first that is no number is stored.
+  // The lower floor's text is reported by its own check when it turns bad, the
+  // upper floor's here, whatever the lower one holds.
   std::optional<double> area1F = ParseNumber(edit5);
-  if (!area1F) return out;
-  p.FloorArea[Floor1F] = *area1F;
+  if (area1F) p.FloorArea[Floor1F] = *area1F;
   std::optional<double> area2F = ReadChecked(edit6, previous6, kFloorArea2FError, out);
-  if (!area2F) return out;
+  if (!area1F || !area2F) return out;
   p.FloorArea[Floor2F] = *area2F;
   if (p.FloorArea[Floor1F] + p.FloorArea[Floor2F] >= 300)
     out << QStringLiteral("延べ床面積が300㎡を超えています！");

@@ -53,8 +53,8 @@ QStringList CheckStoreyHeight1F(const QString& edit19, const QString& previous,
 QStringList CheckFloorArea1F(const QString& edit5, const QString& previous,
                              ProjectData& p);  // Edit5 法定床面積 1F
 // Edit6 法定床面積 2F: stores both floor areas and checks their total. A lower
-// floor area that is no number stops the check quietly: its own check has
-// reported it.
+// floor area that is no number stores nothing and is not reported again: its
+// own check has told it.
 QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6,
                                 const QString& previous6, ProjectData& p);
 

@@ -216,6 +216,7 @@ const CheckCase kCheckCases[] = {
     {"total with 2F letters", Check::Total, 2, "x", "150", {"法定床面積・2階の入力が正しくありません！"}, 111},
     // The lower floor's letters are its own check's to report.
     {"total with 1F letters", Check::Total, 2, "150", "x", {}, 111},
+    {"total with 1F emptied, 2F letters", Check::Total, 2, "x", "", {"法定床面積・2階の入力が正しくありません！"}, 111},
 };
 
 TEST(GeneralItemsChangeChecks, WarnAndStoreAsTheTableSays) {
