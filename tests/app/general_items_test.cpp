@@ -451,6 +451,22 @@ TEST_F(GeneralItemsWindow, ItemIndexFollowsTheSelection) {
   EXPECT_EQ(TForm_Ippan::ItemIndex(list), 0);
 }
 
+TEST_F(GeneralItemsWindow, TheUserMovesAChoiceButNeverTakesItAway) {
+  QListWidget* list = Form_Ippan->ListBox2;
+  TForm_Ippan::SetItemIndex(list, 1);
+  auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 2);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 2);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(TForm_Ippan::ItemIndex(list), 1);
+  TForm_Ippan::SetItemIndex(list, 0);
+}
+
 TEST_F(GeneralItemsWindow, TypingRunsTheChecksOnEveryChange) {
   Project.StoreyCount = 2;
   QLineEdit* e = Form_Ippan->Edit18;
