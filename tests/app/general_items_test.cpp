@@ -404,11 +404,13 @@ TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(w->parentWidget(), Form_Ippan);
     EXPECT_EQ(w->pos(), QPoint(pl.x, pl.y));
     EXPECT_EQ(w->height(), pl.h ? pl.h : 23);
-    if (pl.w) EXPECT_EQ(w->width(), pl.w);
+    if (pl.w) {
+      EXPECT_EQ(w->width(), pl.w);
+    }
     EXPECT_EQ(w->font().pixelSize(), 15);
-    if (auto* list = qobject_cast<QListWidget*>(w))
-      for (int row = 0; row < list->count(); ++row)
-        EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 15) << row;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int row = 0; row < list->count(); ++row) EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 15) << row;
+    }
   }
   // The roof list shows its three items whole, the storey list its two.
   EXPECT_FALSE(Form_Ippan->ListBox2->verticalScrollBar()->isVisible());

@@ -146,12 +146,17 @@ TEST_F(HelpWindows, VersionLabelsAsLaidOut) {
       if (l->text().startsWith(QString::fromUtf8(pl.start))) found = l;
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->pos(), QPoint(pl.x, pl.y));
-    if (pl.w) EXPECT_EQ(found->width(), pl.w);
+    if (pl.w) {
+      EXPECT_EQ(found->width(), pl.w);
+    }
     EXPECT_EQ(found->font().pixelSize(), 16);
   }
   // The numbers stay clear of their texts.
-  for (QLabel* l : labels)
-    if (l->x() == 455) EXPECT_LE(l->x() + l->width(), 486) << l->text().toStdString();
+  for (QLabel* l : labels) {
+    if (l->x() == 455) {
+      EXPECT_LE(l->x() + l->width(), 486) << l->text().toStdString();
+    }
+  }
   auto* divider = Form_Ver->findChild<QFrame*>("Divider");
   ASSERT_NE(divider, nullptr);
   EXPECT_EQ(divider->geometry(), QRect(408, 48, 1, 364));
