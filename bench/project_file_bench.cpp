@@ -25,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "FullLists.h"
 #include "app/ProjectData.h"
 #include "app/ProjectFile.h"
 #include "app/ProjectImage.h"
@@ -39,36 +40,7 @@ std::unique_ptr<ProjectData> FullProject() {
   ResetProjectData(*p);
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> coord(32, 896);
-  auto fill = [&](auto& list) {
-    for (std::size_t r = 1; r < list.size(); ++r)
-      for (int f = 0; f < std::remove_cvref_t<decltype(list[r])>::FieldCount; ++f)
-        list[r].Field(f) = coord(rng);
-  };
-  for (int f = 0; f < 2; ++f) {
-    for (int d = 0; d < 2; ++d) {
-      fill(p->PlanWalls[f][d]);
-      fill(p->Openings[f][d]);
-      fill(p->PanelWalls[f][d]);
-      fill(p->PanelQuasiWalls[f][d]);
-      fill(p->Braces[f][d]);
-      fill(p->MudWalls[f][d]);
-      fill(p->FrameLines[f][d]);
-      p->PlanWallCount[f][d] = p->OpeningCount[f][d] = 100;
-      p->PanelWallCount[f][d] = p->PanelQuasiWallCount[f][d] = 100;
-      p->BraceCount[f][d] = p->MudWallCount[f][d] = 100;
-      p->FrameLineCount[f][d] = 50;
-    }
-    fill(p->Columns[f]);
-    fill(p->StructBlocks[f]);
-    fill(p->QuarterRects[f]);
-    fill(p->CentroidRects[f]);
-    p->ColumnCount[f] = 100;
-    p->StructBlockCount[f] = p->QuarterRectCount[f] = p->CentroidRectCount[f] = 20;
-    p->RoomNameCount[f] = 50;
-    for (int r = 1; r <= 50; ++r)
-      p->RoomNames[f][r] = {QString::number(coord(rng)), QString::number(coord(rng)),
-                            QStringLiteral("洋室%1～収納").arg(r)};
-  }
+  FillEveryList(*p, [&] { return coord(rng); }, QStringLiteral("洋室%1～収納"));
   for (int s = 0; s <= 120; ++s) p->GeneralItemsText[s] = QStringLiteral("0");
   p->GeneralItemsText[1] = QStringLiteral("山田　太郎");
   p->GeneralItemsText[3] = QStringLiteral("満杯邸新築工事");

@@ -11,6 +11,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "FullLists.h"
 #include "JkFixtures.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
@@ -51,36 +52,7 @@ std::unique_ptr<ProjectData> FullProject(unsigned seed) {
   auto p = NewProject();
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> coord(1, 900);
-  auto fill = [&](auto& list) {
-    for (std::size_t r = 1; r < list.size(); ++r)
-      for (int f = 0; f < std::remove_cvref_t<decltype(list[r])>::FieldCount; ++f)
-        list[r].Field(f) = coord(rng);
-  };
-  for (int f = 0; f < 2; ++f) {
-    for (int d = 0; d < 2; ++d) {
-      fill(p->PlanWalls[f][d]);
-      fill(p->Openings[f][d]);
-      fill(p->PanelWalls[f][d]);
-      fill(p->PanelQuasiWalls[f][d]);
-      fill(p->Braces[f][d]);
-      fill(p->MudWalls[f][d]);
-      fill(p->FrameLines[f][d]);
-      p->PlanWallCount[f][d] = p->OpeningCount[f][d] = 100;
-      p->PanelWallCount[f][d] = p->PanelQuasiWallCount[f][d] = 100;
-      p->BraceCount[f][d] = p->MudWallCount[f][d] = 100;
-      p->FrameLineCount[f][d] = 50;
-    }
-    fill(p->Columns[f]);
-    fill(p->StructBlocks[f]);
-    fill(p->QuarterRects[f]);
-    fill(p->CentroidRects[f]);
-    p->ColumnCount[f] = 100;
-    p->StructBlockCount[f] = p->QuarterRectCount[f] = p->CentroidRectCount[f] = 20;
-    p->RoomNameCount[f] = 50;
-    for (int r = 1; r <= 50; ++r)
-      p->RoomNames[f][r] = {QString::number(coord(rng)), QString::number(coord(rng)),
-                            QStringLiteral("部屋%1").arg(r)};
-  }
+  FillEveryList(*p, [&] { return coord(rng); }, QStringLiteral("部屋%1"));
   for (ReservedIntBlock& r : p->ReservedItems)
     for (int& v : r.Cells) v = coord(rng) - 450;
   for (int s = 1; s <= 112; ++s)
