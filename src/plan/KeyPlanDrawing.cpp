@@ -13,13 +13,9 @@ namespace {
 
 bool At200(int zoomPercent) { return zoomPercent == 200; }
 
-// Plan values far outside any plan (only a damaged project holds them) are
-// drawn as if they lay at a distance that no arithmetic below overflows; the
-// canvas does not paint there anyway.
-constexpr int kFarOff = 1 << 28;
-int Bounded(int v) { return std::clamp(v, -kFarOff, kFarOff); }
+int Bounded(int v) { return BoundedPlanValue(v); }
 
-int Map(int v, int zoomPercent) { return PlanToScreen(Bounded(v), zoomPercent); }
+int Map(int v, int zoomPercent) { return PlanToScreen(v, zoomPercent); }
 
 // Midpoint of an opening along its direction, an exact half going to the even neighbour.
 int Midpoint(int a, int b) {

@@ -22,7 +22,15 @@ int SnapPlanY(int y) { return SnapToLattice(y, 8, kSnapMaxY); }
 int SnapPlanXZoom200(int x) { return SnapToLattice(x, 16, kSnapMaxXZoom200); }
 int SnapPlanYZoom200(int y) { return SnapToLattice(y, 16, kSnapMaxYZoom200); }
 
-int PlanToScreen(int v, int zoomPercent) { return zoomPercent == 200 ? 2 * v - 32 : v; }
+int BoundedPlanValue(int v) {
+  constexpr int kFarOff = 1 << 28;
+  return std::clamp(v, -kFarOff, kFarOff);
+}
+
+int PlanToScreen(int v, int zoomPercent) {
+  v = BoundedPlanValue(v);
+  return zoomPercent == 200 ? 2 * v - 32 : v;
+}
 
 int Zoom200ToPlan(int s) { return (s - 32) / 2 + 32; }
 

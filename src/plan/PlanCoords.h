@@ -30,8 +30,13 @@ int SnapPlanY(int y);          // 100 %: multiples of 8 in 32..928
 int SnapPlanXZoom200(int x);   // 200 %: multiples of 16 in 32..1312
 int SnapPlanYZoom200(int y);   // 200 %: multiples of 16 in 32..1824
 
+// A plan value far outside any plan (only a damaged project holds one) is
+// taken as lying at a distance that no drawing arithmetic overflows; nothing is
+// painted there anyway. Values of real plans pass unchanged.
+int BoundedPlanValue(int v);
+
 // Plan value v shown at the zoom: v at 100 %, 2·v − 32 at 200 % (any zoom
-// other than 200 counts as 100).
+// other than 200 counts as 100); v bounded as above first.
 int PlanToScreen(int v, int zoomPercent);
 // A screen value of the 200 % view back to plan coordinates: (s − 32) / 2 + 32.
 int Zoom200ToPlan(int s);

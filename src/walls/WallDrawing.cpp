@@ -171,17 +171,34 @@ void DrawMudWallY(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y
 
 // --- Braces: strokes every 8 px across the line, a marker at the middle, the size ---
 
+// The strokes k = 1..n stand at start + sign·8k. Only those that can lie on a
+// paint box are drawn (a plan view is far less than 4096 px either way), so a
+// brace of a damaged project with far-off ends does not draw millions of
+// strokes that nobody sees. For the braces of a real plan all n are drawn.
+struct StrokeSpan {
+  int first, last;
+};
+StrokeSpan VisibleStrokes(int start, int sign, int n) {
+  constexpr long long kLo = -64, kHi = 4096;
+  const long long from = sign > 0 ? kLo - start : static_cast<long long>(start) - kHi;  // 8k >= from
+  const long long to = sign > 0 ? kHi - start : static_cast<long long>(start) - kLo;    // 8k <= to
+  auto floorDiv8 = [](long long v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); };
+  const long long first = std::max<long long>(1, -floorDiv8(-from));
+  const long long last = std::min<long long>(n, floorDiv8(to));
+  return {static_cast<int>(first), static_cast<int>(std::max(last, first - 1))};
+}
+
 void DrawBraceX(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind, int attr) {
   const Ends e = Mapped(p, x1, y1, x2, y2);
   const int cx = Round(e.x1 + std::abs(e.x1 - e.x2) / 2.0);
-  const int n = Round((e.x2 - e.x1 - 8) / 8.0);
+  const StrokeSpan strokes = VisibleStrokes(e.x1, +1, Round((e.x2 - e.x1 - 8) / 8.0));
   const BracePattern pattern = PatternOf(kind, attr);
   if (pattern != BracePattern::None) {
     c.SetSolidPen(clWhite, 2);
     if (pattern == BracePattern::First || pattern == BracePattern::Crossed)
-      for (int k = 1; k <= n; ++k) c.Line(e.x1 + 8 * k, e.y1 + 2, e.x1 + 8 * k + 4, e.y2 - 2);
+      for (int k = strokes.first; k <= strokes.last; ++k) c.Line(e.x1 + 8 * k, e.y1 + 2, e.x1 + 8 * k + 4, e.y2 - 2);
     if (pattern == BracePattern::Second || pattern == BracePattern::Crossed)
-      for (int k = 1; k <= n; ++k) c.Line(e.x1 + 8 * k, e.y1 - 2, e.x1 + 8 * k + 4, e.y2 + 2);
+      for (int k = strokes.first; k <= strokes.last; ++k) c.Line(e.x1 + 8 * k, e.y1 - 2, e.x1 + 8 * k + 4, e.y2 + 2);
     const int y = e.y1;
     switch (pattern) {
       case BracePattern::First:
@@ -202,14 +219,14 @@ void DrawBraceX(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2,
 void DrawBraceY(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind, int attr) {
   const Ends e = Mapped(p, x1, y1, x2, y2);
   const int cy = Round(e.y2 + std::abs(e.y1 - e.y2) / 2.0);
-  const int n = Round((e.y1 - e.y2 - 8) / 8.0);
+  const StrokeSpan strokes = VisibleStrokes(e.y1, -1, Round((e.y1 - e.y2 - 8) / 8.0));
   const BracePattern pattern = PatternOf(kind, attr);
   if (pattern != BracePattern::None) {
     c.SetSolidPen(clWhite, 2);
     if (pattern == BracePattern::First || pattern == BracePattern::Crossed)
-      for (int k = 1; k <= n; ++k) c.Line(e.x1 + 2, e.y1 - 8 * k, e.x2 - 2, e.y1 - 8 * k - 4);
+      for (int k = strokes.first; k <= strokes.last; ++k) c.Line(e.x1 + 2, e.y1 - 8 * k, e.x2 - 2, e.y1 - 8 * k - 4);
     if (pattern == BracePattern::Second || pattern == BracePattern::Crossed)
-      for (int k = 1; k <= n; ++k) c.Line(e.x1 - 2, e.y1 - 8 * k, e.x2 + 2, e.y1 - 8 * k - 4);
+      for (int k = strokes.first; k <= strokes.last; ++k) c.Line(e.x1 - 2, e.y1 - 8 * k, e.x2 + 2, e.y1 - 8 * k - 4);
     const int x = e.x1;
     switch (pattern) {
       case BracePattern::First:
