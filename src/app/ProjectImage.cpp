@@ -594,7 +594,7 @@ void BuildImageFromProject(ProjectData& p) {
   }
   const WallWindowState& w = p.WallWindow;
   for (int k = 1; k <= kWallComboCount; ++k)
-    g[static_cast<std::size_t>(WallImageSlotOfCombo(k))] = IntText(w.ComboIndex[k]);
+    g[static_cast<std::size_t>(WallImageSlotOfCombo(k))] = IntText(SavedComboIndex(w, k));
   for (int n : {5, 6, 16, 17}) g[static_cast<std::size_t>(WallImageSlotOfEdit(n))] = w.Edit(n);
   for (int n = 20; n <= kWallLastStoredEdit; ++n) {
     const QString& t = w.Edit(n);

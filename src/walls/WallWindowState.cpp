@@ -103,3 +103,14 @@ WallWindowState WallWindowDefaults() {
   }
   return s;
 }
+
+int SavedComboIndex(const WallWindowState& w, int k) {
+  if (k < 1 || k > kWallComboCount) return -1;
+  const int index = w.ComboIndex[static_cast<std::size_t>(k)];
+  if (index >= 0) return index;
+  const QString& shown = w.ComboText[static_cast<std::size_t>(k)];
+  if (shown.isEmpty()) return -1;
+  for (int i = 0; i < WallSpecItemCount(k); ++i)
+    if (WallSpecItemAt(k, i).Text == shown) return i;
+  return -1;
+}

@@ -37,6 +37,12 @@ struct WallWindowState {
 // The state the window has when it is created.
 WallWindowState WallWindowDefaults();
 
+// The index the project file keeps for ComboBox k: its selected item; with no
+// item selected, the item whose text the list shows exactly (a list the user
+// has not touched shows an item's text without selecting it), so that the
+// reopened list shows the same name; otherwise -1.
+int SavedComboIndex(const WallWindowState& w, int k);
+
 // True for the edit numbers kept in WallWindowState::EditText.
 bool IsWallStoredEdit(int n);
 

@@ -258,8 +258,11 @@ TEST(ProjectFileRoundTrip, FullProjectComesBackAndCyclesIdentically) {
   EXPECT_EQ(q.PlanWallCount, p->PlanWallCount);
   EXPECT_EQ(q.RoomNameCount, p->RoomNameCount);
   EXPECT_EQ(q.FrameLineCount, p->FrameLineCount);
-  // The lists come back by their choice; a list with none shows no text.
-  EXPECT_EQ(q.WallWindow.ComboIndex, p->WallWindow.ComboIndex);
+  // The lists come back by their choice. The full project's lists are as laid
+  // out: those showing an item's text with none picked come back with that item
+  // picked; ComboBox1's text names none of its items and comes back empty.
+  EXPECT_EQ(q.WallWindow.ComboIndex, (std::array<int, kWallComboCount + 1>{-1, -1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0}));
+  for (int k = 2; k <= kWallComboCount; ++k) EXPECT_EQ(q.WallWindow.ComboText[k], p->WallWindow.ComboText[k]) << k;
   EXPECT_EQ(q.WallWindow.EditText, p->WallWindow.EditText);
 
   BuildImageFromProject(*l.project);

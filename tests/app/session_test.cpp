@@ -377,17 +377,20 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
   EXPECT_EQ(Project.CurrentFileName, path);
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
   // The file keeps the item picked in a specification list, not the text it
-  // shows: a list with no item picked (one never touched since the start, or
-  // one holding a typed name) comes back with nothing picked and no text.
-  // Names of one's own go into the four name edits, which the file keeps.
+  // shows. A list never touched since the start shows its first item's text
+  // with nothing picked: it comes back with that item picked, the same text. A
+  // list holding a typed name comes back with nothing picked and no text; names
+  // of one's own go into the four name edits, which the file keeps.
   Entered entered = Entered::Take();
-  ASSERT_EQ(entered.wallWindow.ComboIndex[9], -1);
   DefinitionsShown definitionsBack = definitionsEntered;
-  for (int k = 1; k <= kWallComboCount; ++k)
-    if (entered.wallWindow.ComboIndex[k] == -1) {
-      entered.wallWindow.ComboText[k].clear();
-      definitionsBack.comboText[k - 1].clear();
-    }
+  for (int k : {2, 3, 4, 7, 8, 11, 12}) {
+    ASSERT_EQ(entered.wallWindow.ComboIndex[k], -1) << k;
+    entered.wallWindow.ComboIndex[k] = 0;
+    definitionsBack.comboIndex[k - 1] = 0;
+  }
+  ASSERT_EQ(entered.wallWindow.ComboIndex[9], -1);
+  entered.wallWindow.ComboText[9].clear();
+  definitionsBack.comboText[8].clear();
 
   // ---- 新規ファイル: the project is reset and the windows show it --------
   TestUi().Clear();

@@ -250,7 +250,7 @@ TEST_F(DefinitionsPageTest, ActivationKeepsTheSpecificationsPicked) {
 
   BuildProjectImage();
   EXPECT_EQ(Project.GeneralItemsText[35], "5");   // ComboBox1
-  EXPECT_EQ(Project.GeneralItemsText[37], "-1");  // ComboBox3
+  EXPECT_EQ(Project.GeneralItemsText[37], "0");   // ComboBox3, never picked: the item its text names
   EXPECT_EQ(Project.GeneralItemsText[42], "1");   // ComboBox8
   EXPECT_EQ(Project.GeneralItemsText[43], "-1");  // ComboBox9, a name of its own
   EXPECT_EQ(Project.GeneralItemsText[51], "0.0");  // Edit20
@@ -555,10 +555,15 @@ TEST_F(DefinitionsFileTest, NonDefaultDefinitionsGoThroughAFile) {
   W().RefreshDefinitionsFromState();
   Open(first);
   WallWindowState expected = entered;
-  // Only the index of a list is saved: a list with no item selected comes back
-  // with no text (ComboBox11 with the name typed into it among them).
-  for (int k = 1; k <= kWallComboCount; ++k)
-    if (expected.ComboIndex[k] < 0) expected.ComboText[k].clear();
+  // Only the index of a list is saved. The lists never touched show their
+  // first item's text and come back with that item picked; ComboBox11, with a
+  // name typed into it, comes back with no text.
+  for (int k : {2, 4, 7, 12}) {
+    ASSERT_EQ(expected.ComboIndex[k], -1) << k;
+    expected.ComboIndex[k] = 0;
+  }
+  ASSERT_EQ(expected.ComboIndex[11], -1);
+  expected.ComboText[11].clear();
   expected.Edit(64).clear();
   EXPECT_EQ(Project.WallWindow, expected);
   ExpectPageShowsState();

@@ -61,6 +61,38 @@ TEST(WallWindowState, SpecificationLists) {
   EXPECT_EQ(WallSpecItemCount(0), 0);
 }
 
+// The file keeps a list's index. A list with no item picked keeps the item its
+// text names, so that a new project's untouched lists come back showing what
+// they showed; a text that names no item (ComboBox1's start text differs from
+// its item 0 by two letters, a name typed in, an empty text) is kept as -1.
+TEST(WallWindowState, SavedIndexOfTheSpecificationLists) {
+  WallWindowState s = WallWindowDefaults();
+  const int saved[13] = {-1, -1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0};
+  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(SavedComboIndex(s, k), saved[k]) << "ComboBox" << k;
+
+  struct Case {
+    int combo, index;
+    const char* text;
+    int saved;
+  };
+  const Case cases[] = {
+      {4, 2, "耐力なし内装材", 2},          // picked
+      {4, -1, "自社仕様", -1},              // a name of one's own
+      {4, -1, "石膏ボード厚12.5大壁床勝", 1},  // typed, but an item's text
+      {3, -1, "", -1},                      // not ComboBox3's empty item
+      {1, -1, "構造用MDF N50@75", 0},
+      {0, -1, "構造用MDF N50@75", -1},
+      {13, -1, "構造用MDF N50@75", -1},
+  };
+  for (const Case& c : cases) {
+    if (c.combo >= 1 && c.combo <= kWallComboCount) {
+      s.ComboIndex[c.combo] = c.index;
+      s.ComboText[c.combo] = QString::fromUtf8(c.text);
+    }
+    EXPECT_EQ(SavedComboIndex(s, c.combo), c.saved) << c.combo << " " << c.text;
+  }
+}
+
 TEST(WallWindowState, ProjectResetLeavesTheDefinitionsAlone) {
   ProjectData p;
   EXPECT_EQ(p.WallWindow, WallWindowDefaults());
