@@ -11,12 +11,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "JkFixtures.h"
+#include "SavedWindows.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
 #include "app/ProjectImage.h"
@@ -68,10 +68,7 @@ class FileCommandsTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir.isValid());
-    // What the other tests find: put back afterwards.
-    savedProject = std::make_unique<ProjectData>(Project);
-    savedCaption = Form_Main->Caption();
-    savedInput = Form_Ippan->ReadInput();
+    savedWindows = std::make_unique<SavedWindows>();
     TestUi().Clear();
     NewProjectCommand();  // a known start: the new-project texts, no current file
     TestUi().Clear();
@@ -79,14 +76,7 @@ class FileCommandsTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_FALSE(TestUi().HasPendingAnswers());
     TestUi().Clear();
-    for (int k = 1; k <= 19; ++k) {
-      const QSignalBlocker quiet(Form_Ippan->EditAt(k));
-      Form_Ippan->EditAt(k)->setText(savedInput.Edit[k]);
-    }
-    for (int k = 1; k <= 6; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), savedInput.ListIndex[k]);
-    Form_Main->SetCaption(savedCaption);
-    Project = *savedProject;
-    Form_Wall->RefreshDefinitionsFromState();
+    savedWindows->Restore();
   }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -108,9 +98,7 @@ class FileCommandsTest : public ::testing::Test {
   void SetPlanName(const QString& name) { Form_Ippan->Edit3->setText(name); }
 
   QTemporaryDir dir;
-  std::unique_ptr<ProjectData> savedProject;
-  QString savedCaption;
-  GeneralItemsInput savedInput;
+  std::unique_ptr<SavedWindows> savedWindows;  // put back at the end
 };
 
 // --- 新規ファイル ---

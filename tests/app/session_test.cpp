@@ -17,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +25,7 @@
 #include <memory>
 
 #include "JkFixtures.h"
+#include "SavedWindows.h"
 #include "TestSupport.h"
 #include "app/ProjectData.h"
 #include "app/Unit_FileCommands.h"
@@ -174,10 +174,7 @@ class SessionTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir.isValid());
-    // What the other tests of this program find: put back afterwards.
-    savedProject = std::make_unique<ProjectData>(Project);
-    savedCaption = Form_Main->Caption();
-    savedInput = Form_Ippan->ReadInput();
+    savedWindows = std::make_unique<SavedWindows>();
     TestUi().Clear();
     TestUi().onModal = nullptr;
   }
@@ -187,21 +184,12 @@ class SessionTest : public ::testing::Test {
     TestUi().onModal = nullptr;
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     PickTab(Form_Wall->PageControl1, static_cast<int>(WallPage::Definitions));
-    for (int k = 1; k <= 19; ++k) {
-      const QSignalBlocker quiet(Form_Ippan->EditAt(k));
-      Form_Ippan->EditAt(k)->setText(savedInput.Edit[k]);
-    }
-    for (int k = 1; k <= 6; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), savedInput.ListIndex[k]);
-    Form_Main->SetCaption(savedCaption);
-    Project = *savedProject;
-    Form_Wall->RefreshDefinitionsFromState();
+    savedWindows->Restore();
     TestUi().Clear();
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<ProjectData> savedProject;
-  QString savedCaption;
-  GeneralItemsInput savedInput;
+  std::unique_ptr<SavedWindows> savedWindows;  // put back at the end
 };
 
 TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
