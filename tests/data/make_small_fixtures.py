@@ -10,27 +10,9 @@
 # The layout is worked out from the block shapes, independently of the program.
 import os
 
-SHAPES = []  # (rows, cols) of blocks 1..114
-def add(n, rows, cols):
-    SHAPES.extend([(rows, cols)] * n)
-add(2, 121, 1)        # 1, 2
-add(32, 101, 7)       # 3..34
-add(3, 101, 6)        # 35..37
-add(24, 21, 7)        # 38..61
-add(3, 101, 7)        # 62..64
-add(9, 21, 7)         # 65..73
-add(28, 51, 8)        # 74..101
-add(5, 101, 7)        # 102..106
-add(4, 51, 3)         # 107..110
-add(4, 101, 7)        # 111..114
-assert len(SHAPES) == 114
-
-FIRST = []
-_line = 1
-for rows, cols in SHAPES:
-    FIRST.append(_line)
-    _line += rows * cols
-assert _line - 1 == 50055
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from jk2_layout import SHAPES, FIRST  # noqa: E402
 
 
 class Project:
