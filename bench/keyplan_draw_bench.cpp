@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "plan/KeyPlanDrawing.h"
-#include "plan/QPainterCanvas.h"
+#include "draw/QPainterCanvas.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "FullLists.h"
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/ProjectImage.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/ProjectImage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <type_traits>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 template <class Draw>
 void FillEveryList(ProjectData& p, Draw&& coord, const QString& roomName) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/UiServices.h"
+#include "model/UiServices.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_Sousa.h"

@@ -6,9 +6,9 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/UiServices.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_ProjectForms.h"

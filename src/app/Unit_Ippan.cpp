@@ -9,9 +9,9 @@
 #include <QMdiSubWindow>
 #include <utility>
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
-#include "app/Unit_FormSupport.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Main.h"
 
 TForm_Ippan* Form_Ippan = nullptr;

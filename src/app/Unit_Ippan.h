@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/GeneralItems.h"
+#include "model/GeneralItems.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,9 +8,9 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Sousa.h"
 #include "app/Unit_Ver.h"

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "app/ProjectData.h"
-#include "app/ProjectImageWindows.h"
-#include "app/UiServices.h"
+#include "model/ProjectData.h"
+#include "file/ProjectImageWindows.h"
+#include "model/UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "walls/Unit_Wall.h"
 

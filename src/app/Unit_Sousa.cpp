@@ -4,7 +4,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Sousa* Form_Sousa = nullptr;
 

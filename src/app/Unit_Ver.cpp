@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <QShowEvent>
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Sousa.h"
 
 TForm_Ver* Form_Ver = nullptr;

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Main.h"
-#include "app/Unit_UiServices.h"
+#include "ui/Unit_UiServices.h"
 
 int ProgramMain(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #include "balance/Unit_Chokka.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Chokka* Form_Chokka = nullptr;
 

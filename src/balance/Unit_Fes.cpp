@@ -1,6 +1,6 @@
 #include "balance/Unit_Fes.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Fes* Form_Fes = nullptr;
 

@@ -1,6 +1,6 @@
 #include "calc/Unit_Calc.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Calc* Form_Calc = nullptr;
 

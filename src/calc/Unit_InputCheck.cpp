@@ -1,6 +1,6 @@
 #include "calc/Unit_InputCheck.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_InputCheck* Form_InputCheck = nullptr;
 

@@ -1,6 +1,6 @@
 #include "nvalue/Unit_Nchi.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Nchi* Form_Nchi = nullptr;
 

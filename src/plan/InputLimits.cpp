@@ -1,7 +1,7 @@
 #include "plan/InputLimits.h"
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
 
 PlacementLimit LimitFor(int newCount, int capacity) {
   if (newCount > capacity) return PlacementLimit::Exceeded;

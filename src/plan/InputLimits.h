@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
-#include "plan/Canvas.h"
-#include "plan/PlanCoords.h"
-#include "plan/PlanGrids.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "draw/Canvas.h"
+#include "draw/PlanCoords.h"
+#include "draw/PlanGrids.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 class Canvas;

@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
-#include "plan/Canvas.h"
-#include "plan/PlanCoords.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
+#include "draw/Canvas.h"
+#include "draw/PlanCoords.h"
 #include "plan/TwoPressInput.h"
 #include "plan/SegmentOverlap.h"
 

@@ -8,7 +8,7 @@
 
 #include <Qt>
 
-#include "app/Records.h"
+#include "model/Records.h"
 #include "plan/InputLimits.h"
 #include "plan/KeyPlanWindow.h"
 

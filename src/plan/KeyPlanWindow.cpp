@@ -5,7 +5,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 int KeyPlanPageCode(Floor floor) { return floor == Floor2F ? kKeyPlanPage2F : kKeyPlanPage1F; }
 

@@ -3,7 +3,7 @@
 // geometry of its plan views at each zoom, and what each input mode does to the
 // two lists beside the mode buttons.
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 

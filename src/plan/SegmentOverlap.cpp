@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
-#include "plan/PlanCoords.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
+#include "draw/PlanCoords.h"
 
 namespace {
 

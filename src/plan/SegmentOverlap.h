@@ -20,7 +20,7 @@
 #include <span>
 #include <vector>
 
-#include "app/Records.h"
+#include "model/Records.h"
 #include "plan/InputLimits.h"
 
 struct ProjectData;

@@ -1,6 +1,6 @@
 #include "plan/TwoPressInput.h"
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 void TakeFirstPoint(ProjectData& p, const SnappedPoint& s, int mouseX, int mouseY) {
   p.ClickX1 = s.PlanX;

@@ -2,7 +2,7 @@
 // The first press of an element entered by two presses (walls, openings,
 // rectangles): the pieces every plan editor shares.
 
-#include "plan/PlanCoords.h"
+#include "draw/PlanCoords.h"
 
 struct ProjectData;
 

@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/ProjectData.h"
-#include "app/Unit_FormSupport.h"
-#include "app/UiServices.h"
+#include "model/ProjectData.h"
+#include "ui/Unit_FormSupport.h"
+#include "model/UiServices.h"
 #include "plan/KeyPlanDrawing.h"
-#include "plan/PlanView.h"
+#include "draw/PlanView.h"
 
 TForm_Fuse* Form_Fuse = nullptr;
 

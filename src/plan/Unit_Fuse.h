@@ -8,7 +8,7 @@
 #include "plan/KeyPlanDrawing.h"
 #include "plan/KeyPlanInput.h"
 #include "plan/KeyPlanWindow.h"
-#include "plan/Unit_PlanBox.h"
+#include "ui/Unit_PlanBox.h"
 
 class QButtonGroup;
 class QLabel;

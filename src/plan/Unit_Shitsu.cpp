@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/ProjectData.h"
-#include "app/Unit_FormSupport.h"
+#include "model/ProjectData.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Shitsu* Form_Shitsu = nullptr;
 

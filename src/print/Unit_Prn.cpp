@@ -1,6 +1,6 @@
 #include "print/Unit_Prn.h"
 
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 TForm_Prn* Form_Prn = nullptr;
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 
 QuickTableRows QuickTable;
 

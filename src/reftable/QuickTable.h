@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "reftable/QuickTableData.h"
+#include "model/QuickTableData.h"
 
 struct ProjectData;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/ProjectData.h"
-#include "plan/Canvas.h"
-#include "plan/PlanCoords.h"
-#include "plan/PlanGrids.h"
+#include "model/ProjectData.h"
+#include "draw/Canvas.h"
+#include "draw/PlanCoords.h"
+#include "draw/PlanGrids.h"
 #include "walls/RectPlacement.h"
 #include "walls/WallUnderlays.h"
 

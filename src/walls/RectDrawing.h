@@ -14,7 +14,7 @@
 // font stay as they are); the structural blocks are always drawn at their
 // stored coordinates. The routines read the project and never write it.
 
-#include "app/Records.h"
+#include "model/Records.h"
 #include "walls/WallPages.h"
 
 struct ProjectData;

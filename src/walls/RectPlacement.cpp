@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
-#include "plan/PlanCoords.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
+#include "draw/PlanCoords.h"
 #include "plan/TwoPressInput.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <QString>
 #include <Qt>
 
-#include "app/Records.h"
+#include "model/Records.h"
 #include "plan/InputLimits.h"
 #include "walls/WallPages.h"
 

@@ -15,11 +15,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
-#include "app/Unit_FormSupport.h"
-#include "plan/Canvas.h"
-#include "plan/PlanView.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
+#include "ui/Unit_FormSupport.h"
+#include "draw/Canvas.h"
+#include "draw/PlanView.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
 #include "walls/WallDrawing.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "plan/Unit_PlanBox.h"
+#include "ui/Unit_PlanBox.h"
 #include "walls/WallPages.h"
 
 class QButtonGroup;

@@ -19,11 +19,11 @@
 #include <map>
 #include <utility>
 
-#include "app/ProjectData.h"
-#include "app/UiServices.h"
+#include "model/ProjectData.h"
+#include "model/UiServices.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallSpecs.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

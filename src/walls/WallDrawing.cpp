@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
-#include "plan/Canvas.h"
-#include "plan/PlanCoords.h"
-#include "plan/PlanGrids.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "draw/Canvas.h"
+#include "draw/PlanCoords.h"
+#include "draw/PlanGrids.h"
 #include "walls/WallUnderlays.h"
 
 namespace {

@@ -11,7 +11,7 @@
 // on the bearing-wall pages panel walls X, Y, mud walls X, Y, braces X, Y, and
 // on the quasi-wall pages quasi walls X, Y.
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 class Canvas;

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 
 int WallPageCode(WallPage page, Floor floor) {
   const int unit = floor == Floor2F ? 2 : 1;

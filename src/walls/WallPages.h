@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 

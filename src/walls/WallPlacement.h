@@ -18,7 +18,7 @@
 #include <QString>
 #include <Qt>
 
-#include "app/Records.h"
+#include "model/Records.h"
 #include "plan/InputLimits.h"
 #include "plan/SegmentOverlap.h"
 

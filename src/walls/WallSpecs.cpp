@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/GeneralItems.h"
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/GeneralItems.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 #include "walls/WallPages.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "app/ProjectData.h"
-#include "plan/Canvas.h"
-#include "plan/PlanCoords.h"
+#include "model/ProjectData.h"
+#include "draw/Canvas.h"
+#include "draw/PlanCoords.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 // decides); the rectangle pages always draw theirs, which draw nothing at a zoom
 // other than 100 %.
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 class Canvas;

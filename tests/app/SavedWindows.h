@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <memory>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "walls/Unit_Wall.h"

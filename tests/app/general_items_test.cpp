@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "app/GeneralItems.h"
-#include "app/ProjectData.h"
+#include "model/GeneralItems.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"

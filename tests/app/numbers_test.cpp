@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Numbers.h"
+#include "model/Numbers.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "FullLists.h"
 #include "JkFixtures.h"
 #include "TestSupport.h"
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/ProjectImage.h"
-#include "app/ProjectImageWindows.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/ProjectImage.h"
+#include "file/ProjectImageWindows.h"
 
 namespace {
 

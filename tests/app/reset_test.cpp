@@ -5,7 +5,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 namespace {
 

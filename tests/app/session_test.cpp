@@ -27,13 +27,13 @@
 #include "JkFixtures.h"
 #include "SavedWindows.h"
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "plan/Unit_Fuse.h"
 #include "walls/Unit_Wall.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

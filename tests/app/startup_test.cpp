@@ -11,7 +11,7 @@
 #include <QMenuBar>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_Sousa.h"

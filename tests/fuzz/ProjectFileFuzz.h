@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/ProjectImage.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/ProjectImage.h"
 
 namespace fuzz {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "plan/QPainterCanvas.h"
-#include "plan/RecordingCanvas.h"
+#include "draw/QPainterCanvas.h"
+#include "draw/RecordingCanvas.h"
 
 namespace {
 

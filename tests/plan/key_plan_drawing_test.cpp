@@ -5,11 +5,11 @@
 #include <array>
 #include <limits>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "plan/KeyPlanDrawing.h"
-#include "plan/PlanGrids.h"
-#include "plan/QPainterCanvas.h"
-#include "plan/RecordingCanvas.h"
+#include "draw/PlanGrids.h"
+#include "draw/QPainterCanvas.h"
+#include "draw/RecordingCanvas.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "OverlapCases.h"
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "plan/KeyPlanInput.h"
-#include "plan/RecordingCanvas.h"
+#include "draw/RecordingCanvas.h"
 #include "plan/SegmentOverlap.h"
 
 // Messages read as text in failure reports.

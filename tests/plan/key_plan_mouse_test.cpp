@@ -16,9 +16,9 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Main.h"
-#include "plan/Canvas.h"
+#include "draw/Canvas.h"
 #include "plan/Unit_Fuse.h"
 
 namespace {

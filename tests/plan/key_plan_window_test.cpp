@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "plan/KeyPlanWindow.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/PlanCoords.h"
+#include "draw/PlanCoords.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "app/ProjectData.h"
-#include "plan/PlanGrids.h"
-#include "plan/RecordingCanvas.h"
+#include "model/ProjectData.h"
+#include "draw/PlanGrids.h"
+#include "draw/RecordingCanvas.h"
 
 namespace {
 

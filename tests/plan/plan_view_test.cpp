@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/PlanView.h"
+#include "draw/PlanView.h"
 
 namespace {
 

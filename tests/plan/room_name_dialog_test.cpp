@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
-#include "app/Unit_UiServices.h"
+#include "model/ProjectData.h"
+#include "ui/Unit_UiServices.h"
 #include "plan/KeyPlanInput.h"
 #include "plan/Unit_Shitsu.h"
 

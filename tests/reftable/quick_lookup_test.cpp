@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "reftable/QuickTable.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <limits>
 
-#include "app/ProjectData.h"
-#include "plan/RecordingCanvas.h"
+#include "model/ProjectData.h"
+#include "draw/RecordingCanvas.h"
 #include "walls/RectDrawing.h"
 #include "walls/WallDrawing.h"
 #include "walls/WallPages.h"

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <memory>
 
-#include "app/ProjectData.h"
-#include "plan/PlanGrids.h"
-#include "plan/QPainterCanvas.h"
-#include "plan/RecordingCanvas.h"
+#include "model/ProjectData.h"
+#include "draw/PlanGrids.h"
+#include "draw/QPainterCanvas.h"
+#include "draw/RecordingCanvas.h"
 #include "walls/RectDrawing.h"
 #include "walls/RectPlacement.h"
 #include "walls/WallUnderlays.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Main.h"
 #include "walls/RectPlacement.h"
 #include "walls/Unit_Wall.h"

@@ -20,14 +20,14 @@
 
 #include "app/JkFixtures.h"
 #include "TestSupport.h"
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/ProjectImage.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/ProjectImage.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_ProjectForms.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallSpecs.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 static void PrintTo(const QStringList& l, std::ostream* os) {

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/ProjectData.h"
-#include "plan/PlanGrids.h"
-#include "plan/RecordingCanvas.h"
+#include "model/ProjectData.h"
+#include "draw/PlanGrids.h"
+#include "draw/RecordingCanvas.h"
 #include "walls/WallDrawing.h"
 #include "walls/WallUnderlays.h"
 

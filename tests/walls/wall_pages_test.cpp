@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "walls/WallPages.h"
 
 namespace {

@@ -22,9 +22,9 @@
 
 #include "OverlapCases.h"
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Main.h"
-#include "plan/RecordingCanvas.h"
+#include "draw/RecordingCanvas.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallPlacement.h"
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/ProjectData.h"
-#include "app/ProjectFile.h"
-#include "app/ProjectImage.h"
-#include "app/ProjectImageWindows.h"
+#include "model/ProjectData.h"
+#include "file/ProjectFile.h"
+#include "model/ProjectImage.h"
+#include "file/ProjectImageWindows.h"
 #include "walls/WallPages.h"
 #include "walls/WallSpecs.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 static void PrintTo(const QStringList& l, std::ostream* os) {

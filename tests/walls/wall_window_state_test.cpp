@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProjectData.h"
-#include "walls/WallWindowState.h"
+#include "model/ProjectData.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <QWheelEvent>
 
 #include "TestSupport.h"
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 #include "app/Unit_Main.h"
 #include "walls/Unit_Wall.h"
 

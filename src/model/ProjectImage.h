@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Records.h"
+#include "model/Records.h"
 
 struct ProjectData;
 struct WallWindowState;

@@ -1,4 +1,4 @@
-#include "plan/PlanCoords.h"
+#include "draw/PlanCoords.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "plan/Canvas.h"
+#include "draw/Canvas.h"
 
 class QPainterCanvas : public Canvas {
  public:

@@ -1,4 +1,4 @@
-#include "app/UiServices.h"
+#include "model/UiServices.h"
 
 #include <cstdio>
 #include <cstdlib>

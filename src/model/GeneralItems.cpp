@@ -1,10 +1,10 @@
-#include "app/GeneralItems.h"
+#include "model/GeneralItems.h"
 
 #include <QRegularExpression>
 #include <optional>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "app/FloorDir.h"
+#include "model/FloorDir.h"
 
 struct NValueResults {
   // NValueElementsX_1F ... : [1..100] records of eleven reals (fields 0..10 here).

@@ -1,9 +1,9 @@
-#include "app/ProjectImageWindows.h"
+#include "file/ProjectImageWindows.h"
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 #include "walls/WallSpecs.h"
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ProjectFile.h"
+#include "file/ProjectFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 namespace {
 

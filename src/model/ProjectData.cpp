@@ -1,4 +1,4 @@
-#include "app/ProjectData.h"
+#include "model/ProjectData.h"
 
 #include <algorithm>
 

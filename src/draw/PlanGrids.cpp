@@ -1,9 +1,9 @@
-#include "plan/PlanGrids.h"
+#include "draw/PlanGrids.h"
 
 #include <QString>
 
-#include "app/ProjectData.h"
-#include "plan/Canvas.h"
+#include "model/ProjectData.h"
+#include "draw/Canvas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ProjectImage.h"
+#include "model/ProjectImage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/Numbers.h"
-#include "app/ProjectData.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Unit_UiServices.h"
+#include "ui/Unit_UiServices.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "walls/WallWindowState.h"
+#include "model/WallWindowState.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plan/Unit_PlanBox.h"
+#include "ui/Unit_PlanBox.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/Unit_FormSupport.h"
-#include "plan/QPainterCanvas.h"
+#include "ui/Unit_FormSupport.h"
+#include "draw/QPainterCanvas.h"
 
 // ---------------------------------------------------------------------------
 // TPaintBox

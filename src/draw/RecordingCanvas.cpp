@@ -1,4 +1,4 @@
-#include "plan/RecordingCanvas.h"
+#include "draw/RecordingCanvas.h"
 
 CanvasCall& RecordingCanvas::Add(CanvasOp op, int x1, int y1, int x2, int y2) {
   CanvasCall c;

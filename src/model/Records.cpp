@@ -1,4 +1,4 @@
-#include "app/Records.h"
+#include "model/Records.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real user-interface services: Qt's message boxes and dialogs.
 
-#include "app/UiServices.h"
+#include "model/UiServices.h"
 
 class QPrinter;
 

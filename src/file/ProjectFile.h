@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/ProjectImage.h"
+#include "model/ProjectImage.h"
 
 struct ProjectData;
 

@@ -10,15 +10,15 @@
 #include <array>
 #include <vector>
 
-#include "app/FloorDir.h"
-#include "app/ProjectImage.h"
-#include "app/Records.h"
-#include "balance/BalanceData.h"
-#include "calc/CalcData.h"
-#include "nvalue/NValueData.h"
-#include "print/PrintData.h"
-#include "reftable/QuickTableData.h"
-#include "walls/WallWindowState.h"
+#include "model/FloorDir.h"
+#include "model/ProjectImage.h"
+#include "model/Records.h"
+#include "model/BalanceData.h"
+#include "model/CalcData.h"
+#include "model/NValueData.h"
+#include "model/PrintData.h"
+#include "model/QuickTableData.h"
+#include "model/WallWindowState.h"
 
 // A block of the project file that belongs to no input or calculation: its
 // integers are only loaded, saved and cleared.

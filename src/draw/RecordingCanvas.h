@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "plan/Canvas.h"
+#include "draw/Canvas.h"
 
 enum class CanvasOp { Line, Rectangle, Ellipse, Polygon, Pixel, Text };
 

@@ -1,4 +1,4 @@
-#include "plan/QPainterCanvas.h"
+#include "draw/QPainterCanvas.h"
 
 #include <QHash>
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/FloorDir.h"
+#include "model/FloorDir.h"
 
 // A direct-below line piece: along X (X1, Y, X2, Flag), along Y (X, Y1, Y2, Flag).
 struct DirectBelowSegment {

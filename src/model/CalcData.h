@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "app/FloorDir.h"
-#include "app/Records.h"
+#include "model/FloorDir.h"
+#include "model/Records.h"
 
 // Grid-line tables: X lines over slots 1..112 (floor total in 110),
 // Y lines over slots 1..80 (floor total in 78).

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "app/GeneralItems.h"
+#include "model/GeneralItems.h"
 
 struct ProjectData;
 struct WallWindowState;

@@ -1,4 +1,4 @@
-#include "app/Unit_FormSupport.h"
+#include "ui/Unit_FormSupport.h"
 
 #include <QApplication>
 #include <QPalette>

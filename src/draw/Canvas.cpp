@@ -1,4 +1,4 @@
-#include "plan/Canvas.h"
+#include "draw/Canvas.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "plan/PlanView.h"
+#include "draw/PlanView.h"
 
 WheelScroll PlanWheelStep(int wheelDelta, int zoomPercent, int middleClickCount) {
   WheelScroll s;
