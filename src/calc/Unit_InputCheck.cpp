@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include "model/ProjectData.h"
 #include "ui/Unit_FormSupport.h"
@@ -29,6 +30,35 @@ class WrappedButton : public QPushButton {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+// A word-wrapped label whose lines follow each other at the font's pixel
+// height, so that two lines fit the label's 24 px as the window draws them.
+class WrappedLabel : public QLabel {
+ public:
+  WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal step = std::max(1, font().pixelSize());
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width());
+      line.setPosition(QPointF(0, y));
+      y += step;
+    }
+    layout.endLayout();
+    // Lines start where the glyphs' tops meet the label's top.
+    const qreal lift = layout.lineCount() > 0 ? layout.lineAt(0).ascent() - step * 0.9 : 0;
+    layout.draw(&painter, QPointF(0, -lift));
   }
 };
 
@@ -59,11 +89,9 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   Memo1->setPlainText(QStringLiteral("Memo1"));
 
   Button1 = MakeButton(this, "Button1", QStringLiteral("壁量･四分割･柱径計算"), {434, 17, 101, 48}, true);
-  Label1 = new QLabel(QStringLiteral("まず壁量計算をします"), this);
+  Label1 = new WrappedLabel(QStringLiteral("まず壁量計算をします"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(440, 69, 90, 24);
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Button3 = MakeButton(this, "Button3", QStringLiteral(" Ｎ値　計算"), {434, 103, 101, 27});
   Button4 = MakeButton(this, "Button4", QStringLiteral("偏心率計算"), {434, 134, 101, 27});
   Button5 = MakeButton(this, "Button5", QStringLiteral("直下率計算"), {434, 164, 101, 27});
