@@ -145,9 +145,13 @@ TEST_F(InputCheckWindowTest, MultiplierNotInTenthsRefusesTheRequestAndChangesNot
 
 TEST_F(InputCheckWindowTest, SaveAfterCheckKeepsSortedListsAndOpeningFields) {
   const QString path = Open(QStringLiteral("two-storey-l-shape"));
+  const auto opened = std::make_unique<ProjectData>(Project);
   Form_Main->N6->trigger();
   Form_InputCheck->hide();
   const auto checked = std::make_unique<ProjectData>(Project);
+  // The file holds lists out of line order and openings without their fields.
+  ASSERT_NE(opened->PanelWalls, checked->PanelWalls);
+  ASSERT_NE(opened->Openings, checked->Openings);
   Form_Main->N13->trigger();  // 上書保存 to the opened file
   EXPECT_TRUE(TestUi().Messages().isEmpty());
 
