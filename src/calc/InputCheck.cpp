@@ -280,8 +280,8 @@ InputCheckResult CheckInput(ProjectData& p, const GeneralItemsInput& generalItem
     out.ButtonEnabled[6] = true;
     if (run && p.StoreyCount == 1) out.ButtonEnabled[5] = false;
   }
-  p.Calc.DirectBelowBlocked = c.db;
-  p.Calc.WallCalcBlocked = c.wc;
+  out.DirectBelowBlocked = p.Calc.DirectBelowBlocked = c.db;
+  out.WallCalcBlocked = p.Calc.WallCalcBlocked = c.wc;
   return out;
 }
 

@@ -21,6 +21,9 @@ struct InputCheckResult {
   // Enabled state of Button1, Button3, Button4, Button5, Button6 by number;
   // empty where the check leaves the button as it is.
   std::array<std::optional<bool>, 7> ButtonEnabled{};
+  // The blocking flags at the end of the check (kept in the project as well).
+  int DirectBelowBlocked = 0;
+  int WallCalcBlocked = 0;
 };
 
 // The check itself: builds the project image from the project and the general

@@ -199,6 +199,8 @@ TEST_P(AcceptanceCase, CheckRequestGivesTheWorkedResults) {
   EXPECT_EQ(h.result.Check.Lines, memo);
   EXPECT_EQ(p.Calc.DirectBelowBlocked, check["DirectBelowBlocked"].toInt());
   EXPECT_EQ(p.Calc.WallCalcBlocked, check["WallCalcBlocked"].toInt());
+  EXPECT_EQ(h.result.Check.DirectBelowBlocked, p.Calc.DirectBelowBlocked);
+  EXPECT_EQ(h.result.Check.WallCalcBlocked, p.Calc.WallCalcBlocked);
   const QJsonObject buttons = check["buttons"].toObject();
   for (int b : {1, 3, 4, 5, 6}) {
     const auto& state = h.result.Check.ButtonEnabled[static_cast<std::size_t>(b)];
