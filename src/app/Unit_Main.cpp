@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "model/ProjectData.h"
+#include "model/UiServices.h"
 #include "app/Unit_FileCommands.h"
 #include "ui/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
@@ -167,8 +168,22 @@ void TForm_Main::N113Click() {}
 void TForm_Main::N114Click() {}
 void TForm_Main::N115Click() {}
 
-// Input check and calculations.
-void TForm_Main::N6Click() {}
+// Input check and calculations: the check request. A kind multiplier that is
+// no whole number of tenths refuses it before any table changes.
+void TForm_Main::N6Click() {
+  Project.ZoomPercent = 100;
+  Project.CheckKeyPlanFlag = 1;
+  Project.CheckWallPlanFlag = 1;
+  ApplyGeneralItems();
+  const CheckRequestResult request =
+      RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
+  if (!request.Refusal.isEmpty()) {
+    Ui().ShowMessage(request.Refusal);
+    return;
+  }
+  Form_InputCheck->ShowCheckResult(request.Check);
+  ShowForm(Form_InputCheck);
+}
 
 void TForm_Main::N19Click() { close(); }
 
@@ -241,6 +256,10 @@ void CreateApplicationWindows() {
   };
 
   Form_InputCheck = new TForm_InputCheck(Form_Main);
+  Form_InputCheck->ShowInputWindow = [](TForm_InputCheck::InputWindow w) {
+    ShowFormMaximized(w == TForm_InputCheck::InputWindow::KeyPlan ? static_cast<QWidget*>(Form_Fuse)
+                                                                   : static_cast<QWidget*>(Form_Wall));
+  };
   separate(Form_InputCheck);
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);

@@ -1,14 +1,158 @@
 #include "calc/Unit_InputCheck.h"
 
+#include <QLabel>
+#include <algorithm>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+
+#include "model/ProjectData.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_InputCheck* Form_InputCheck = nullptr;
+
+namespace {
+
+// A push button whose caption breaks into lines to fit its width.
+class WrappedButton : public QPushButton {
+ public:
+  WrappedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+// A word-wrapped label whose lines follow each other at the font's pixel
+// height, so that two lines fit the label's 24 px as the window draws them.
+class WrappedLabel : public QLabel {
+ public:
+  WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal step = std::max(1, font().pixelSize());
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width());
+      line.setPosition(QPointF(0, y));
+      y += step;
+    }
+    layout.endLayout();
+    // Lines start where the glyphs' tops meet the label's top.
+    const qreal lift = layout.lineCount() > 0 ? layout.lineAt(0).ascent() - step * 0.9 : 0;
+    layout.draw(&painter, QPointF(0, -lift));
+  }
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        bool wrapped = false) {
+  QPushButton* b = wrapped ? new WrappedButton(caption, parent) : new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(geometry);
+  return b;
+}
+
+}  // namespace
 
 TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_InputCheck"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("入力チェック"));
   SetFormColour(this, kSilver);
+  setFont(WindowFont(12));
   resize(554, 276);
   move(248, 462);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(16, 16, 401, 253);
+  Memo1->setFont(WindowFont(13));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setPlainText(QStringLiteral("Memo1"));
+
+  Button1 = MakeButton(this, "Button1", QStringLiteral("壁量･四分割･柱径計算"), {434, 17, 101, 48}, true);
+  Label1 = new WrappedLabel(QStringLiteral("まず壁量計算をします"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(440, 69, 90, 24);
+  Button3 = MakeButton(this, "Button3", QStringLiteral(" Ｎ値　計算"), {434, 103, 101, 27});
+  Button4 = MakeButton(this, "Button4", QStringLiteral("偏心率計算"), {434, 134, 101, 27});
+  Button5 = MakeButton(this, "Button5", QStringLiteral("直下率計算"), {434, 164, 101, 27});
+  Button6 = MakeButton(this, "Button6", QStringLiteral("戻る"), {434, 235, 101, 27});
+  setTabOrder(Memo1, Button1);
+  setTabOrder(Button1, Button3);
+  setTabOrder(Button3, Button4);
+  setTabOrder(Button4, Button5);
+  setTabOrder(Button5, Button6);
+  connect(Button6, &QPushButton::clicked, this, &TForm_InputCheck::Button6Click);
+}
+
+void TForm_InputCheck::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The memo keeps its left, top and bottom margins.
+  Memo1->resize(Memo1->width(), std::max(0, height() - 16 - 7));
+}
+
+QPushButton* TForm_InputCheck::ButtonAt(int number) const {
+  switch (number) {
+    case 1:
+      return Button1;
+    case 3:
+      return Button3;
+    case 4:
+      return Button4;
+    case 5:
+      return Button5;
+    case 6:
+      return Button6;
+    default:
+      return nullptr;
+  }
+}
+
+void TForm_InputCheck::ShowCheckResult(const InputCheckResult& result) {
+  Memo1->clear();
+  if (result.SetMemoFont) {
+    QFont font(QStringLiteral("MS Pゴシック"));
+    font.setPointSize(11);
+    Memo1->setFont(font);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(palette);
+  }
+  for (const QString& line : result.Lines) Memo1->appendPlainText(line);
+  for (int b : {1, 3, 4, 5, 6})
+    if (const auto& state = result.ButtonEnabled[static_cast<std::size_t>(b)]) ButtonAt(b)->setEnabled(*state);
+}
+
+QStringList TForm_InputCheck::MemoLines() const {
+  const QString text = Memo1->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TForm_InputCheck::Button6Click() {
+  if (Project.CheckKeyPlanFlag != 1) return;
+  hide();
+  if (ShowInputWindow) ShowInputWindow(InputWindow::KeyPlan);
+  if (Project.CheckWallPlanFlag == 1) {
+    hide();
+    if (ShowInputWindow) ShowInputWindow(InputWindow::BearingWalls);
+  }
 }

@@ -1,12 +1,51 @@
 #pragma once
+// The input-check window (入力チェック): the findings of the check in Memo1 and
+// the buttons that start the calculations or go back to the input windows.
 
 #include <QWidget>
+#include <functional>
+
+#include "calc/InputCheck.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 class TForm_InputCheck : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm_InputCheck(QWidget* parent = nullptr);
+
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* Button1 = nullptr;  // 壁量･四分割･柱径計算
+  QLabel* Label1 = nullptr;
+  QPushButton* Button3 = nullptr;  // Ｎ値　計算
+  QPushButton* Button4 = nullptr;  // 偏心率計算
+  QPushButton* Button5 = nullptr;  // 直下率計算
+  QPushButton* Button6 = nullptr;  // 戻る
+
+  // Button1, Button3 .. Button6 by number; nullptr for another number.
+  QPushButton* ButtonAt(int number) const;
+
+  // Shows the findings of a check: they replace the memo's lines, the memo
+  // takes the check's font where the check sets it, and the buttons the
+  // states the check decided.
+  void ShowCheckResult(const InputCheckResult& result);
+
+  // The memo's lines.
+  QStringList MemoLines() const;
+
+  // Which input window 戻る brings back. The program sets ShowInputWindow at
+  // start: it shows the window maximized and runs its activation.
+  enum class InputWindow { KeyPlan, BearingWalls };
+  std::function<void(InputWindow)> ShowInputWindow;
+
+ public slots:
+  void Button6Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 extern TForm_InputCheck* Form_InputCheck;

@@ -66,6 +66,15 @@ QString FormatFixed(double value, int decimals) {
   return QString::fromStdString(out);
 }
 
+QString FormatGeneral(double value) {
+  if (!std::isfinite(value)) return QString::number(value);
+  if (value == 0) return QStringLiteral("0");
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  if (ec != std::errc()) return QString::number(value);
+  return QString::fromLatin1(buf, static_cast<int>(end - buf));
+}
+
 double RoundFixed(double value, int decimals) {
   return ParseNumber(FormatFixed(value, decimals)).value_or(0.0);
 }

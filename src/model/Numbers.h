@@ -12,6 +12,11 @@ QString FormatFixed(double value, int decimals);
 // The value rounded as FormatFixed writes it, read back.
 double RoundFixed(double value, int decimals);
 
+// The general decimal form: the shortest text that gives the value within 15
+// significant digits ("3", "2.5", "3.25", "24.5"); an exponent only where the
+// value is very large or very small ("1e+21").
+QString FormatGeneral(double value);
+
 // Reads a decimal number; leading and trailing blanks are allowed, nothing else.
 std::optional<double> ParseNumber(const QString& text);
 // Reads a whole number (optional sign, digits, blanks around).

@@ -20,6 +20,18 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroInDecimal) {
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.v, c.decimals), c.text) << c.v;
 }
 
+TEST(FormatGeneral, ShortestTextWithinFifteenDigits) {
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {
+      {3, "3"},         {2.5, "2.5"},     {3.25, "3.25"},   {0.75, "0.75"},  {-1.5, "-1.5"},
+      {0, "0"},         {-0.0, "0"},      {2.45 * 10, "24.5"}, {0.3 * 10, "3"}, {0.1 + 0.2, "0.3"},
+      {27, "27"},       {1e21, "1e+21"},  {123456789012345.0, "123456789012345"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << c.v;
+}
+
 TEST(ParseNumber, AcceptsPlainDecimalsOnly) {
   EXPECT_EQ(ParseNumber("2.5"), 2.5);
   EXPECT_EQ(ParseNumber(" -3 "), -3.0);

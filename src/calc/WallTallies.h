@@ -1,0 +1,30 @@
+#pragma once
+// The wall tallies: per floor, wall class and direction, the length of every
+// multiplier kind on every input-grid line, the wall quantity of every line
+// (length x multiplier) and the floor total. They only compute; the plan pages
+// draw what they leave in the per-line and kind tables.
+//
+// Named per floor, class and direction: TallyBearingWallsX_1F,
+// TallyBearingWallsY_1F, TallyQuasiWallsX_1F, TallyQuasiWallsY_1F and their
+// _2F twins.
+
+#include "model/Records.h"
+
+struct ProjectData;
+
+enum class WallClass { Bearing, Quasi };
+
+// Length in metres of a wall of `pixels` on the given module (910, 940, 985,
+// 1000 mm); 0 for any other module.
+double WallLengthMetres(int pixels, int gridModule);
+
+void TallyWalls(ProjectData& p, Floor f, WallClass c, Dir d);
+
+void TallyBearingWallsX_1F(ProjectData& p);
+void TallyBearingWallsY_1F(ProjectData& p);
+void TallyQuasiWallsX_1F(ProjectData& p);
+void TallyQuasiWallsY_1F(ProjectData& p);
+void TallyBearingWallsX_2F(ProjectData& p);
+void TallyBearingWallsY_2F(ProjectData& p);
+void TallyQuasiWallsX_2F(ProjectData& p);
+void TallyQuasiWallsY_2F(ProjectData& p);

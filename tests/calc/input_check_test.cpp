@@ -1,0 +1,210 @@
+// A check request on small houses writes exactly the findings, closing lines and button states their input
+// calls for, warnings never lifting another finding's block; core only.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CalcFixtures.h"
+#include "calc/InputCheck.h"
+
+namespace {
+
+using Buttons = std::array<bool, 5>;  // Button1, 3, 4, 5, 6
+
+// A house whose every floor has key-plan walls, bearing walls ending on
+// columns and quasi-bearing walls in both directions, and its rectangles.
+std::unique_ptr<ProjectData> CompleteHouse(int storeys) {
+  auto p = CalcProject(storeys);
+  for (Floor f : {Floor1F, Floor2F}) {
+    if (f == Floor2F && storeys == 1) continue;
+    for (Dir d : {DirX, DirY}) {
+      PlanBuilder b{*p, f, d};
+      p->PlanWallCount[f][d] = 1;
+      b.Panel(d == DirX ? 896 : 64, 64, 128, 1);
+      b.Quasi(d == DirX ? 832 : 128, 64, 128, 1, 100);
+    }
+    // Columns on the ends of both directions' walls.
+    for (const auto& [x, y] : {std::pair{64, 896}, {128, 896}, {64, 864}, {64, 800}}) {
+      const int n = ++p->ColumnCount[f];
+      p->Columns[f][static_cast<std::size_t>(n)] = PlanColumn{x, y, 2, 0, 0, 0};
+    }
+    p->QuarterRectCount[f] = 1;
+    p->CentroidRectCount[f] = 1;
+  }
+  return p;
+}
+
+GeneralItemsInput Items(int storeys) {
+  GeneralItemsInput in;
+  in.Edit[3] = QStringLiteral("S邸");
+  in.Edit[7] = QStringLiteral("30.5");
+  in.Edit[8] = QStringLiteral("0.0");  // a floor area typed as 0.0 counts as given
+  in.ListIndex[1] = storeys - 1;       // none chosen for 0
+  return in;
+}
+
+struct CheckCase {
+  const char* name;
+  int storeys;
+  std::function<void(ProjectData&)> change;
+  QStringList lines;
+  Buttons buttons;
+};
+
+const QString kShow = QStringLiteral("壁量・四分割法・柱小径計算結果を表示します！");
+const QString kStop = QStringLiteral("壁量・四分割法・柱小径計算結果を中止します！");
+const QString kStopDirectBelow = QStringLiteral("直下率計算結果を中止します！");
+
+void AddFiveKinds1FX(ProjectData& p) {
+  PlanBuilder b{p, Floor1F, DirX};
+  const int kinds[][2] = {{2, 0}, {3, 0}, {1, 1}, {2, 1}};  // panels 2.5, 1.6; braces 3.0, 2.0
+  int line = 768;
+  for (const auto& k : kinds) {
+    if (k[1] == 0)
+      b.Panel(line, 64, 128, k[0]);
+    else
+      b.Brace(line, 64, 128, k[0], 1);
+    b.Column(line, 64);
+    b.Column(line, 128);
+    line -= 32;
+  }
+}
+
+const std::vector<CheckCase>& CheckCases() {
+  static const std::vector<CheckCase> cases = {
+      {"one storey complete", 1, [](ProjectData&) {},
+       {QStringLiteral("平屋建では直下率計算書は不要"), kShow}, {true, true, true, false, true}},
+      {"two storeys complete", 2, [](ProjectData&) {}, {kShow}, {true, true, true, true, true}},
+      {"no storey count stops the calculations", 0, [](ProjectData&) {},
+       {QStringLiteral("階数の入力がありません"), kStop}, {false, false, false, false, true}},
+      {"a 1F opening off a column is listed twice", 2,
+       [](ProjectData& p) {
+         PlanBuilder b{p, Floor1F, DirX};
+         b.Opening(896, 128, 192);  // first end on the wall's column, second on none
+       },
+       {QStringLiteral("1階　Y0通 X2を始点とするX方向開口が柱に接続していません！"),
+        QStringLiteral("1階　Y0通 X2を始点とするX方向開口が柱に接続していません！"), kStopDirectBelow, kStop},
+       {false, false, false, false, true}},
+      {"more than four kinds warn but do not lift the opening's block", 2,
+       [](ProjectData& p) {
+         PlanBuilder(p, Floor1F, DirX).Opening(896, 128, 192);
+         AddFiveKinds1FX(p);
+       },
+       {QStringLiteral("1階　Y0通 X2を始点とするX方向開口が柱に接続していません！"),
+        QStringLiteral("1階　Y0通 X2を始点とするX方向開口が柱に接続していません！"),
+        QStringLiteral("1階X方向の壁倍率が4種を超えています。4種以内とします！"),
+        QStringLiteral("X方向1階の耐力壁種別数が4種を超えています。しかし、"), kStopDirectBelow, kStop},
+       {false, false, false, false, true}},
+      {"missing quasi walls warn but do not lift the key plan's block", 2,
+       [](ProjectData& p) {
+         p.PlanWallCount[Floor2F][DirX] = 0;
+         p.PanelQuasiWallCount[Floor1F][DirX] = 0;
+       },
+       {QStringLiteral("２階X方向壁の入力が不十分です"), QStringLiteral("１階X方向準耐力壁等の入力が不十分です。しかし"),
+        kStopDirectBelow, kShow},
+       {true, true, true, true, true}},
+      {"an opening over a wall blocks only the direct-below calculation", 2,
+       [](ProjectData& p) { PlanBuilder(p, Floor2F, DirY).Opening(64, 64, 128); },
+       {QStringLiteral("2階　X0通 Y1を始点とするY方向開口が壁と重複しています！"), kStopDirectBelow, kShow},
+       {true, true, true, true, true}},
+      {"direct-below ratios at their bounds give no line", 2,
+       [](ProjectData& p) {
+         p.Balance.WallDirectBelowRatio = 0.6;
+         p.Balance.ColumnDirectBelowRatio = 0.5;
+       },
+       {kShow}, {true, true, true, true, true}},
+      {"direct-below ratios inside their bounds warn", 2,
+       [](ProjectData& p) {
+         p.Balance.WallDirectBelowRatio = 0.59;
+         p.Balance.ColumnDirectBelowRatio = 0.49;
+       },
+       {QStringLiteral("壁直下率が60%未満です。プラン修正が必要です。しかし"),
+        QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし"), kShow},
+       {true, true, true, true, true}},
+      {"a panel wall with a brace and a mud wall off a column is reported as a brace", 1,
+       [](ProjectData& p) {
+         PlanBuilder b{p, Floor1F, DirX};
+         b.Panel(864, 64, 128, 3);
+         b.Brace(864, 64, 128, 4, 1);
+         b.Mud(864, 64, 128, 1);
+       },
+       // The flags are still clear when the one-storey remark is written.
+       {QStringLiteral("平屋建では直下率計算書は不要"),
+        QStringLiteral("1階　Y1通 X0を始点とするX方向筋カイが柱に接続していません！"), kStop},
+       {false, false, false, false, true}},
+      {"missing walls and rectangles block", 2,
+       [](ProjectData& p) {
+         p.PanelWallCount[Floor2F][DirY] = 0;
+         p.QuarterRectCount[Floor2F] = 0;
+         p.CentroidRectCount[Floor1F] = 0;
+       },
+       {QStringLiteral("２階Y方向耐力壁の入力が不十分です"), QStringLiteral("2階1/4矩形の入力が不十分です"),
+        QStringLiteral("1階重心矩形の入力が不十分です"), kStop},
+       {false, false, false, false, true}},
+  };
+  return cases;
+}
+
+TEST(InputCheck, SmallHouses) {
+  for (const CheckCase& c : CheckCases()) {
+    auto p = CompleteHouse(c.storeys);
+    c.change(*p);
+    p->CheckKeyPlanFlag = p->CheckWallPlanFlag = 1;
+    const CheckRequestResult r = RunCheckRequest(*p, Items(c.storeys));
+    ASSERT_TRUE(r.Refusal.isEmpty()) << c.name;
+    EXPECT_EQ(r.Check.Lines, c.lines) << c.name << "\n" << r.Check.Lines.join('\n').toStdString();
+    Buttons got{};
+    int i = 0;
+    for (int b : {1, 3, 4, 5, 6}) {
+      ASSERT_TRUE(r.Check.ButtonEnabled[static_cast<std::size_t>(b)].has_value()) << c.name;
+      got[static_cast<std::size_t>(i++)] = *r.Check.ButtonEnabled[static_cast<std::size_t>(b)];
+    }
+    EXPECT_EQ(got, c.buttons) << c.name;
+    EXPECT_TRUE(r.Check.SetMemoFont);
+  }
+}
+
+TEST(InputCheck, MissingGeneralItems) {
+  auto p = CompleteHouse(2);
+  p->CheckKeyPlanFlag = p->CheckWallPlanFlag = 1;
+  GeneralItemsInput in = Items(2);
+  in.Edit[3] = QStringLiteral("0");  // a plan name of "0" counts as missing
+  in.Edit[7].clear();
+  in.Edit[8].clear();
+  const CheckRequestResult r = RunCheckRequest(*p, in);
+  EXPECT_EQ(r.Check.Lines, (QStringList{QStringLiteral("計画名の入力がありません"),
+                                        QStringLiteral("1階壁量算定用床面積の入力忘れ"),
+                                        QStringLiteral("2階壁量算定用床面積の入力忘れ"), kStopDirectBelow, kShow}));
+  EXPECT_EQ(p->GeneralItemsText[3], QStringLiteral("0"));
+  EXPECT_EQ(p->Calc.DirectBelowBlocked, 1);
+  EXPECT_EQ(p->Calc.WallCalcBlocked, 0);
+}
+
+TEST(InputCheck, WithoutItsFlagsAGroupIsSkippedAndButtonsKeepTheirState) {
+  auto p = CompleteHouse(2);
+  p->CheckKeyPlanFlag = 0;
+  p->CheckWallPlanFlag = 0;
+  const CheckRequestResult r = RunCheckRequest(*p, Items(2));
+  EXPECT_TRUE(r.Check.Lines.isEmpty());
+  EXPECT_FALSE(r.Check.SetMemoFont);
+  for (const auto& b : r.Check.ButtonEnabled) EXPECT_FALSE(b.has_value());
+}
+
+TEST(InputCheck, PositionLinesUseTheShortestDecimal) {
+  const struct {
+    Floor f;
+    Dir d;
+    int x, y;
+    const char* line;
+  } cases[] = {
+      {Floor2F, DirX, 160, 736, "2階　Y5通 X3T"},
+      {Floor1F, DirX, 168, 792, "1階　Y3.25通 X3.25T"},
+      {Floor1F, DirY, 80, 880, "1階　X0.5通 Y0.5T"},
+      {Floor2F, DirY, 88, 32, "2階　X0.75通 Y27T"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PositionLine(c.f, c.d, c.x, c.y, QStringLiteral("T")), QString::fromUtf8(c.line)) << c.line;
+}
+
+}  // namespace
