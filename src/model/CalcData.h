@@ -52,6 +52,18 @@ struct CalcResults {
   // N, S, W, E (QuarterAreaRowCountN_1F ..., SideEndRequiredCountN_1F ...), [floor][band].
   PerFloor<std::array<int, 4>> QuarterAreaRowCount{};
   PerFloor<std::array<int, 4>> SideEndRequiredCount{};
+
+  // --- Read and written by the wall-quantity judgement ---
+  // BearingWallCountX_1F ... BearingWallCountY_2F: entries of the calculation wall tables.
+  PerFloorDir<int> BearingWallCount{};
+  // QuasiQuantityPerLineX_1F, _2F (reals [1..112], floor total in 110) and
+  // QuasiQuantityPerLineY_1F, _2F ([1..80], floor total in 78).
+  PerFloor<std::array<double, kGridLineSlotsX + 1>> QuasiQuantityPerLineX{};
+  PerFloor<std::array<double, kGridLineSlotsY + 1>> QuasiQuantityPerLineY{};
+  // GoverningRequiredX_1F ... GoverningRequiredY_2F: the larger requirement (m).
+  PerFloorDir<double> GoverningRequired{};
+  // QuasiShareX_1F ... QuasiShareY_2F: quasi-wall total / governing requirement.
+  PerFloorDir<double> QuasiShare{};
 };
 
 enum QuarterBand : int { BandN = 0, BandS = 1, BandW = 2, BandE = 3 };
