@@ -14,7 +14,8 @@ constexpr int kGridLineSlotsY = 80;
 
 struct CalcResults {
   // Calculation-done flags, index 1 壁量 2 四分割 3 柱小径 4 Ｎ値 5 偏心率 6 直下率.
-  // Only the calculation launcher sets and clears them; the reset leaves them alone.
+  // The calculation launcher sets them, for the set of the storey count only;
+  // the reset of a new or opened project clears both sets.
   std::array<int, 7> CalcDone_1Storey{};
   std::array<int, 7> CalcDone_2Storey{};
   int DirectBelowBlocked = 0;
