@@ -242,6 +242,8 @@ void CreateApplicationWindows() {
 
   Form_InputCheck = new TForm_InputCheck(Form_Main);
   separate(Form_InputCheck);
+  QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized, Form_Main,
+                   [](QWidget* form) { ShowFormMaximized(form); });
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);
   Form_Nchi = new TForm_Nchi();
