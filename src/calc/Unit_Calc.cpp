@@ -212,6 +212,9 @@ void TForm_Calc::BuildWallJudgementPage() {
   for (TStringGrid* g : {StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7,
                          StringGrid8, StringGrid9})
     g->setFont(WindowFont(13));
+  // The substitute face is taller than the one the places were made for: the
+  // titles stay readable where they reach the top edge of their grid.
+  for (QLabel* label : Panel2->findChildren<QLabel*>()) label->raise();
 }
 
 void TForm_Calc::BuildWallRatioPage() {

@@ -49,8 +49,16 @@ class CellDelegate : public QStyledItemDelegate {
     painter->save();
     painter->fillRect(option.rect, back);
     painter->setFont(option.font);
-    painter->setPen(option.palette.color(QPalette::Text));
-    const QRect r = option.rect.adjusted(2, 2, 0, 0);
+    // A disabled grid still shows its texts plainly.
+    painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
+    // The text box starts 2 px in; a face whose line is taller than the cell
+    // is centred in it instead, so its lower strokes are not cut off.
+    const QFontMetrics metrics(option.font);
+    int top = option.rect.top() + 2;
+    if (top + metrics.height() > option.rect.bottom() + 1)
+      top = option.rect.top() + (option.rect.height() - metrics.height()) / 2;
+    const QRect r(option.rect.left() + 2, top, option.rect.width() - 2, metrics.height());
+    painter->setClipRect(option.rect);
     painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
   }
