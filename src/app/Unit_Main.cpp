@@ -261,6 +261,8 @@ void CreateApplicationWindows() {
                                                                    : static_cast<QWidget*>(Form_Wall));
   };
   separate(Form_InputCheck);
+  QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized, Form_Main,
+                   [](QWidget* form) { ShowFormMaximized(form); });
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);
   Form_Nchi = new TForm_Nchi();

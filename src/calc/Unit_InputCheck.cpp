@@ -10,6 +10,10 @@
 #include <QTextLayout>
 
 #include "model/ProjectData.h"
+#include "calc/CalcLauncher.h"
+#include "calc/Unit_Calc.h"
+#include "model/CalcWindowState.h"
+#include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_InputCheck* Form_InputCheck = nullptr;
@@ -101,6 +105,7 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
   setTabOrder(Button5, Button6);
+  connect(Button1, &QPushButton::clicked, this, &TForm_InputCheck::Button1Click);
   connect(Button6, &QPushButton::clicked, this, &TForm_InputCheck::Button6Click);
 }
 
@@ -155,4 +160,18 @@ void TForm_InputCheck::Button6Click() {
     hide();
     if (ShowInputWindow) ShowInputWindow(InputWindow::BearingWalls);
   }
+}
+
+void TForm_InputCheck::Button1Click() {
+  const StepOutcome r = RunWallQuantityCalculation(Project, CalcWindow);
+  if (Form_Calc) Form_Calc->RefreshGrids();
+  if (!r.Ok) {
+    // The windows and the calculation-done flags stay as they were.
+    Ui().ShowMessage(r.Message);
+    return;
+  }
+  hide();
+  emit ShowFormMaximized(Form_Calc);
+  if (Form_Calc) Form_Calc->SelectWallJudgementPage();
+  SetWallQuantityDoneFlags(Project);
 }

@@ -42,7 +42,14 @@ class TForm_InputCheck : public QWidget {
   std::function<void(InputWindow)> ShowInputWindow;
 
  public slots:
+  // 壁量･四分割･柱径計算: runs the wall-quantity chain of the storey count, then
+  // hides this window and opens the calculation tables on 壁量判定.
+  void Button1Click();
   void Button6Click();
+
+ signals:
+  // Asks the frame to show a form maximized (the frame owns the child windows).
+  void ShowFormMaximized(QWidget* form);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -35,7 +35,8 @@ constexpr int KindRowCount(int kindCount) {
 
 struct CalcResults {
   // Calculation-done flags, index 1 壁量 2 四分割 3 柱小径 4 Ｎ値 5 偏心率 6 直下率.
-  // Only the calculation launcher sets and clears them; the reset leaves them alone.
+  // The calculation launcher sets them, for the set of the storey count only;
+  // the reset of a new or opened project clears both sets.
   std::array<int, 7> CalcDone_1Storey{};
   std::array<int, 7> CalcDone_2Storey{};
   int DirectBelowBlocked = 0;
@@ -94,6 +95,12 @@ struct CalcResults {
   // N, S, W, E (QuarterAreaRowCountN_1F ..., SideEndRequiredCountN_1F ...), [floor][band].
   PerFloor<std::array<int, 4>> QuarterAreaRowCount{};
   PerFloor<std::array<int, 4>> SideEndRequiredCount{};
+
+  // --- Written by the wall-quantity judgement ---
+  // GoverningRequiredX_1F ... GoverningRequiredY_2F: the larger requirement (m).
+  PerFloorDir<double> GoverningRequired{};
+  // QuasiShareX_1F ... QuasiShareY_2F: quasi-wall total / governing requirement.
+  PerFloorDir<double> QuasiShare{};
 };
 
 enum QuarterBand : int { BandN = 0, BandS = 1, BandW = 2, BandE = 3 };

@@ -122,6 +122,10 @@ void ResetProjectData(ProjectData& p) {
 
   // Results of the wall-quantity calculations.
   CalcResults& c = p.Calc;
+  // The calculation-done flags belong to the project they were computed for: a
+  // new or opened project has nothing to print until it is calculated.
+  c.CalcDone_1Storey.fill(0);
+  c.CalcDone_2Storey.fill(0);
   c.SeismicRequired = {};
   c.WindRequired = {};
   c.WindCoefficientPerM = 0;

@@ -129,6 +129,7 @@ struct ProjectData {
 extern ProjectData Project;
 
 // Puts every project variable into the state of a new project. Texts typed into
-// the windows, the text image, the calculation-done flags, the lookup results and
-// the plan-view state are left alone on purpose.
+// the windows, the text image, the lookup results and the plan-view state are
+// left alone on purpose; the calculation-done flags are cleared, so the print
+// menu offers nothing computed for the project before.
 void ResetProjectData(ProjectData& p = Project);

@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, NewFileResetsTheProjectAndSetsTheNewProjectTexts) {
   EXPECT_EQ(Project.CurrentFileName, QString());
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 0);
   EXPECT_EQ(Project.StoreyCount, 2);
-  EXPECT_EQ(Project.Calc.CalcDone_2Storey[1], 1);  // the reset keeps the calculation flags
+  EXPECT_EQ(Project.Calc.CalcDone_2Storey[1], 0);  // nothing of the project before is printable
   const GeneralItemsInput in = Form_Ippan->ReadInput();
   const char* texts[20] = {nullptr, "",      "",      "",      "",     "00.00", "00.00", "00.00",
                            "00.00", "00.00", "00.00", "00.0",  "00.0", "00.0",  "00.00", "00.00",

@@ -144,6 +144,9 @@ TEST_F(ResetTest, ResultGroupsAreCleared) {
   EXPECT_EQ(p.Calc.SideEndLyE[Floor1F][80][1], 0);
   EXPECT_EQ(p.Calc.QuarterPieceCount[Floor2F], 0);
   EXPECT_EQ(p.Calc.SideEndRequiredCount[Floor1F][BandE], 0);
+  // A new or opened project prints nothing computed for the one before it.
+  EXPECT_EQ(p.Calc.CalcDone_1Storey[1], 0);
+  EXPECT_EQ(p.Calc.CalcDone_2Storey[6], 0);
   EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100][9], 0);
   EXPECT_EQ(p.NValue.NValueUpperColumns[DirY][200][29], 0);
   EXPECT_EQ(p.Balance.Eccentricity[Floor2F].EccentricityRatioY, 0);
@@ -153,8 +156,6 @@ TEST_F(ResetTest, ResultGroupsAreCleared) {
 TEST_F(ResetTest, LeavesAloneWhatANewProjectCarriesOver) {
   // The eleventh field of the N-value element records is not cleared.
   EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100][10], 77);
-  EXPECT_EQ(p.Calc.CalcDone_1Storey[1], 1);
-  EXPECT_EQ(p.Calc.CalcDone_2Storey[6], 1);
   EXPECT_EQ(p.Calc.DirectBelowBlocked, 1);
   EXPECT_EQ(p.Balance.DirectBelowLineCount[DirX], 2);
   EXPECT_EQ(p.QuickRef.WallCoef_2Storey2F, "21");
@@ -377,8 +378,6 @@ struct KeptValue {
   KeptValue { #expr, [](ProjectData& p) { p.expr = value; }, [](const ProjectData& p) { return p.expr == value; } }
 
 const KeptValue kKeptValues[] = {
-    KEPT(Calc.CalcDone_1Storey[3], 1),
-    KEPT(Calc.CalcDone_2Storey[6], 1),
     KEPT(Calc.DirectBelowBlocked, 1),
     KEPT(Calc.WallCalcBlocked, 1),
     KEPT(QuickRef.QuickTableCase, QStringLiteral("12")),

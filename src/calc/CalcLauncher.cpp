@@ -1,0 +1,166 @@
+#include "calc/CalcLauncher.h"
+
+#include "calc/WallTallies.h"
+#include "calc/WallJudgement.h"
+#include "calc/WallSummary.h"
+#include "model/CalcWindowState.h"
+#include "model/ProjectData.h"
+#include "reftable/QuickTable.h"
+
+namespace {
+
+using Run = std::function<StepOutcome(ProjectData&, CalcWindowState&)>;
+
+CalcStep Tally(int number, Floor floor, WallClass wallClass, Dir dir) {
+  const QString name = QStringLiteral("Tally") +
+                       (wallClass == WallClass::Bearing ? QStringLiteral("Bearing") : QStringLiteral("Quasi")) +
+                       QStringLiteral("Walls") + (dir == DirX ? QLatin1Char('X') : QLatin1Char('Y')) +
+                       (floor == Floor1F ? QStringLiteral("_1F") : QStringLiteral("_2F"));
+  return {number, name, [=](ProjectData& p, CalcWindowState&) {
+            TallyWalls(p, floor, wallClass, dir);
+            return StepOutcome{};
+          }};
+}
+
+// Steps that always run through.
+CalcStep Fill(int number, const char* name, std::function<void(ProjectData&, CalcWindowState&)> fill) {
+  return {number, QString::fromUtf8(name), [fill](ProjectData& p, CalcWindowState& w) {
+            fill(p, w);
+            return StepOutcome{};
+          }};
+}
+
+CalcStep SummaryLabels(int n) {
+  return Fill(n, "FillBuildingSummaryLabels", [](ProjectData&, CalcWindowState& w) { FillBuildingSummaryLabels(w); });
+}
+CalcStep SummaryValues(int n) {
+  return Fill(n, "FillBuildingSummaryValues", [](ProjectData& p, CalcWindowState& w) { FillBuildingSummaryValues(p, w); });
+}
+CalcStep InitTable(int n) {
+  return Fill(n, "InitQuickTable", [](ProjectData&, CalcWindowState&) { InitQuickTable(); });
+}
+CalcStep LookUp(int n) {
+  return {n, QStringLiteral("LookUpQuickTable"), [](ProjectData& p, CalcWindowState&) {
+            const QuickLookupResult r = LookUpQuickTable(p);
+            return StepOutcome{r.Found, r.Reason};
+          }};
+}
+CalcStep QuickTableGrid(int n) {
+  return Fill(n, "FillQuickTableGrid", [](ProjectData& p, CalcWindowState& w) { FillQuickTableGrid(p, w); });
+}
+CalcStep AtticAreaGrid(int n) {
+  return Fill(n, "FillAtticAreaGrid", [](ProjectData& p, CalcWindowState& w) { FillAtticAreaGrid(p, w); });
+}
+CalcStep CalcFloorAreaGrid(int n) {
+  return Fill(n, "FillCalcFloorAreaGrid", [](ProjectData& p, CalcWindowState& w) { FillCalcFloorAreaGrid(p, w); });
+}
+CalcStep WallTotalsGrid(int n) {
+  return Fill(n, "FillWallTotalsGrid", [](ProjectData& p, CalcWindowState& w) { FillWallTotalsGrid(p, w); });
+}
+CalcStep Seismic(int n) {
+  return {n, QStringLiteral("JudgeSeismicWallQuantity"), [](ProjectData& p, CalcWindowState& w) {
+            const JudgementOutcome r = JudgeSeismicWallQuantity(p, w);
+            return StepOutcome{r.Ok, r.Message};
+          }};
+}
+CalcStep Wind(int n) {
+  return Fill(n, "JudgeWindWallQuantity", [](ProjectData& p, CalcWindowState& w) { JudgeWindWallQuantity(p, w); });
+}
+CalcStep QuasiShare(int n) {
+  return Fill(n, "JudgeQuasiWallShare", [](ProjectData& p, CalcWindowState& w) { JudgeQuasiWallShare(p, w); });
+}
+
+bool HasBearingWalls(const ProjectData& p, Floor floor) {
+  return p.Calc.BearingWallCount[floor][DirX] > 0 || p.Calc.BearingWallCount[floor][DirY] > 0;
+}
+
+}  // namespace
+
+// The steps of the quarter division and the column check come with their own
+// routines and take the numbers left free between and after these.
+const CalcChain& OneStoreyWallChain() {
+  static const CalcChain chain{
+      Tally(3, Floor1F, WallClass::Bearing, DirX),
+      Tally(4, Floor1F, WallClass::Bearing, DirY),
+      Tally(5, Floor1F, WallClass::Quasi, DirX),
+      Tally(6, Floor1F, WallClass::Quasi, DirY),
+      SummaryLabels(11),
+      SummaryValues(12),
+      InitTable(13),
+      LookUp(14),
+      QuickTableGrid(15),
+      CalcFloorAreaGrid(16),
+      WallTotalsGrid(17),
+      Seismic(18),
+      Wind(19),
+      QuasiShare(20),
+  };
+  return chain;
+}
+
+const CalcChain& TwoStoreyWallChain() {
+  static const CalcChain chain{
+      Tally(1, Floor2F, WallClass::Bearing, DirX),
+      Tally(2, Floor2F, WallClass::Bearing, DirY),
+      Tally(3, Floor1F, WallClass::Bearing, DirX),
+      Tally(4, Floor1F, WallClass::Bearing, DirY),
+      Tally(9, Floor2F, WallClass::Quasi, DirX),
+      Tally(10, Floor2F, WallClass::Quasi, DirY),
+      Tally(11, Floor1F, WallClass::Quasi, DirX),
+      Tally(12, Floor1F, WallClass::Quasi, DirY),
+      SummaryLabels(21),
+      SummaryValues(22),
+      InitTable(23),
+      LookUp(24),
+      QuickTableGrid(25),
+      AtticAreaGrid(26),
+      CalcFloorAreaGrid(27),
+      WallTotalsGrid(28),
+      Seismic(29),
+      Wind(30),
+      QuasiShare(31),
+  };
+  return chain;
+}
+
+const CalcChain& WallJudgementRefillChain() {
+  static const CalcChain chain{
+      AtticAreaGrid(1), CalcFloorAreaGrid(2), SummaryLabels(3), SummaryValues(4),
+      LookUp(5),        QuickTableGrid(6),    Seismic(7),       Wind(8),
+  };
+  return chain;
+}
+
+StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w) {
+  for (const CalcStep& step : chain) {
+    StepOutcome r = step.Run(p, w);
+    if (!r.Ok) return r;
+  }
+  return {};
+}
+
+StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w) {
+  if (p.StoreyCount == 1) return RunChain(OneStoreyWallChain(), p, w);
+  if (p.StoreyCount == 2) return RunChain(TwoStoreyWallChain(), p, w);
+  return {false, QStringLiteral("階数の入力がありません")};
+}
+
+void SetWallQuantityDoneFlags(ProjectData& p) {
+  CalcResults& c = p.Calc;
+  for (int i = 1; i <= 5; ++i) c.CalcDone_1Storey[i] = c.CalcDone_2Storey[i] = 0;
+  if (p.StoreyCount == 1 && HasBearingWalls(p, Floor1F)) {
+    for (int i = 1; i <= 3; ++i) c.CalcDone_1Storey[i] = 1;
+  } else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F)) {
+    for (int i = 1; i <= 3; ++i) c.CalcDone_2Storey[i] = 1;
+  }
+}
+
+StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w) {
+  StepOutcome r = RunChain(WallJudgementRefillChain(), p, w);
+  if (!r.Ok) {
+    // No judgement made with other coefficients stays on screen.
+    FillQuickTableGrid(p, w);
+    ClearWallJudgementGrids(w);
+  }
+  return r;
+}

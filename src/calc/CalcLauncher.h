@@ -1,0 +1,48 @@
+#pragma once
+// The calculation chains of the input-check window: fixed lists of steps, each
+// a procedure of the calculations named as it is named, run in their order. A
+// step that fails ends its chain and says why; the steps before it have run.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct ProjectData;
+struct CalcWindowState;
+
+struct StepOutcome {
+  bool Ok = true;
+  QString Message;  // why the step failed, for the user
+};
+
+struct CalcStep {
+  int Number = 0;  // place of the step in the whole chain
+  QString Name;    // the procedure, as it is named
+  std::function<StepOutcome(ProjectData&, CalcWindowState&)> Run;
+};
+
+using CalcChain = std::vector<CalcStep>;
+
+// 壁量･四分割･柱径計算: the steps of the one-storey and the two-storey chain
+// (tallies, quick-table lookup, summary grids and wall-quantity judgements).
+const CalcChain& OneStoreyWallChain();
+const CalcChain& TwoStoreyWallChain();
+// The refill of the 壁量判定 page when it is selected.
+const CalcChain& WallJudgementRefillChain();
+
+// Runs the steps in order; stops at the first that fails and returns its outcome.
+StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w);
+
+// The calculation of 壁量･四分割･柱径計算: the chain of the storey count. A
+// storey count other than 1 or 2 runs nothing and says so.
+StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w);
+
+// After a calculation that ran through: clears [1] to [5] of both sets of
+// calculation-done flags, then sets [1] to [3] of the set of the storey count
+// when its floors have bearing walls (one storey: 1F; two storeys: both).
+void SetWallQuantityDoneFlags(ProjectData& p);
+
+// Refills the 壁量判定 page. When the lookup finds no row, the quick-table grid
+// shows the emptied results, the earthquake and wind grids lose their data
+// cells and the lookup's reason is returned.
+StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w);

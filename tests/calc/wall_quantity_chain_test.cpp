@@ -1,0 +1,292 @@
+// A one-storey and a two-storey house worked by hand: after the wall-quantity chain every cell of the
+// 壁量判定 grids and the stored requirements and shares are those of the working. Core only, no window.
+
+#include <gtest/gtest.h>
+
+#include "JudgementFixtures.h"
+#include "calc/CalcLauncher.h"
+
+using namespace calc_test;
+
+namespace {
+
+const QString E;  // an empty cell
+
+TEST(WallQuantityChain, OneStoreyHouseWorkedByHand) {
+  auto owner = NewProject(1);
+  ProjectData& p = *owner;
+  p.FloorAreaText = {"50.00", "00.00"};  // legal area: ratio bucket 0.0 -> case 36_13, 平屋 14 cm/m²
+  p.CalcFloorArea = {40, 0};
+  p.ExposedArea[Floor1F] = {10, 12.4};
+  p.WindCoefficient = 50;
+  // Tallies (m):      B      Q
+  //   X 1F           5.00   0.60   design 5.60
+  //   Y 1F           4.00   1.55   design 5.55
+  SetTotals(p, Floor1F, DirX, 5.00, 0.60);
+  SetTotals(p, Floor1F, DirY, 4.00, 1.55);
+  // What an earlier two-storey state left for the upper floor stays.
+  p.Calc.SeismicRequired[Floor2F] = {3.5, 3.5};
+  p.Calc.WindRequired[Floor2F] = {2.5, 2.5};
+  p.Calc.GoverningRequired[Floor2F] = {3.5, 3.5};
+  auto w = std::make_unique<CalcWindowState>();
+
+  ASSERT_TRUE(RunWallQuantityCalculation(p, *w).Ok);
+
+  // Earthquake: requirement 14 x 40 / 100 = 5.60 (X and Y).
+  //   X: 5.60 / 5.60 = 1.00, an exact tie -> OK.   Y: 5.55 / 5.60 = 0.991 -> "0.99" NG.
+  // Wind: 0.50 m/m²; X 10 x 0.5 = 5.00, 5.60 / 5.00 = 1.12 OK; Y 12.4 x 0.5 = 6.20, 5.55 / 6.20 = 0.895 -> "0.90" NG.
+  // Quasi share: X governing 5.60 (earthquake), 0.60 / 5.60 = 0.107 -> "0.11" OK;
+  //              Y governing 6.20 (wind), 1.55 / 6.20 = 0.25 OK.
+  ExpectGrid(w->StringGrid3, 0, 1,
+             {{"　階", "面積（㎡)", "数値(m/㎡)", "必要値(m)", "設計値(m)", "設/必", "判定"},
+              {" 2F", E, E, E, E, E, E},
+              {" 1F", "40.00", "0.14", "5.60", "5.60", "1.00", "OK"},
+              {" 2F", E, E, E, E, E, E},
+              {" 1F", "40.00", "0.14", "5.60", "5.55", "0.99", "NG"}},
+             "StringGrid3");
+  ExpectGrid(w->StringGrid4, 0, 1,
+             {{"  階", "見付(㎡)", "数値(m/㎡)", "必要値(m)", "設計値(m)", "設/必", "判定"},
+              {" 2F", E, E, E, E, E, E},
+              {" 1F", "10.00", "0.50", "5.00", "5.60", "1.12", "OK"},
+              {" 2F", E, E, E, E, E, E},
+              {" 1F", "12.40", "0.50", "6.20", "5.55", "0.90", "NG"}},
+             "StringGrid4");
+  ExpectGrid(w->StringGrid9, 0, 0,
+             {{E, E, E, E}, {"5.60", "0.60", "0.11", "OK"}, {E, E, E, E}, {"6.20", "1.55", "0.25", "OK"}},
+             "StringGrid9");
+  ExpectGrid(w->StringGrid5, 0, 0, {{E, E, E}, {"5.00", "0.60", "5.60"}, {E, E, E}, {"4.00", "1.55", "5.55"}},
+             "StringGrid5");
+  // The legal area was read by the lookup; the calculation area then replaces it.
+  ExpectGrid(w->StringGrid2, 0, 1,
+             {{"階", "床面積（㎡)", "小屋増分(㎡)", "床面積計(㎡)"}, {"2F", E, E, E}, {"1F", "40.00", "0.00", "40.00"}},
+             "StringGrid2");
+  ExpectGrid(w->StringGrid6, 1, 1,
+             {{E, "該当早見表"},
+              {"試算N0", "36_13"},
+              {"早見表2F階高", "2800"},
+              {"早見表1F階高", "2900"},
+              {"平屋", "14"},
+              {"2階建1階", "18"},
+              {"2階建2階", "22"}},
+             "StringGrid6");
+  ExpectGrid(w->StringGrid7, 1, 0,
+             {{"計画名", E}, {"屋根仕様", E}, {"外壁仕様", E}, {"階数", E}, {"2階小屋裏収納等", E},
+              {"1階小屋裏収納等", E}, {"太陽光発電設備等", E}},
+             "StringGrid7");
+  ExpectGrid(w->StringGrid8, 0, 0,
+             {{"試験邸", E}, {"金属板ぶき", E}, {"サイディング", E}, {"1", E}, {"なし　または当該階の1/8以下", E},
+              {"なし　または当該階の1/8以下", E}, {"なし", E}},
+             "StringGrid8");
+  // The one-storey chain does not fill the attic grid.
+  EXPECT_EQ(w->StringGrid1, CalcWindowState().StringGrid1);
+
+  const CalcResults& c = p.Calc;
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor1F][DirX], 5.6);
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor1F][DirY], 5.6);
+  EXPECT_DOUBLE_EQ(c.WindCoefficientPerM, 0.5);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor1F][DirX], 5.0);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor1F][DirY], 6.2);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor1F][DirX], 5.6);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor1F][DirY], 6.2);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor1F][DirX], 0.6 / 5.6);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor1F][DirY], 0.25);
+  // Upper floor: requirements untouched, governing requirements 0.
+  EXPECT_EQ(c.SeismicRequired[Floor2F][DirX], 3.5);
+  EXPECT_EQ(c.WindRequired[Floor2F][DirY], 2.5);
+  EXPECT_EQ(c.GoverningRequired[Floor2F][DirX], 0);
+  EXPECT_EQ(c.GoverningRequired[Floor2F][DirY], 0);
+  EXPECT_EQ(p.FloorArea[Floor1F], 40);
+}
+
+TEST(WallQuantityChain, TwoStoreyHouseWorkedByHand) {
+  auto owner = NewProject(2);
+  ProjectData& p = *owner;
+  p.FloorAreaText = {"80.00", "40.00"};  // ratio 0.5 -> bucket 0.4 -> case 31_9: 2F 24, 1F 30 cm/m²
+  p.CalcFloorArea = {80, 40};
+  p.ExposedArea[Floor2F] = {12, 20};
+  p.ExposedArea[Floor1F] = {30, 50};
+  p.WindCoefficient = 50;
+  // Tallies (m):      B       Q      design
+  //   X 2F           9.00    0.60    9.60
+  //   X 1F          20.00    3.99   23.99
+  //   Y 2F           5.00    5.00   10.00
+  //   Y 1F          20.00   12.51   32.51
+  SetTotals(p, Floor2F, DirX, 9.00, 0.60);
+  SetTotals(p, Floor1F, DirX, 20.00, 3.99);
+  SetTotals(p, Floor2F, DirY, 5.00, 5.00);
+  SetTotals(p, Floor1F, DirY, 20.00, 12.51);
+  auto w = std::make_unique<CalcWindowState>();
+
+  ASSERT_TRUE(RunWallQuantityCalculation(p, *w).Ok);
+
+  // Earthquake: 2F 24 x 40 / 100 = 9.60, 1F 30 x 80 / 100 = 24.00.
+  //   X 2F 9.60 / 9.60 = 1.00 OK (tie)        X 1F 23.99 / 24 = 0.9996 -> "1.00" NG
+  //   Y 2F 10.00 / 9.60 = 1.0417 -> "1.04" OK   Y 1F 32.51 / 24 = 1.3546 -> "1.35" OK
+  ExpectGrid(w->StringGrid3, 0, 1,
+             {{"　階", "面積（㎡)", "数値(m/㎡)", "必要値(m)", "設計値(m)", "設/必", "判定"},
+              {" 2F", "40.00", "0.24", "9.60", "9.60", "1.00", "OK"},
+              {" 1F", "80.00", "0.30", "24.00", "23.99", "1.00", "NG"},
+              {" 2F", "40.00", "0.24", "9.60", "10.00", "1.04", "OK"},
+              {" 1F", "80.00", "0.30", "24.00", "32.51", "1.35", "OK"}},
+             "StringGrid3");
+  // Wind 0.50 m/m²: X 2F 6.00, X 1F 15.00, Y 2F 10.00, Y 1F 25.00.
+  //   9.60 / 6 = 1.60; 23.99 / 15 = 1.5993 -> "1.60"; 10 / 10 = 1.00 (tie) OK; 32.51 / 25 = 1.3004 -> "1.30".
+  ExpectGrid(w->StringGrid4, 0, 1,
+             {{"  階", "見付(㎡)", "数値(m/㎡)", "必要値(m)", "設計値(m)", "設/必", "判定"},
+              {" 2F", "12.00", "0.50", "6.00", "9.60", "1.60", "OK"},
+              {" 1F", "30.00", "0.50", "15.00", "23.99", "1.60", "OK"},
+              {" 2F", "20.00", "0.50", "10.00", "10.00", "1.00", "OK"},
+              {" 1F", "50.00", "0.50", "25.00", "32.51", "1.30", "OK"}},
+             "StringGrid4");
+  // Governing: X 2F 9.60 and X 1F 24.00 (earthquake), Y 2F 10.00 and Y 1F 25.00 (wind).
+  //   0.60 / 9.60 = 0.0625 -> "0.06"; 3.99 / 24 = 0.16625 -> "0.17";
+  //   5.00 / 10 = 0.50 exactly -> OK; 12.51 / 25 = 0.5004 -> "0.50" NG.
+  ExpectGrid(w->StringGrid9, 0, 0,
+             {{"9.60", "0.60", "0.06", "OK"},
+              {"24.00", "3.99", "0.17", "OK"},
+              {"10.00", "5.00", "0.50", "OK"},
+              {"25.00", "12.51", "0.50", "NG"}},
+             "StringGrid9");
+  ExpectGrid(w->StringGrid5, 0, 0,
+             {{"9.00", "0.60", "9.60"}, {"20.00", "3.99", "23.99"}, {"5.00", "5.00", "10.00"},
+              {"20.00", "12.51", "32.51"}},
+             "StringGrid5");
+  ExpectGrid(w->StringGrid2, 0, 1,
+             {{"階", "床面積（㎡)", "小屋増分(㎡)", "床面積計(㎡)"},
+              {"2F", "40.00", "0.00", "40.00"},
+              {"1F", "80.00", "0.00", "80.00"}},
+             "StringGrid2");
+  // No attic is ever entered: every figure is 0 and only the "0" of the set-up shows.
+  ExpectGrid(w->StringGrid1, 0, 1,
+             {{"階", "床面積（m2)", "平均天井高(m)", "増分(h/2.1)", "計(m2)"},
+              {"2F", "0", "0", "0", "0"},
+              {"1F", "0", "0", "0", "0"}},
+             "StringGrid1");
+  ExpectGrid(w->StringGrid6, 1, 1,
+             {{E, "該当早見表"},
+              {"試算N0", "31_9"},
+              {"早見表2F階高", "2900"},
+              {"早見表1F階高", "3000"},
+              {"平屋", "17"},
+              {"2階建1階", "30"},
+              {"2階建2階", "24"}},
+             "StringGrid6");
+  ExpectGrid(w->StringGrid8, 0, 0,
+             {{"試験邸", E}, {"スレート屋根", E}, {"金属板張", E}, {"2", E}, {"なし　または当該階の1/8以下", E},
+              {"なし　または当該階の1/8以下", E}, {"なし", E}},
+             "StringGrid8");
+
+  const CalcResults& c = p.Calc;
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor2F][DirX], 9.6);
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor2F][DirY], 9.6);
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor1F][DirX], 24.0);
+  EXPECT_DOUBLE_EQ(c.SeismicRequired[Floor1F][DirY], 24.0);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor2F][DirX], 6.0);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor1F][DirX], 15.0);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor2F][DirY], 10.0);
+  EXPECT_DOUBLE_EQ(c.WindRequired[Floor1F][DirY], 25.0);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor2F][DirX], 9.6);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor1F][DirX], 24.0);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor2F][DirY], 10.0);
+  EXPECT_DOUBLE_EQ(c.GoverningRequired[Floor1F][DirY], 25.0);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor2F][DirX], 0.0625);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor1F][DirX], 3.99 / 24);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor2F][DirY], 0.5);
+  EXPECT_DOUBLE_EQ(c.QuasiShare[Floor1F][DirY], 12.51 / 25);
+  EXPECT_EQ(p.FloorArea, (PerFloor<double>{80, 40}));
+}
+
+// The chains list their steps in the order of the calculation; later steps of
+// the quarter division and the column check are numbered around them.
+TEST(WallQuantityChain, StepsInTheirOrder) {
+  auto names = [](const CalcChain& chain) {
+    QStringList out;
+    for (const CalcStep& s : chain) out << QString::number(s.Number) + QLatin1Char(' ') + s.Name;
+    return out;
+  };
+  EXPECT_EQ(names(OneStoreyWallChain()),
+            (QStringList{"3 TallyBearingWallsX_1F", "4 TallyBearingWallsY_1F", "5 TallyQuasiWallsX_1F",
+                         "6 TallyQuasiWallsY_1F", "11 FillBuildingSummaryLabels", "12 FillBuildingSummaryValues",
+                         "13 InitQuickTable", "14 LookUpQuickTable", "15 FillQuickTableGrid",
+                         "16 FillCalcFloorAreaGrid", "17 FillWallTotalsGrid", "18 JudgeSeismicWallQuantity",
+                         "19 JudgeWindWallQuantity", "20 JudgeQuasiWallShare"}));
+  EXPECT_EQ(names(TwoStoreyWallChain()),
+            (QStringList{"1 TallyBearingWallsX_2F", "2 TallyBearingWallsY_2F", "3 TallyBearingWallsX_1F",
+                         "4 TallyBearingWallsY_1F", "9 TallyQuasiWallsX_2F", "10 TallyQuasiWallsY_2F",
+                         "11 TallyQuasiWallsX_1F", "12 TallyQuasiWallsY_1F", "21 FillBuildingSummaryLabels",
+                         "22 FillBuildingSummaryValues", "23 InitQuickTable", "24 LookUpQuickTable",
+                         "25 FillQuickTableGrid", "26 FillAtticAreaGrid", "27 FillCalcFloorAreaGrid",
+                         "28 FillWallTotalsGrid", "29 JudgeSeismicWallQuantity", "30 JudgeWindWallQuantity",
+                         "31 JudgeQuasiWallShare"}));
+  EXPECT_EQ(names(WallJudgementRefillChain()),
+            (QStringList{"1 FillAtticAreaGrid", "2 FillCalcFloorAreaGrid", "3 FillBuildingSummaryLabels",
+                         "4 FillBuildingSummaryValues", "5 LookUpQuickTable", "6 FillQuickTableGrid",
+                         "7 JudgeSeismicWallQuantity", "8 JudgeWindWallQuantity"}));
+}
+
+// A lookup without a row ends the chain before the judgements: requirements and
+// judgement grids stay as the last calculation left them.
+TEST(WallQuantityChain, NoQuickTableRowStopsBeforeTheJudgements) {
+  auto owner = NewProject(1);
+  ProjectData& p = *owner;
+  p.FloorAreaText = {"50.00", "00.00"};
+  p.BaseShearCoefText = "0.3";
+  p.Calc.SeismicRequired[Floor1F] = {7, 7};
+  auto w = std::make_unique<CalcWindowState>();
+  w->StringGrid3.SetCell(6, 2, "OK");
+  const ResultGrid before3 = w->StringGrid3, before9 = w->StringGrid9;
+
+  const StepOutcome r = RunWallQuantityCalculation(p, *w);
+
+  EXPECT_FALSE(r.Ok);
+  EXPECT_TRUE(r.Message.startsWith(QStringLiteral("早見表に該当する行がありません！"))) << r.Message.toStdString();
+  EXPECT_EQ(w->StringGrid3, before3);
+  EXPECT_EQ(w->StringGrid9, before9);
+  EXPECT_EQ(p.Calc.SeismicRequired[Floor1F][DirX], 7);
+}
+
+TEST(WallQuantityChain, StoreyCountNeitherOneNorTwoRunsNothing) {
+  for (int storeys : {0, 3}) {
+    auto owner = NewProject(1);
+    ProjectData& p = *owner;
+    p.StoreyCount = storeys;
+    p.FloorAreaText = {"50.00", "00.00"};
+    auto w = std::make_unique<CalcWindowState>();
+    const StepOutcome r = RunWallQuantityCalculation(p, *w);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, QStringLiteral("階数の入力がありません"));
+    EXPECT_EQ(p.QuickRef.QuickTableCase, QString());
+    EXPECT_EQ(w->StringGrid7, CalcWindowState().StringGrid7);
+  }
+}
+
+// Flags: only the set of the storey count, and only when its floors have bearing walls.
+TEST(WallQuantityChain, DoneFlagsOfTheStoreyCountOnly) {
+  struct Case {
+    int storeys;
+    int walls1F, walls2F;  // bearing-wall table entries (X on 1F, Y on 2F)
+    std::array<int, 7> one, two;
+  };
+  const Case cases[] = {
+      {1, 3, 0, {0, 1, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1}},
+      // Upper-floor tables an earlier two-storey state left do not make the two-storey sheets printable.
+      {1, 3, 2, {0, 1, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1}},
+      {1, 0, 2, {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1}},
+      {2, 3, 2, {0, 0, 0, 0, 0, 0, 1}, {0, 1, 1, 1, 0, 0, 1}},
+      {2, 3, 0, {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.storeys << " storeys, " << c.walls1F << "/" << c.walls2F);
+    auto owner = NewProject(c.storeys);
+    ProjectData& p = *owner;
+    p.Calc.CalcDone_1Storey = {0, 1, 1, 1, 1, 1, 1};  // [6] direct-below stays
+    p.Calc.CalcDone_2Storey = {0, 1, 1, 1, 1, 1, 1};
+    p.Calc.BearingWallCount[Floor1F][DirX] = c.walls1F;
+    p.Calc.BearingWallCount[Floor2F][DirY] = c.walls2F;
+    SetWallQuantityDoneFlags(p);
+    EXPECT_EQ(p.Calc.CalcDone_1Storey, c.one);
+    EXPECT_EQ(p.Calc.CalcDone_2Storey, c.two);
+  }
+}
+
+}  // namespace
