@@ -59,6 +59,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
   e->setObjectName(QString::fromLatin1(name));
   e->setFont(WindowFont(kTextPx));
   e->setGeometry(x, y, w, kEditHeight);
+  HoldWholeText(e);  // an opened project's text comes back whole
   return e;
 }
 

@@ -23,6 +23,7 @@
 #include "model/ProjectData.h"
 #include "model/ProjectImage.h"
 #include "file/ProjectFile.h"
+#include "model/WallWindowState.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -304,6 +305,34 @@ TEST_F(FileCommandsTest, OpenAndSaveWriteTheSameBytes) {
   EXPECT_EQ(TestUi().Events().size(), 0u);
   EXPECT_EQ(FileBytes(path), KnownValues());
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+}
+
+// Every edit an opened file fills keeps the whole text, however long: the
+// save writes back what was opened, character for character.
+TEST_F(FileCommandsTest, LongTextsComeBackWholeThroughOpenAndSave) {
+  const QString text = QString(20000, QChar(0x3042)) + QString(20000, QLatin1Char('x'));
+  const QByteArray longText = Cp932(text);
+  const struct {
+    const char* what;
+    int line;
+    QLineEdit* (*edit)();
+  } cases[] = {
+      {"the plan name", 4, [] { return Form_Ippan->Edit3; }},
+      {"a general item's number field", 20, [] { return Form_Ippan->Edit19; }},
+      {"a bearing-wall specification name", WallImageSlotOfEdit(5) + 1, [] { return Form_Wall->Edit5; }},
+      {"a bearing-wall definition field", WallImageSlotOfEdit(73) + 1, [] { return Form_Wall->Edit73; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray bytes = WithLine(KnownValues(), c.line, longText);
+    const QString path = Path(QStringLiteral("long.jk2"));
+    ASSERT_TRUE(WriteBytes(path, bytes));
+    TestUi().Clear();
+    Open(path);
+    EXPECT_TRUE(c.edit()->text() == text);
+    EXPECT_TRUE(SaveProjectCommand());
+    EXPECT_TRUE(FileBytes(path) == bytes);
+  }
 }
 
 TEST_F(FileCommandsTest, TheFirstSaveAfterAnOpenMakesOnlyTheReplacements) {
