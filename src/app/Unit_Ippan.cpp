@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <utility>
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
-#include "app/Unit_Main.h"
 
 TForm_Ippan* Form_Ippan = nullptr;
 
@@ -109,9 +106,6 @@ TForm_Ippan::TForm_Ippan(QWidget* parent) : QWidget(parent) {
   connect(Edit19, &QLineEdit::textChanged, this, &TForm_Ippan::Edit19Change);
   connect(Edit5, &QLineEdit::textChanged, this, &TForm_Ippan::Edit5Change);
   connect(Edit6, &QLineEdit::textChanged, this, &TForm_Ippan::Edit6Change);
-  if (Form_Main)
-    connect(Form_Main->MdiArea(), &QMdiArea::subWindowActivated, this,
-            &TForm_Ippan::OnSubWindowActivated);
   FormCreate();
 }
 
@@ -279,14 +273,6 @@ void TForm_Ippan::SetGeneralItemDefaults() {
   for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
   Edit18->setText(QStringLiteral("3200"));
   Edit19->setText(QStringLiteral("3200"));
-}
-
-void TForm_Ippan::OnSubWindowActivated(QMdiSubWindow* window) {
-  // No active child at all (the frame itself lost the focus) is no switch.
-  if (!window) return;
-  bool active = Form_Main && window == Form_Main->SubWindowOf(this);
-  if (wasActive_ && !active) FormDeactivate();
-  wasActive_ = active;
 }
 
 void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
+#include "plan/Unit_Fuse.h"
 
 namespace {
 
@@ -543,6 +546,43 @@ TEST_F(GeneralItemsWindow, LeavingForAnotherChildAppliesTheItems) {
   ShowForm(Form_Calc);
   EXPECT_TRUE(TestUi().Messages().isEmpty());
   EXPECT_EQ(Project.GridModule, 910);
+  ShowForm(Form_Ippan);
+}
+
+// The seam as the tests have it, noting which child is active at each message.
+class ActiveChildAtMessage : public RecordingUiServices {
+ public:
+  std::vector<QWidget*> activeChild;
+  MsgResult Message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override {
+    QMdiSubWindow* sub = Form_Main->MdiArea()->activeSubWindow();
+    activeChild.push_back(sub ? sub->widget() : nullptr);
+    return RecordingUiServices::Message(text, title, icon, buttons);
+  }
+};
+
+// The items are applied before the next window activates: the key plan opened
+// right after 2階建 was chosen shows the upper floor's tab, and the apply's
+// message comes while the general items are still in front.
+TEST_F(GeneralItemsWindow, LeavingAppliesBeforeTheNextWindowActivates) {
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 0);
+  Form_Main->N3->trigger();  // a one-storey key plan: no 2F tab
+  ASSERT_FALSE(Form_Fuse->PageControl4->isTabVisible(1));
+  ShowForm(Form_Ippan);
+
+  ActiveChildAtMessage ui;
+  SetUiServices(&ui);
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);
+  Form_Ippan->Edit13->setText("abc");
+  Form_Main->N3->trigger();
+  SetUiServices(&TestUi());
+
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_TRUE(Form_Fuse->PageControl4->isTabVisible(1));
+  EXPECT_EQ(Form_Main->MdiArea()->activeSubWindow(), Form_Main->SubWindowOf(Form_Fuse));
+  EXPECT_EQ(ui.Messages(), QStringList{"X方向2階見付面積の入力が正しくありません！"});
+  EXPECT_EQ(ui.activeChild, std::vector<QWidget*>{Form_Ippan});
+
+  Form_Ippan->Edit13->setText("00.0");
   ShowForm(Form_Ippan);
 }
 
