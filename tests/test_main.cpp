@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
+#include "app/Unit_Startup.h"
 #include "app/Unit_Sousa.h"
 #include "app/Unit_Ver.h"
 #include "balance/Unit_Chokka.h"
@@ -107,7 +107,7 @@ QString TestDataPath(const QString& name) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  InitApplication(app);
+  StartApplication(app);
   SetUiServices(&TestUi());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

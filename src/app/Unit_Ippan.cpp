@@ -5,14 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <algorithm>
 #include <utility>
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
-#include "app/Unit_Main.h"
 
 TForm_Ippan* Form_Ippan = nullptr;
 
@@ -21,7 +19,7 @@ namespace {
 constexpr int kTextPx = 15;   // headings, captions, edits and list items
 constexpr int kNotePx = 12;   // notes
 constexpr int kEditHeight = 23;
-constexpr int kListItemHeight = 15;
+constexpr int kListItemHeight = 15;  // the least row height of a list
 
 void ShowMessages(const QStringList& messages) {
   for (const QString& m : messages) Ui().ShowMessage(m);
@@ -59,6 +57,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
   e->setObjectName(QString::fromLatin1(name));
   e->setFont(WindowFont(kTextPx));
   e->setGeometry(x, y, w, kEditHeight);
+  HoldWholeText(e);  // an opened project's text comes back whole
   return e;
 }
 
@@ -80,18 +79,42 @@ class ChoiceList : public QListWidget {
   }
 };
 
+// Height of a list row in which every item's text shows whole: the text is
+// set on a line of the face's height centred in the row, and the ink of the
+// CJK face reaches further than the 15 px the layout gives a row.
+int ListRowHeight(const QFont& font, const QStringList& items) {
+  const QFontMetrics fm(font);
+  int inkTop = fm.height(), inkBottom = 0;  // relative to the top of the line
+  for (const QString& text : items) {
+    const QRect ink = fm.tightBoundingRect(text);
+    inkTop = std::min(inkTop, fm.ascent() + ink.top());
+    inkBottom = std::max(inkBottom, fm.ascent() + ink.bottom());
+  }
+  // The line is placed as the item view places it (the offset truncated).
+  int row = kListItemHeight;
+  while ((row - fm.height()) / 2 + inkTop < 0 || (row - fm.height()) / 2 + inkBottom > row - 1) ++row;
+  return row;
+}
+
+// A list box showing `rows` whole rows: a one-line list (rows 1) shows its
+// choice and nothing of the items around it.
 QListWidget* ListBox(QWidget* parent, const char* name, const QStringList& items, int x, int y,
-                     int w, int h) {
+                     int w, int rows) {
   auto* l = new ChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(WindowFont(kTextPx));
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
+  l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // A thin frame, so the rows fit where the layout puts the next control.
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setLineWidth(1);
+  const int rowHeight = ListRowHeight(l->font(), items);
   for (const QString& text : items) {
     auto* item = new QListWidgetItem(text, l);
-    item->setSizeHint(QSize(0, kListItemHeight));
+    item->setSizeHint(QSize(0, rowHeight));
   }
-  l->setGeometry(x, y, w, h);
+  l->setGeometry(x, y, w, rows * rowHeight + 2 * l->frameWidth());
   return l;
 }
 
@@ -108,9 +131,6 @@ TForm_Ippan::TForm_Ippan(QWidget* parent) : QWidget(parent) {
   connect(Edit19, &QLineEdit::textChanged, this, &TForm_Ippan::Edit19Change);
   connect(Edit5, &QLineEdit::textChanged, this, &TForm_Ippan::Edit5Change);
   connect(Edit6, &QLineEdit::textChanged, this, &TForm_Ippan::Edit6Change);
-  if (Form_Main)
-    connect(Form_Main->MdiArea(), &QMdiArea::subWindowActivated, this,
-            &TForm_Ippan::OnSubWindowActivated);
   FormCreate();
 }
 
@@ -129,11 +149,11 @@ void TForm_Ippan::BuildControls() {
 
   Text(this, QStringLiteral("■建物仕様"), hx, 152, kTextPx);
   Caption(this, QStringLiteral("階　数"), hx, 174, cw, ch);
-  ListBox1 = ListBox(this, "ListBox1", StoreyItems(), cx, 174, 274, 35);
+  ListBox1 = ListBox(this, "ListBox1", StoreyItems(), cx, 174, 274, 2);
   Caption(this, QStringLiteral("屋根葺材"), hx, 218, cw, ch);
-  ListBox2 = ListBox(this, "ListBox2", RoofItems(), cx, 218, 274, 49);
+  ListBox2 = ListBox(this, "ListBox2", RoofItems(), cx, 218, 274, 3);
   Caption(this, QStringLiteral("外壁材"), hx, 277, cw, ch);
-  ListBox3 = ListBox(this, "ListBox3", ExteriorWallItems(), cx, 277, 274, 35);
+  ListBox3 = ListBox(this, "ListBox3", ExteriorWallItems(), cx, 277, 274, 2);
 
   const int ax = cx + 100 + 5;  // unit column of the area edits
   Text(this, QStringLiteral("■法定床面積"), hx, 324, kTextPx);
@@ -210,16 +230,16 @@ void TForm_Ippan::BuildControls() {
 
   Text(this, QStringLiteral("■太陽光パネル"), rx, 291, kTextPx);
   Caption(this, QStringLiteral("太陽光発電設備"), rx + 1, 313, rw, rh);
-  ListBox6 = ListBox(this, "ListBox6", SolarPanelItems(), 694, 314, 92, 20);
+  ListBox6 = ListBox(this, "ListBox6", SolarPanelItems(), 694, 314, 92, 1);
 
   Text(this, QStringLiteral("■標準せん断力"), rx, 345, kTextPx);
   Caption(this, QStringLiteral("せん断力係数"), rx + 1, 367, rw, rh);
-  ListBox5 = ListBox(this, "ListBox5", BaseShearItems(), 694, 368, 92, 20);
+  ListBox5 = ListBox(this, "ListBox5", BaseShearItems(), 694, 368, 92, 1);
   Text(this, QStringLiteral("(沖積層30m以上なら0.3)"), 694, 390, 13);
 
   Text(this, QStringLiteral("■モジュール"), rx, 407, kTextPx);
   Caption(this, QStringLiteral("グリッド"), rx, 429, rw, rh);
-  ListBox4 = ListBox(this, "ListBox4", GridModuleItems(), 693, 430, 92, 20);
+  ListBox4 = ListBox(this, "ListBox4", GridModuleItems(), 693, 430, 92, 1);
 }
 
 QLineEdit* TForm_Ippan::EditAt(int number) const {
@@ -245,6 +265,8 @@ void TForm_Ippan::SetItemIndex(QListWidget* list, int row) {
   if (!list) return;
   if (row >= 0 && row < list->count()) {
     list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    // Also while the window is hidden, the choice is the row the list shows.
+    list->scrollToItem(list->item(row));
   } else {
     list->clearSelection();
     list->setCurrentRow(-1);
@@ -278,14 +300,6 @@ void TForm_Ippan::SetGeneralItemDefaults() {
   for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
   Edit18->setText(QStringLiteral("3200"));
   Edit19->setText(QStringLiteral("3200"));
-}
-
-void TForm_Ippan::OnSubWindowActivated(QMdiSubWindow* window) {
-  // No active child at all (the frame itself lost the focus) is no switch.
-  if (!window) return;
-  bool active = Form_Main && window == Form_Main->SubWindowOf(this);
-  if (wasActive_ && !active) FormDeactivate();
-  wasActive_ = active;
 }
 
 void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }

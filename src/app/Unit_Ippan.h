@@ -10,7 +10,6 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 
 class TForm_Ippan : public QWidget {
   Q_OBJECT
@@ -49,7 +48,7 @@ class TForm_Ippan : public QWidget {
   void FormCreate();
   void SetGeneralItemDefaults();
   // Applies the general items whenever another child window of the frame
-  // becomes active.
+  // becomes active; the frame runs it before that window's activation.
   void FormDeactivate();
   void Edit18Change();
   void Edit19Change();
@@ -58,8 +57,6 @@ class TForm_Ippan : public QWidget {
 
  private:
   void BuildControls();
-  void OnSubWindowActivated(QMdiSubWindow* window);
-  bool wasActive_ = false;
   // The texts the change checks last saw, so that a text with letters is
   // reported when it turns bad and not again at every further keystroke.
   QString checkedText18_, checkedText19_, checkedText5_, checkedText6_;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QTimer>
+#include <utility>
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
@@ -140,8 +141,21 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// A child that becomes active first lets the last one go (the general items
+// are applied then), and then runs its own activation. No active child at all
+// (the frame itself lost the focus) is no switch.
 void TForm_Main::OnSubWindowActivated(QMdiSubWindow* window) {
-  if (window && window->widget()) RunFormActivate(window->widget());
+  if (!window || !window->widget()) return;
+  QWidget* form = window->widget();
+  LeaveActiveChild(form);
+  activeChild_ = form;
+  RunFormActivate(form);
+}
+
+void TForm_Main::LeaveActiveChild(QWidget* next) {
+  if (!activeChild_ || activeChild_ == next) return;
+  QWidget* leaving = std::exchange(activeChild_, nullptr);
+  RunFormDeactivate(leaving);
 }
 
 // The close query: asked whenever the frame is to close (終了 or the window's
@@ -208,9 +222,18 @@ void RunFormActivate(QWidget* form) {
     QMetaObject::invokeMethod(form, "FormActivate", Qt::DirectConnection);
 }
 
+void RunFormDeactivate(QWidget* form) {
+  if (!form) return;
+  if (form->metaObject()->indexOfMethod("FormDeactivate()") >= 0)
+    QMetaObject::invokeMethod(form, "FormDeactivate", Qt::DirectConnection);
+}
+
 void ShowForm(QWidget* form) {
   if (!form) return;
   if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(form) : nullptr) {
+    // The child in front is left before this one comes up: its messages show
+    // over itself, and this one activates with what it applied.
+    Form_Main->LeaveActiveChild(form);
     sub->show();
     form->show();
     if (sub->isMinimized()) sub->showNormal();

@@ -55,6 +55,12 @@ class TForm_Main : public QMainWindow {
   void H2Click();
   void H3Click();
 
+ public:
+  // Runs the deactivation routine of the child whose activation ran last,
+  // unless that child is `next`; called before another child is shown, so that
+  // what the last one applies (and tells) comes before the next one activates.
+  void LeaveActiveChild(QWidget* next);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +70,7 @@ class TForm_Main : public QMainWindow {
   void OnSubWindowActivated(QMdiSubWindow* window);
   QMdiArea* mdiArea_ = nullptr;
   QString caption_;
+  QWidget* activeChild_ = nullptr;  // the child whose activation ran last
 };
 
 extern TForm_Main* Form_Main;
@@ -77,3 +84,5 @@ void ShowFormMaximized(QWidget* form);
 
 // Runs a form's activation routine (its FormActivate slot), where it has one.
 void RunFormActivate(QWidget* form);
+// Runs a form's deactivation routine (its FormDeactivate slot), where it has one.
+void RunFormDeactivate(QWidget* form);

@@ -23,7 +23,8 @@ TForm_Sousa::TForm_Sousa(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("操作の概要"));
   SetFormColour(this, kSilver);
-  SetOuterSize(this, 833, 477);
+  outerSize_ = new TOuterSize(this, 833, 477);
+  outerSize_->Apply();
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -106,7 +107,7 @@ QStringList TForm_Sousa::SummaryLines() {
 }
 
 void TForm_Sousa::FormShow() {
-  SetOuterSize(this, 833, 477);
+  outerSize_->Apply();
   Memo1->clear();
   Memo1->setPlainText(SummaryLines().join(QLatin1Char('\n')));
 }
@@ -117,12 +118,40 @@ void TForm_Sousa::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
-void SetOuterSize(QWidget* window, int width, int height) {
+namespace {
+
+bool FrameKnown(const QWidget* window) {
+  return window->frameGeometry().size() != window->geometry().size();
+}
+
+}  // namespace
+
+bool SetOuterSize(QWidget* window, int width, int height) {
+  const bool known = FrameKnown(window);
   int dw = window->frameGeometry().width() - window->geometry().width();
   int dh = window->frameGeometry().height() - window->geometry().height();
-  if (dw <= 0 && dh <= 0) {
+  if (!known) {
     dw = 16;
     dh = 36;
   }
   window->resize(std::max(1, width - dw), std::max(1, height - dh));
+  return known;
+}
+
+TOuterSize::TOuterSize(QWidget* window, int width, int height)
+    : QObject(window), window_(window), width_(width), height_(height) {
+  window->installEventFilter(this);
+}
+
+void TOuterSize::Apply() { frameAssumed_ = !SetOuterSize(window_, width_, height_); }
+
+bool TOuterSize::eventFilter(QObject* watched, QEvent* event) {
+  // The window system reports its frame with the first move or resize after
+  // it has mapped the window.
+  if (watched == window_ && frameAssumed_ && window_->isVisible() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize) && FrameKnown(window_)) {
+    frameAssumed_ = false;
+    Apply();
+  }
+  return QObject::eventFilter(watched, event);
 }

@@ -103,7 +103,8 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("バージョン情報"));
   SetFormColour(this, kSilver);
-  SetOuterSize(this, 865, 512);
+  outerSize_ = new TOuterSize(this, 865, 512);
+  outerSize_->Apply();
 
   // The window's face sets kana and punctuation narrower than its stand-in: the
   // stand-in is drawn a little condensed so the texts wrap inside their boxes
@@ -127,7 +128,7 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent) {
   line->setGeometry(408, 48, 1, 364);
 }
 
-void TForm_Ver::FormShow() { SetOuterSize(this, 865, 512); }
+void TForm_Ver::FormShow() { outerSize_->Apply(); }
 
 void TForm_Ver::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

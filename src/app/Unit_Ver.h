@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class TOuterSize;
+
 class TForm_Ver : public QWidget {
   Q_OBJECT
 
@@ -16,6 +18,9 @@ class TForm_Ver : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  TOuterSize* outerSize_ = nullptr;
 };
 
 extern TForm_Ver* Form_Ver;

@@ -3,13 +3,13 @@
 
 #include <QApplication>
 
-#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Main.h"
+#include "app/Unit_Startup.h"
 #include "ui/Unit_UiServices.h"
 
 int ProgramMain(int argc, char** argv) {
   QApplication app(argc, argv);
-  InitApplication(app);
+  StartApplication(app);
   QtUiServices services;
   SetUiServices(&services);
   CreateApplicationWindows();

@@ -5,7 +5,12 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/ProjectData.h"
 
@@ -37,9 +42,6 @@ QChar ToCodec(QChar c) {
     default: return MapToCp932(c);
   }
 }
-
-// No project file comes near this; a larger one is no project file.
-constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 
 // The bytes up to a byte 0x1A, which ends the file.
 qsizetype EndMark(const QByteArray& bytes) {
@@ -265,20 +267,36 @@ bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* 
 }
 
 bool ReadProjectFile(const QString& path, ProjectData& p, ProjectFileError* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = {0, QStringLiteral("ファイルを開けません（%1）").arg(file.errorString())};
+  auto fail = [&](const QString& reason) {
+    if (error) *error = {0, reason};
     return false;
+  };
+  // Opened without waiting, so that a named pipe with no writer cannot hold the
+  // program; what is not a regular file is refused before anything is read.
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(QStringLiteral("ファイルを開けません（%1）").arg(qt_error_string(errno)));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(QStringLiteral("通常のファイルではありません（フォルダー、名前付きパイプ、装置などは開けません）"));
   }
-  if (file.size() > kMaxFileBytes) {
-    if (error) *error = {0, QStringLiteral("ホルンダのファイルとしては大きすぎます")};
-    return false;
+  const QString tooLarge = QStringLiteral("ファイルが大きすぎます（ホルンダのファイルは%1 MBを超えません）")
+                               .arg(kMaxProjectFileBytes / (1024 * 1024));
+  if (st.st_size > kMaxProjectFileBytes) {
+    ::close(fd);
+    return fail(tooLarge);
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = {0, QStringLiteral("ファイルを読めません（%1）").arg(file.errorString())};
-    return false;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return fail(QStringLiteral("ファイルを開けません（%1）").arg(file.errorString()));
   }
+  // Bounded, also for a file that grows while it is read.
+  const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
+  if (file.error() != QFileDevice::NoError)
+    return fail(QStringLiteral("ファイルを読めません（%1）").arg(file.errorString()));
+  if (bytes.size() > kMaxProjectFileBytes) return fail(tooLarge);
   return ReadProjectText(bytes, p, error);
 }
 

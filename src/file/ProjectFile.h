@@ -21,7 +21,13 @@ struct ProjectData;
 // sequence that is no CP932 text and on a file shorter than 50,055 lines.
 bool ReadProjectText(const QByteArray& bytes, ProjectData& p, ProjectFileError* error);
 
-// Reads the file at path into the image of p (as ReadProjectText).
+// The largest file that is read: a project file has about half a megabyte,
+// so a larger file is no project file and is refused unread.
+constexpr qint64 kMaxProjectFileBytes = qint64(16) * 1024 * 1024;
+
+// Reads the file at path into the image of p (as ReadProjectText). Refuses,
+// without waiting and without reading, what is not a regular file (a folder,
+// a named pipe, a device) and a file larger than kMaxProjectFileBytes.
 bool ReadProjectFile(const QString& path, ProjectData& p, ProjectFileError* error);
 
 // What opening a file does in the core: `loaded` becomes a copy of `current`

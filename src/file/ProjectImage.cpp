@@ -674,19 +674,19 @@ bool LoadCounts(ProjectData& p, LoadContext& c) {
   return true;
 }
 
-// Room names are texts, but their positions are integers: rows 1..count hold
-// integer positions and the rows beyond the count hold 0 there.
+// Room names are texts, their positions too: the room-name dialog stores
+// them, and the loader converts none of them, so a position that is no
+// integer does not keep the file from opening (the drawing and the deletion
+// skip such a name). Only a row beyond the count may not hold a position
+// other than 0, which a deletion's compaction would pull into the list.
 bool CheckRoomNames(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   const RoomLabelList& list = b.Texts(p);
   const int count = b.Count(p);
-  for (int r = 1; r <= b.Capacity; ++r) {
+  for (int r = count + 1; r <= b.Capacity; ++r) {
     const RoomLabel& rec = list.at(static_cast<std::size_t>(r));
     for (int f = 0; f < 2; ++f) {
       int v = 0;
-      if (!ParseFileInt(rec.Field(f), &v))
-        return c.Fail(b.LineOf(r, f),
-                      QStringLiteral("%1は整数ではありません").arg(Quoted(rec.Field(f))));
-      if (r > count && v != 0)
+      if (ParseFileInt(rec.Field(f), &v) && v != 0)
         return c.Fail(b.LineOf(r, f), QStringLiteral("%1の個数は%2ですが、%3番目に位置が残っています")
                                           .arg(b.Label)
                                           .arg(count)

@@ -245,7 +245,8 @@ void BuildImageFromProject(ProjectData& p);
 // and every integer array. Checks everything it converts: integers where
 // integers belong, counts within 0..capacity (the reserved counts have none),
 // list choices within their lists or -1, and rows beyond a count empty in
-// their position fields; room names need integer positions. On the first
+// their position fields. Room-name positions are free text like the names
+// (a row beyond the count may hold no position but 0). On the first
 // fault it stops with the line and the reason, and p is to be thrown away.
 // It also puts the bearing-wall window's definitions into p.WallWindow
 // (WallWindowFromImage); the general items go to their window from the image.

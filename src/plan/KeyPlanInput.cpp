@@ -141,8 +141,11 @@ bool CompleteKeyPlanSegment(ProjectData& p, Floor floor, KeyPlanMode mode, int k
     p.ClickX2 = p.ClickX1;
     if (p.ClickY1 <= p.ClickY2) std::swap(p.ClickY1, p.ClickY2);
   }
-  // At least 16 px, half a module; a shorter element is dropped without a word.
-  const bool longEnough = dir == DirX ? p.ClickX2 > p.ClickX1 + 15 : p.ClickY2 < p.ClickY1 - 15;
+  // At least 16 px, half a module, between the ends as stored: a shorter
+  // element, also one pressed partly or wholly in the margin, is dropped
+  // without a word.
+  const int x1s = ClampX(p.ClickX1), y1s = ClampY(p.ClickY1), x2s = ClampX(p.ClickX2), y2s = ClampY(p.ClickY2);
+  const bool longEnough = dir == DirX ? x2s > x1s + 15 : y2s < y1s - 15;
   if (!longEnough) return false;
 
   // The overlap rules of the mode's lists (CutOverlappingPlanWalls,
@@ -152,10 +155,10 @@ bool CompleteKeyPlanSegment(ProjectData& p, Floor floor, KeyPlanMode mode, int k
   PlanSegment* slot = PlaceSegment(p, SegmentListsOf(p, floor, mode), dir,
                                    SegmentEnds{p.ClickX1, p.ClickY1, p.ClickX2, p.ClickY2}, pieces);
   if (!slot) return false;
-  slot->X1 = ClampX(p.ClickX1);
-  slot->Y1 = ClampY(p.ClickY1);
-  slot->X2 = ClampX(p.ClickX2);
-  slot->Y2 = ClampY(p.ClickY2);
+  slot->X1 = x1s;
+  slot->Y1 = y1s;
+  slot->X2 = x2s;
+  slot->Y2 = y2s;
   if (mode == KeyPlanMode::Opening) slot->Kind = OpeningKindOfRow(kindRow);
   return true;
 }
@@ -178,9 +181,9 @@ bool CheckColumnOverwrite(ProjectData& p, Floor floor, int x, int y, int sizeRow
   return overwritten;
 }
 
+// A column or room-name press leaves ClickX1, ClickY1 alone: they hold a
+// pending first wall or opening point, which the next wall press completes.
 bool PlaceColumn(ProjectData& p, Floor floor, int x, int y, int sizeRow) {
-  p.ClickX1 = x;
-  p.ClickY1 = y;
   const bool overwritten = CheckColumnOverwrite(p, floor, x, y, sizeRow);
   if (p.PlacementAccepted == 0) {
     p.PlacementAccepted = 1;
@@ -203,8 +206,6 @@ bool PlaceColumn(ProjectData& p, Floor floor, int x, int y, int sizeRow) {
 }
 
 void PlaceRoomName(ProjectData& p, Floor floor, int x, int y) {
-  p.ClickX1 = x;
-  p.ClickY1 = y;
   const int sx = ClampX(x), sy = ClampY(y);
   int& count = p.RoomNameCount[floor];
   const int newCount = CheckedCount(count, kRoomNameCapacity) + 1;

@@ -40,8 +40,8 @@ void DrawRubberBand(Canvas& c, const ProjectData& p, Floor floor, KeyPlanMode mo
 // --- The steps of a press, for the handlers above and for tests ---
 
 // Second press of a wall or opening at the plan point (x2, y2); the first point
-// is ClickX1, ClickY1. Orders the ends, drops an element shorter than 16 px,
-// cuts older elements of its list on the same line, tests the limit and stores
+// is ClickX1, ClickY1. Orders the ends, drops an element shorter than 16 px
+// between its clamped ends, cuts older elements of its list on the same line, tests the limit and stores
 // it. Returns true when the element was stored.
 bool CompleteKeyPlanSegment(ProjectData& p, Floor floor, KeyPlanMode mode, int kindRow, int x2, int y2);
 

@@ -1,8 +1,10 @@
 #include "ui/Unit_FormSupport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+#include <limits>
 
 void SetFormColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
@@ -10,6 +12,8 @@ void SetFormColour(QWidget* w, const QColor& c) {
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
+
+void HoldWholeText(QLineEdit* e) { e->setMaxLength(std::numeric_limits<int>::max()); }
 
 QFont WindowFont(int pixelHeight) {
   QFont f(QStringLiteral("ＭＳ Ｐゴシック"));

@@ -6,6 +6,7 @@
 #include <QFont>
 
 class QApplication;
+class QLineEdit;
 class QWidget;
 
 inline const QColor kSilver(192, 192, 192);   // clSilver
@@ -14,6 +15,11 @@ inline const QColor kBtnShadow(160, 160, 160);  // the button-shadow colour of t
 
 // Fills the widget's background with a solid colour.
 void SetFormColour(QWidget* w, const QColor& c);
+
+// Lets an edit that a project file fills hold the whole text the file gives it
+// (a QLineEdit keeps 32,767 characters unless told otherwise, and would cut a
+// longer one without a word).
+void HoldWholeText(QLineEdit* e);
 
 // "ＭＳ Ｐゴシック" at the given pixel height (the font of every window).
 QFont WindowFont(int pixelHeight = 12);

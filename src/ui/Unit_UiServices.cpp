@@ -4,11 +4,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "plan/Unit_Shitsu.h"
+#include "ui/Unit_PrinterSetup.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ QString QtUiServices::SaveFileName(const QString& title, const QString& filter,
 }
 
 bool QtUiServices::PrinterSetup() {
-  QPrintDialog dialog(&SharedPrinter(), DialogParent());
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  TPrinterSetupDialog dialog(SharedPrinter(), QPrinterInfo::availablePrinterNames(), DialogParent());
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -21,6 +21,7 @@
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
+#include "ui/Unit_FormSupport.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallSpecs.h"
 #include "model/WallWindowState.h"
@@ -72,6 +73,7 @@ QLineEdit* PageEdit(QWidget* parent, int number, int x, int y, int w, bool numbe
   auto* e = new QLineEdit(parent);
   e->setObjectName(QStringLiteral("Edit%1").arg(number));
   e->setGeometry(x, y, w, 23);
+  HoldWholeText(e);  // an opened project's text comes back whole
   // Number fields keep the input method closed.
   if (numberField) e->setAttribute(Qt::WA_InputMethodEnabled, false);
   return e;

@@ -15,11 +15,15 @@
 #include <QTimer>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "JkFixtures.h"
 #include "SavedWindows.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "model/ProjectImage.h"
+#include "file/ProjectFile.h"
+#include "model/WallWindowState.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -216,8 +220,8 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
       {"a specification beyond its list", [] { return WithLine(KnownValues(), 36, "6"); }, "36行目"},
       {"a multiplier that is no number", [] { return WithLine(KnownValues(), 22, "3,4"); }, "22行目"},
       {"a negative count", [] { return WithLine(KnownValues(), 122 + 61, "-1"); }, "183行目"},
-      {"a room position that is no integer", [] { return WithLine(KnownValues(), 46772, "12x"); },
-       "46772行目"},
+      {"a room position left beyond its count", [] { return WithLine(KnownValues(), 46778, "128"); },
+       "46778行目"},
       {"a text that is no CP932", [] { return WithLine(KnownValues(), 4, "\x82\xFF"); }, "4行目"},
       {"a letter in an integer block", [] { return WithLine(KnownValues(), 49400, "1O"); }, "49400行目"},
       {"a file that ends early", [] { return KnownValues().left(100000); }, "50055行"},
@@ -247,6 +251,50 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
   EXPECT_TRUE(Snapshot::Take() == before);
 }
 
+// What is no regular file is refused at once, unread: a named pipe with no
+// writer (which would hold the program), a device without end, a folder; and
+// so is a file larger than any project file.
+TEST_F(FileCommandsTest, WhatIsNoProjectFileIsRefusedUnread) {
+  const QString fifo = Path(QStringLiteral("pipe.jk2"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString large = Path(QStringLiteral("large.jk2"));
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.write(KnownValues()) > 0);
+    ASSERT_TRUE(f.resize(kMaxProjectFileBytes + 1));
+  }
+  const struct {
+    QString path;
+    const char* shown;
+  } cases[] = {
+      {fifo, "通常のファイルではありません"},
+      {QStringLiteral("/dev/zero"), "通常のファイルではありません"},
+      {dir.path(), "通常のファイルではありません"},
+      {large, "ファイルが大きすぎます"},
+  };
+  Open(FixturePath());
+  TestUi().Clear();
+  const Snapshot before = Snapshot::Take();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    TestUi().Clear();
+    Open(c.path);
+    const QStringList messages = TestUi().Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ファイルを読み込めませんでした。\r") + c.path + "\r"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.shown))) << messages[0].toStdString();
+    EXPECT_TRUE(Snapshot::Take() == before);
+  }
+  // A file of exactly the largest size is read: the project and extra lines.
+  ASSERT_TRUE(QFile::resize(large, kMaxProjectFileBytes));
+  TestUi().Clear();
+  Open(large);
+  EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
+  EXPECT_EQ(Project.CurrentFileName, large);
+}
+
 // --- Round trips through the windows ---
 
 TEST_F(FileCommandsTest, OpenAndSaveWriteTheSameBytes) {
@@ -257,6 +305,34 @@ TEST_F(FileCommandsTest, OpenAndSaveWriteTheSameBytes) {
   EXPECT_EQ(TestUi().Events().size(), 0u);
   EXPECT_EQ(FileBytes(path), KnownValues());
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
+}
+
+// Every edit an opened file fills keeps the whole text, however long: the
+// save writes back what was opened, character for character.
+TEST_F(FileCommandsTest, LongTextsComeBackWholeThroughOpenAndSave) {
+  const QString text = QString(20000, QChar(0x3042)) + QString(20000, QLatin1Char('x'));
+  const QByteArray longText = Cp932(text);
+  const struct {
+    const char* what;
+    int line;
+    QLineEdit* (*edit)();
+  } cases[] = {
+      {"the plan name", 4, [] { return Form_Ippan->Edit3; }},
+      {"a general item's number field", 20, [] { return Form_Ippan->Edit19; }},
+      {"a bearing-wall specification name", WallImageSlotOfEdit(5) + 1, [] { return Form_Wall->Edit5; }},
+      {"a bearing-wall definition field", WallImageSlotOfEdit(73) + 1, [] { return Form_Wall->Edit73; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray bytes = WithLine(KnownValues(), c.line, longText);
+    const QString path = Path(QStringLiteral("long.jk2"));
+    ASSERT_TRUE(WriteBytes(path, bytes));
+    TestUi().Clear();
+    Open(path);
+    EXPECT_TRUE(c.edit()->text() == text);
+    EXPECT_TRUE(SaveProjectCommand());
+    EXPECT_TRUE(FileBytes(path) == bytes);
+  }
 }
 
 TEST_F(FileCommandsTest, TheFirstSaveAfterAnOpenMakesOnlyTheReplacements) {

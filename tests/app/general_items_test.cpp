@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
+#include "plan/Unit_Fuse.h"
 
 namespace {
 
@@ -388,14 +392,14 @@ TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
   };
   const Place places[] = {
       {"Edit1", 181, 58, 0, 0},        {"Edit2", 181, 79, 0, 0},        {"Edit3", 181, 100, 0, 0},
-      {"Edit4", 181, 120, 0, 0},       {"ListBox1", 181, 174, 274, 35}, {"ListBox2", 181, 218, 274, 49},
-      {"ListBox3", 181, 277, 274, 35}, {"Edit5", 181, 346, 0, 0},       {"Edit6", 181, 367, 0, 0},
+      {"Edit4", 181, 120, 0, 0},       {"ListBox1", 181, 174, 274, -1}, {"ListBox2", 181, 218, 274, -1},
+      {"ListBox3", 181, 277, 274, -1}, {"Edit5", 181, 346, 0, 0},       {"Edit6", 181, 367, 0, 0},
       {"Edit7", 181, 416, 0, 0},       {"Edit8", 181, 438, 0, 0},       {"Edit9", 181, 510, 0, 0},
       {"Edit11", 287, 510, 0, 0},      {"Edit10", 181, 532, 0, 0},      {"Edit12", 287, 533, 0, 0},
       {"Edit13", 626, 55, 0, 0},       {"Edit14", 626, 77, 0, 0},       {"Edit15", 626, 100, 0, 0},
       {"Edit16", 626, 119, 0, 0},      {"Edit17", 693, 155, 0, 0},      {"Edit18", 693, 223, 0, 0},
-      {"Edit19", 694, 245, 0, 0},      {"ListBox6", 694, 314, 92, 20},  {"ListBox5", 694, 368, 92, 20},
-      {"ListBox4", 693, 430, 92, 20},
+      {"Edit19", 694, 245, 0, 0},      {"ListBox6", 694, 314, 92, -1},  {"ListBox5", 694, 368, 92, -1},
+      {"ListBox4", 693, 430, 92, -1},
   };
   for (const Place& pl : places) {
     SCOPED_TRACE(pl.name);
@@ -403,18 +407,19 @@ TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), Form_Ippan);
     EXPECT_EQ(w->pos(), QPoint(pl.x, pl.y));
-    EXPECT_EQ(w->height(), pl.h ? pl.h : 23);
+    if (pl.h >= 0) EXPECT_EQ(w->height(), pl.h ? pl.h : 23);  // lists: their rows, below
     if (pl.w) {
       EXPECT_EQ(w->width(), pl.w);
     }
     EXPECT_EQ(w->font().pixelSize(), 15);
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-      for (int row = 0; row < list->count(); ++row) EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 15) << row;
-    }
   }
-  // The roof list shows its three items whole, the storey list its two.
+  // The roof list shows its three items whole, the storey list its two; the
+  // lists do not run into the controls below them.
   EXPECT_FALSE(Form_Ippan->ListBox2->verticalScrollBar()->isVisible());
   EXPECT_FALSE(Form_Ippan->ListBox1->verticalScrollBar()->isVisible());
+  EXPECT_LE(Form_Ippan->ListBox1->geometry().bottom(), Form_Ippan->ListBox2->y() - 1);
+  EXPECT_LE(Form_Ippan->ListBox2->geometry().bottom(), Form_Ippan->ListBox3->y() - 1);
+  EXPECT_LE(Form_Ippan->ListBox3->geometry().bottom(), Form_Ippan->Edit5->y() - 1);
 
   // Item captions sit directly left of their control: 112 px wide on the left,
   // 174 px on the right.
@@ -439,6 +444,40 @@ TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(found->width(), c.width);
     EXPECT_EQ(found->x() + found->width(), c.control->x());
   }
+}
+
+// Every list shows its rows whole in the installed CJK face: each item's ink
+// lies inside its row, and the list is as high as the rows it shows, so a
+// one-line list (ListBox4 to ListBox6) shows its choice and nothing of the
+// items around it, whichever item is chosen.
+TEST_F(GeneralItemsWindow, ListsShowTheirItemsWhole) {
+  const struct {
+    QListWidget* list;
+    int rows;  // rows shown at once
+  } lists[] = {{Form_Ippan->ListBox1, 2}, {Form_Ippan->ListBox2, 3}, {Form_Ippan->ListBox3, 2},
+               {Form_Ippan->ListBox4, 1}, {Form_Ippan->ListBox5, 1}, {Form_Ippan->ListBox6, 1}};
+  const GeneralItemsInput before = Form_Ippan->ReadInput();
+  for (const auto& c : lists) {
+    SCOPED_TRACE(c.list->objectName().toStdString());
+    const QFontMetrics fm(c.list->font());
+    const int rowHeight = c.list->visualItemRect(c.list->item(0)).height();
+    EXPECT_GE(rowHeight, 15);
+    EXPECT_EQ(c.list->viewport()->height(), c.rows * rowHeight);
+    for (int row = 0; row < c.list->count(); ++row) {
+      SCOPED_TRACE(row);
+      // The text's line is centred in the row, as the view draws it.
+      const QRect ink = fm.tightBoundingRect(c.list->item(row)->text());
+      const int baseline = (rowHeight - fm.height()) / 2 + fm.ascent();
+      EXPECT_GE(baseline + ink.top(), 0);
+      EXPECT_LE(baseline + ink.bottom(), rowHeight - 1);
+      if (c.rows == 1) {
+        TForm_Ippan::SetItemIndex(c.list, row);
+        EXPECT_EQ(c.list->visualItemRect(c.list->item(row)), c.list->viewport()->rect());
+      }
+    }
+  }
+  for (int k = 4; k <= 6; ++k)
+    TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), before.ListIndex[static_cast<std::size_t>(k)]);
 }
 
 TEST_F(GeneralItemsWindow, ItemIndexFollowsTheSelection) {
@@ -543,6 +582,43 @@ TEST_F(GeneralItemsWindow, LeavingForAnotherChildAppliesTheItems) {
   ShowForm(Form_Calc);
   EXPECT_TRUE(TestUi().Messages().isEmpty());
   EXPECT_EQ(Project.GridModule, 910);
+  ShowForm(Form_Ippan);
+}
+
+// The seam as the tests have it, noting which child is active at each message.
+class ActiveChildAtMessage : public RecordingUiServices {
+ public:
+  std::vector<QWidget*> activeChild;
+  MsgResult Message(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override {
+    QMdiSubWindow* sub = Form_Main->MdiArea()->activeSubWindow();
+    activeChild.push_back(sub ? sub->widget() : nullptr);
+    return RecordingUiServices::Message(text, title, icon, buttons);
+  }
+};
+
+// The items are applied before the next window activates: the key plan opened
+// right after 2階建 was chosen shows the upper floor's tab, and the apply's
+// message comes while the general items are still in front.
+TEST_F(GeneralItemsWindow, LeavingAppliesBeforeTheNextWindowActivates) {
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 0);
+  Form_Main->N3->trigger();  // a one-storey key plan: no 2F tab
+  ASSERT_FALSE(Form_Fuse->PageControl4->isTabVisible(1));
+  ShowForm(Form_Ippan);
+
+  ActiveChildAtMessage ui;
+  SetUiServices(&ui);
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);
+  Form_Ippan->Edit13->setText("abc");
+  Form_Main->N3->trigger();
+  SetUiServices(&TestUi());
+
+  EXPECT_EQ(Project.StoreyCount, 2);
+  EXPECT_TRUE(Form_Fuse->PageControl4->isTabVisible(1));
+  EXPECT_EQ(Form_Main->MdiArea()->activeSubWindow(), Form_Main->SubWindowOf(Form_Fuse));
+  EXPECT_EQ(ui.Messages(), QStringList{"X方向2階見付面積の入力が正しくありません！"});
+  EXPECT_EQ(ui.activeChild, std::vector<QWidget*>{Form_Ippan});
+
+  Form_Ippan->Edit13->setText("00.0");
   ShowForm(Form_Ippan);
 }
 

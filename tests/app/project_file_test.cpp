@@ -402,7 +402,6 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
       {"a wall beyond the count", wallsX1F + 3 * 7, "64", "位置が残っています"},
       {"a column beyond the count", columns1F + 3 * 6 + 1, "896", "位置が残っています"},
       {"a room name beyond the count", rooms1F + 3 * 3, "128", "位置が残っています"},
-      {"a room position that is no integer", rooms1F + 1 * 3 + 1, "32x", "整数ではありません"},
   };
   for (const BadLineCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -413,6 +412,32 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
     // The message names the line and the field.
     EXPECT_TRUE(ProjectFileErrorText(l.error).startsWith(QStringLiteral("%1行目（").arg(c.line)))
         << ProjectFileErrorText(l.error).toStdString();
+  }
+}
+
+// Room-name positions are the dialog's free text: one that is no integer
+// opens and is written back as it stands; only a position left beyond the
+// count is refused (above).
+TEST(ProjectFileRead, RoomPositionsThatAreNoIntegerOpenAndComeBack) {
+  const int rooms1F = ProjectBlock(108).FirstLine;  // RoomNames_1F, count 2
+  const struct {
+    const char* what;
+    int line;
+    QByteArray text;
+  } cases[] = {
+      {"a decimal x", rooms1F + 1 * 3, "12.5"},
+      {"letters in y", rooms1F + 2 * 3 + 1, "32x"},
+      {"an empty y", rooms1F + 1 * 3 + 1, ""},
+      {"a decimal beyond the count", rooms1F + 3 * 3, "12.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray bytes = WithLine(KnownValues(), c.line, c.text);
+    Loaded l = Load(bytes);
+    ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
+    EXPECT_EQ(l.project->RoomNameCount[Floor1F], 2);
+    BuildImageFromProject(*l.project);
+    EXPECT_EQ(Encode(*l.project), bytes);
   }
 }
 

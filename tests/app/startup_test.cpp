@@ -5,16 +5,21 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_Sousa.h"
+#include "app/Unit_Startup.h"
 #include "app/Unit_Ver.h"
 #include "balance/Unit_Chokka.h"
 #include "balance/Unit_Fes.h"
@@ -239,3 +244,30 @@ TEST_F(StartupTest, ProjectIsResetAtStart) {
 }
 
 }  // namespace
+
+// The standard dialogs speak Japanese: Qt's own translations are installed at
+// start (the package qt6-translations-l10n brings them; install-deps.sh
+// installs it), so a missing file fails here rather than passing quietly.
+TEST(StartupLanguage, StandardDialogButtonsReadJapanese) {
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("はい(Y)"));
+  EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("いいえ(N)"));
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("キャンセル"));
+  QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Save);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("開く"));
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("保存"));
+  // The start above installed them; they load from where Qt keeps them.
+  EXPECT_TRUE(InstallQtJapaneseTranslations(*QCoreApplication::instance()));
+}
+
+// Every window carries the program's own icon, not the toolkit's.
+TEST_F(StartupTest, WindowsCarryTheProgramIcon) {
+  const QImage expected = ProgramIcon().pixmap(32, 32).toImage();
+  ASSERT_FALSE(expected.isNull());
+  for (QWidget* w : {static_cast<QWidget*>(Form_Main), static_cast<QWidget*>(Form_Sousa),
+                     static_cast<QWidget*>(Form_Ver), static_cast<QWidget*>(Form_InputCheck)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_TRUE(w->windowIcon().pixmap(32, 32).toImage() == expected);
+  }
+}

@@ -209,7 +209,13 @@ TEST_F(KeyPlanInputTest, SecondPressOrdersTheEndsAndDropsShortElements) {
       {"8 px along Y: dropped", 100, 200, 400, 200, 392, false, DirY, {}},
       {"16 px: stored", 100, 104, 296, 120, 296, true, DirX, {104, 296, 120, 296}},
       {"from the left margin", 100, 32, 296, 160, 296, true, DirX, {64, 296, 160, 296}},
-      {"wholly in the left margin", 100, 32, 296, 56, 296, true, DirX, {64, 296, 64, 296}},
+      // The length counts between the clamped ends: a pair of presses in the
+      // margin, or one that reaches only 8 px past the grid line, stores nothing.
+      {"wholly in the left margin", 100, 32, 296, 56, 296, false, DirX, {}},
+      {"8 px past X0 from the margin", 100, 32, 296, 72, 296, false, DirX, {}},
+      {"16 px past X0 from the margin", 100, 32, 296, 80, 296, true, DirX, {64, 296, 80, 296}},
+      {"wholly below Y0", 100, 200, 928, 200, 904, false, DirY, {}},
+      {"8 px above Y0 from below", 100, 200, 928, 200, 888, false, DirY, {}},
       {"below Y0", 100, 200, 928, 200, 800, true, DirY, {200, 896, 200, 800}},
       {"at 200 %", 200, 176, 560, 336, 576, true, DirX, {104, 296, 184, 296}},
   };
@@ -253,6 +259,30 @@ TEST_F(KeyPlanInputTest, PendingFirstPointCompletesOnTheOtherFloor) {
   EXPECT_EQ(Entries(Walls(Floor2F, DirX), WallCount(Floor2F, DirX)), (std::vector<Seg>{{104, 296, 184, 296}}));
   EXPECT_EQ(WallCount(Floor1F, DirX), 0);
   EXPECT_EQ(P().OpeningCount[Floor1F][DirX], 0);
+}
+
+// A column or a room name placed between the two presses of a wall leaves the
+// wall's first point alone: the wall runs from where it was begun.
+TEST_F(KeyPlanInputTest, PendingFirstPointSurvivesAColumnAndARoomNamePress) {
+  struct Case {
+    const char* name;
+    KeyPlanTool between;
+  } cases[] = {{"column", ColumnTool()}, {"room name", RoomTool()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    TestUi().onModal = [this](ModalForm, const UiAnswer& a) { P().CurrentRoomName = a.text; };
+    if (c.between.Mode == KeyPlanMode::RoomName) TestUi().Answer({MsgResult::Ok, {}, true, QStringLiteral("台所")});
+    EXPECT_FALSE(Left(Floor1F, 104, 296, WallTool()));
+    EXPECT_TRUE(Left(Floor1F, 400, 600, c.between));
+    EXPECT_EQ(P().ClickCount, 1);
+    EXPECT_EQ(P().RubberBandAnchorX, 104);
+    EXPECT_TRUE(Left(Floor1F, 184, 296, WallTool()));
+    EXPECT_EQ(P().ClickCount, 0);
+    EXPECT_EQ(Entries(Walls(Floor1F, DirX), WallCount(Floor1F, DirX)), (std::vector<Seg>{{104, 296, 184, 296}}));
+    EXPECT_EQ(WallCount(Floor1F, DirY), 0);
+    EXPECT_EQ(P().ColumnCount[Floor1F] + P().RoomNameCount[Floor1F], 1);
+  }
 }
 
 TEST_F(KeyPlanInputTest, PressesOnAPlanWhosePageIsNotShownStartNoElement) {

@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
+#include "calc/Unit_Calc.h"
 #include "draw/Canvas.h"
 #include "plan/Unit_Fuse.h"
 
@@ -72,6 +73,9 @@ class KeyPlanMouseTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureApplicationWindows(); }
   void SetUp() override {
+    // Leave the general items first: their apply would take the storey count
+    // from the window's list.
+    ShowForm(Form_Calc);
     ResetProjectData(Project);
     TestUi().Clear();
     TestUi().onModal = nullptr;

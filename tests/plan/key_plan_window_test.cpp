@@ -21,6 +21,7 @@
 #include "model/ProjectData.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
+#include "calc/Unit_Calc.h"
 #include "plan/KeyPlanWindow.h"
 #include "plan/Unit_Fuse.h"
 
@@ -30,10 +31,11 @@ QColor WindowColour() { return QApplication::palette().color(QPalette::Active, Q
 QColor BtnFaceColour() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
 
 // Makes another child active, then the key-plan window, as the user does by
-// switching windows.
+// switching windows. The other child is not the general items, whose apply
+// would set the storey count from its list before the key plan activates.
 void ActivateKeyPlanWindow() {
   QMdiArea* mdi = Form_Main->MdiArea();
-  mdi->setActiveSubWindow(Form_Main->SubWindowOf(Form_Ippan));
+  mdi->setActiveSubWindow(Form_Main->SubWindowOf(Form_Calc));
   ShowFormMaximized(Form_Fuse);
   QApplication::processEvents();
   ASSERT_EQ(mdi->activeSubWindow(), Form_Main->SubWindowOf(Form_Fuse));

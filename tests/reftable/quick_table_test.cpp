@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
+#include "TestSupport.h"
 #include "reftable/QuickTable.h"
 
 namespace {
@@ -21,6 +23,33 @@ class QuickTableTest : public ::testing::Test {
  protected:
   void SetUp() override { InitQuickTable(); }
 };
+
+// Every cell of rows 1 to 630 against the table transcribed into
+// tests/data/quick_table.csv (expanded from quick_table_blocks.csv by
+// expand_quick_table.py), kept apart from the program's own data.
+TEST_F(QuickTableTest, EveryRowHoldsTheTranscribedTable) {
+  QFile file(TestDataPath(QStringLiteral("quick_table.csv")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 631);
+  const QStringList header = lines[0].split(QLatin1Char(','));
+  ASSERT_EQ(header, (QStringList{"row", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "15", "17"}));
+  int differing = 0;
+  for (int r = 1; r <= 630; ++r) {
+    const QStringList cells = lines[r].split(QLatin1Char(','));
+    ASSERT_EQ(cells.size(), header.size()) << "line " << r + 1;
+    ASSERT_EQ(cells[0].toInt(), r);
+    const QuickTableRow& row = QuickTable[static_cast<std::size_t>(r)];
+    for (int k = 1; k < header.size(); ++k) {
+      const int column = header[k].toInt();
+      if (row[static_cast<std::size_t>(column)] == cells[k]) continue;
+      ++differing;
+      ADD_FAILURE() << "row " << r << " column " << column << ": " << row[static_cast<std::size_t>(column)].toStdString()
+                    << ", transcribed " << cells[k].toStdString();
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
 
 TEST_F(QuickTableTest, TellingRowsHoldTheirTexts) {
   struct Case {
