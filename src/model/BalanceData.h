@@ -10,12 +10,14 @@
 struct DirectBelowSegment {
   int A = 0, B = 0, C = 0;
   int Flag = 0;
+  bool operator==(const DirectBelowSegment&) const = default;
 };
 
 // A direct-below column check: X, Y and Flag (1 when a lower-floor column stands below).
 struct DirectBelowColumnCheck {
   int X = 0, Y = 0;
   int Flag = 0;
+  bool operator==(const DirectBelowColumnCheck&) const = default;
 };
 
 // A per-grid-line direct-below tally: thirteen integers, fields 1..13 in F[1..13]
