@@ -53,6 +53,8 @@ int SaturatedInt(long long v) { return static_cast<int>(std::clamp<long long>(v,
 
 int CheckedCount(int count) { return std::clamp(count, 0, kSegmentCapacity); }
 
+bool Every(const PlanSegment&) { return true; }
+
 // Entries 1..count of a key-plan list with X1 above 0, as pieces, appended in
 // list order; `take` picks which of them count.
 template <class Take>
@@ -67,8 +69,8 @@ void AppendPieces(std::vector<Piece>& out, const SegmentList& list, int count, c
 std::vector<Piece> UpperLines(const ProjectData& p, const DirTraits& t) {
   std::vector<Piece> out;
   out.reserve(kDirectBelowCapacity);
-  AppendPieces(out, p.PlanWalls[Floor2F][t.d], p.PlanWallCount[Floor2F][t.d], t, [](const PlanSegment&) { return true; });
-  AppendPieces(out, p.Openings[Floor2F][t.d], p.OpeningCount[Floor2F][t.d], t, [](const PlanSegment&) { return true; });
+  AppendPieces(out, p.PlanWalls[Floor2F][t.d], p.PlanWallCount[Floor2F][t.d], t, Every);
+  AppendPieces(out, p.Openings[Floor2F][t.d], p.OpeningCount[Floor2F][t.d], t, Every);
   return out;
 }
 
@@ -77,7 +79,7 @@ std::vector<Piece> UpperLines(const ProjectData& p, const DirTraits& t) {
 std::vector<Piece> LowerFrames(const ProjectData& p, const DirTraits& t) {
   std::vector<Piece> out;
   out.reserve(kDirectBelowCapacity);
-  AppendPieces(out, p.PlanWalls[Floor1F][t.d], p.PlanWallCount[Floor1F][t.d], t, [](const PlanSegment&) { return true; });
+  AppendPieces(out, p.PlanWalls[Floor1F][t.d], p.PlanWallCount[Floor1F][t.d], t, Every);
   AppendPieces(out, p.Openings[Floor1F][t.d], p.OpeningCount[Floor1F][t.d], t,
                [](const PlanSegment& s) { return s.Kind > 1; });
   return out;

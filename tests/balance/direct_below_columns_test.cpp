@@ -34,7 +34,9 @@ TEST(DirectBelowColumns, OnlyIdenticalPointsAreDirectlyBelowAndEveryRowCounts) {
   for (std::size_t i = sorted.size() + 1; i <= 100; ++i)
     EXPECT_EQ(b.DirectBelowColumns_2F[i], (DirectBelowColumnCheck{})) << i;
 
-  auto tally = [&](int y, int field) { return b.DirectBelowColumnTallies[static_cast<std::size_t>(RowOf(DirX, y))].F[field]; };
+  auto tally = [&](int y, int field) {
+    return b.DirectBelowColumnTallies[static_cast<std::size_t>(RowOf(DirX, y))].F[field];
+  };
   EXPECT_EQ(tally(32, TallyField::Columns), 2);
   EXPECT_EQ(tally(32, TallyField::OverColumns), 1);
   EXPECT_EQ(tally(256, TallyField::Columns), 2);
