@@ -8,6 +8,8 @@
 
 #include "DirectBelowPlans.h"
 #include "balance/DirectBelow.h"
+#include "draw/RecordingCanvas.h"
+#include "walls/WallUnderlays.h"
 
 using namespace direct_below_test;
 
@@ -211,6 +213,27 @@ TEST_P(DirectBelowHouse, EveryListTallyLengthAndRatio) {
   EXPECT_EQ(b.DirectBelowOverlapColumnTotalText, "3");
   EXPECT_EQ(b.ColumnDirectBelowRatio, 0.6);
   EXPECT_EQ(b.ColumnDirectBelowRatioText, "0.60");
+}
+
+// The structural-block page draws what the run listed: one bar per upper line and per part over a
+// frame, a square on each upper column with a lower one below and a circle on the others.
+TEST(DirectBelowHouseUnderlay, TheBlockPageDrawsTheListsOfTheRun) {
+  auto p = House(false);
+  CalcDirectBelow(*p);
+  p->ZoomPercent = 100;
+  RecordingCanvas c;
+  DrawBlockUnderlay_2F(c, *p);
+  std::vector<std::array<int, 4>> black;
+  for (const CanvasCall& k : c.CallsOf(CanvasOp::Rectangle))
+    if (k.Pen.Color == clBlack) black.push_back({k.X1, k.Y1, k.X2, k.Y2});
+  // 6 + 4 overlap bars, then the 3 squares.
+  ASSERT_EQ(black.size(), 13u);
+  EXPECT_EQ(black[0], (std::array{579, 30, 637, 34}));    // 576..640 on y 32
+  EXPECT_EQ(black[9], (std::array{670, 195, 674, 445}));   // x 672 from 448 up to 192, as recorded
+  EXPECT_EQ(black[10], (std::array{316, 252, 324, 260}));  // the column at (320, 256)
+  // 5 column marks of the key plan and 8 + 6 line bars in grey.
+  EXPECT_EQ(c.CallsOf(CanvasOp::Rectangle).size(), 5u + 14u + 13u);
+  EXPECT_EQ(c.CallsOf(CanvasOp::Ellipse).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryOrders, DirectBelowHouse, ::testing::Values(false, true),
