@@ -1,6 +1,7 @@
 #pragma once
 // Results of the eccentricity and direct-below calculations.
 
+#include <QString>
 #include <array>
 
 #include "model/FloorDir.h"
@@ -9,15 +10,48 @@
 struct DirectBelowSegment {
   int A = 0, B = 0, C = 0;
   int Flag = 0;
+  bool operator==(const DirectBelowSegment&) const = default;
 };
 
 // A direct-below column check: X, Y and Flag (1 when a lower-floor column stands below).
 struct DirectBelowColumnCheck {
   int X = 0, Y = 0;
   int Flag = 0;
+  bool operator==(const DirectBelowColumnCheck&) const = default;
 };
 
+// A per-grid-line direct-below tally: thirteen integers, fields 1..13 in F[1..13]
+// (F[0] unused). The wall tallies use fields 1 to 5, 10 and 11, the column
+// tallies fields 1, 5 and 6; the others stay 0.
+struct DirectBelowTally {
+  std::array<int, 14> F{};
+  bool operator==(const DirectBelowTally&) const = default;
+};
+
+// Field numbers of DirectBelowTally.
+namespace TallyField {
+constexpr int Position = 1;        // y of the grid row (X lines), x of the grid column (Y lines)
+constexpr int LineLength = 2;      // px of the upper lines on the row
+constexpr int LineFlag = 3;        // flag of the last line added (always 0)
+constexpr int OverlapLength = 4;   // px of the parts standing on a lower frame
+constexpr int OverlapFlag = 5;     // 1 once such a part was added
+constexpr int CountedOverlap = 10;
+constexpr int CountedLine = 11;
+constexpr int OverColumns = 5;     // column tallies: upper columns with a lower column below
+constexpr int Columns = 6;         // column tallies: upper columns on the row
+}  // namespace TallyField
+
+// Every direct-below list holds all the walls and openings of one floor and
+// direction (100 + 100).
 constexpr int kDirectBelowCapacity = 200;
+
+// Tally tables: records 0..110 along X (rows 0..108 at y = 32 + 8r, totals in
+// record 109) and 0..80 along Y (columns 0..76 at x = 64 + 8r, totals in 77);
+// the column tallies are laid out as the X table.
+constexpr int kDirectBelowTallyLastX = 110;
+constexpr int kDirectBelowRowsX = 109;
+constexpr int kDirectBelowTallyLastY = 80;
+constexpr int kDirectBelowRowsY = 77;
 
 struct FloorEccentricity {
   double GravityCentreX = 0, GravityCentreY = 0;          // m
@@ -34,15 +68,44 @@ struct FloorEccentricity {
 struct BalanceResults {
   // GravityCentreX_1F ... EccentricityRatioY_2F, per floor.
   PerFloor<FloorEccentricity> Eccentricity{};
+  // Direct-below ratios as fractions (0.60 = 60 %), rounded to two decimals;
+  // the only direct-below values the reset touches (it sets both to 0).
   double WallDirectBelowRatio = 0;
   double ColumnDirectBelowRatio = 0;
 
   // Written only by the direct-below calculations; the reset leaves them alone.
-  // DirectBelowLinesX_2F, DirectBelowLinesY_2F, DirectBelowOverlapsX_2F, DirectBelowOverlapsY_2F
+  // DirectBelowLinesX_2F, DirectBelowLinesY_2F (the upper floor's lines) with
+  // DirectBelowLineCountX_2F, DirectBelowLineCountY_2F
   PerDir<std::array<DirectBelowSegment, kDirectBelowCapacity + 1>> DirectBelowLines{};
   PerDir<int> DirectBelowLineCount{};
+  // DirectBelowFramesX_1F, DirectBelowFramesY_1F (the lower floor's frames) with
+  // DirectBelowFrameCountX_1F, DirectBelowFrameCountY_1F
+  PerDir<std::array<DirectBelowSegment, kDirectBelowCapacity + 1>> DirectBelowFrames{};
+  PerDir<int> DirectBelowFrameCount{};
+  // DirectBelowOverlapsX_2F, DirectBelowOverlapsY_2F with
+  // DirectBelowOverlapCountX_2F, DirectBelowOverlapCountY_2F
   PerDir<std::array<DirectBelowSegment, kDirectBelowCapacity + 1>> DirectBelowOverlaps{};
   PerDir<int> DirectBelowOverlapCount{};
+  // DirectBelowTalliesX [0..110], DirectBelowTalliesY [0..80]
+  std::array<DirectBelowTally, kDirectBelowTallyLastX + 1> DirectBelowTalliesX{};
+  std::array<DirectBelowTally, kDirectBelowTallyLastY + 1> DirectBelowTalliesY{};
   // DirectBelowColumns_2F: the 100 slots of Columns_2F with their flags.
   std::array<DirectBelowColumnCheck, 101> DirectBelowColumns_2F{};
+  // DirectBelowColumnTallies [0..110]
+  std::array<DirectBelowTally, kDirectBelowTallyLastX + 1> DirectBelowColumnTallies{};
+
+  // Written by the ratio steps. DirectBelowLineLengthX, DirectBelowLineLengthY,
+  // DirectBelowOverlapLengthX, DirectBelowOverlapLengthY (m, two decimals) and
+  // their texts DirectBelowLineLengthTextX ... ("0.00").
+  PerDir<double> DirectBelowLineLength{};
+  PerDir<double> DirectBelowOverlapLength{};
+  PerDir<QString> DirectBelowLineLengthText{};
+  PerDir<QString> DirectBelowOverlapLengthText{};
+  QString WallDirectBelowRatioText;
+  int DirectBelowColumnTotal = 0;
+  int DirectBelowOverlapColumnTotal = 0;
+  QString DirectBelowColumnTotalText;
+  QString DirectBelowOverlapColumnTotalText;
+  // "0.00", or "－" when no upper column was counted (the ratio is then 0).
+  QString ColumnDirectBelowRatioText;
 };
