@@ -294,23 +294,6 @@ void DrawBraces(Canvas& c, const ProjectData& p, Floor f, Dir d) {
   }
 }
 
-void DrawPanelWallsX_1F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor1F, DirX); }
-void DrawPanelWallsY_1F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor1F, DirY); }
-void DrawPanelWallsX_2F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor2F, DirX); }
-void DrawPanelWallsY_2F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor2F, DirY); }
-void DrawPanelQuasiWallsX_1F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor1F, DirX); }
-void DrawPanelQuasiWallsY_1F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor1F, DirY); }
-void DrawPanelQuasiWallsX_2F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor2F, DirX); }
-void DrawPanelQuasiWallsY_2F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor2F, DirY); }
-void DrawMudWallsX_1F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor1F, DirX); }
-void DrawMudWallsY_1F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor1F, DirY); }
-void DrawMudWallsX_2F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor2F, DirX); }
-void DrawMudWallsY_2F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor2F, DirY); }
-void DrawBracesX_1F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor1F, DirX); }
-void DrawBracesY_1F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor1F, DirY); }
-void DrawBracesX_2F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor2F, DirX); }
-void DrawBracesY_2F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor2F, DirY); }
-
 // --- Pages ---
 
 void DrawBearingWallPage(Canvas& c, const ProjectData& p, Floor f, int scrollV, int scrollH) {

@@ -508,7 +508,7 @@ TEST_F(WallPlacementTest, DeletionNeverLowersACountBelowZero) {
   list[1] = {224, 704, 224, 384, 1, 15, 0};
   list[2] = {224, 384, 224, 100, 1, 15, 0};
   P().PanelQuasiWallCount[Floor2F][DirY] = 0;
-  EXPECT_EQ(DeletePanelQuasiWallsAt_2F(P(), 224, 384), 2);
+  EXPECT_EQ(DeleteWallsAt(P(), Floor2F, WallKind::PanelQuasiWall, 224, 384), 2);
   EXPECT_EQ(P().PanelQuasiWallCount[Floor2F][DirY], 0);
 }
 
@@ -523,7 +523,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   P().ZoomPercent = 200;
   Left(kPage41, 181, 563, Brace());
   EXPECT_TRUE(WallMouseMove(P(), kPage41, 333, 571, WallKind::Brace));
-  RubberBandBearingWall_1F(c, P(), WallKind::Brace);
+  DrawWallRubberBand(c, P(), kPage41, WallKind::Brace);
   ASSERT_EQ(c.Calls().size(), 1u);
   const CanvasCall& band = c.Calls()[0];
   EXPECT_EQ((std::array{band.X1, band.Y1, band.X2, band.Y2}), (std::array{176, 560, 333, 571}));
@@ -538,7 +538,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   Left(kPage62, 104, 296, Quasi());
   WallMouseMove(P(), kPage62, 150, 290, WallKind::PanelQuasiWall);
   c.Clear();
-  RubberBandPanelQuasiWall_2F(c, P());
+  DrawWallRubberBand(c, P(), kPage62, WallKind::PanelQuasiWall);
   ASSERT_EQ(c.Calls().size(), 1u);
   EXPECT_EQ(c.Calls()[0].Pen.Color, clGreen);
   EXPECT_EQ(c.Calls()[0].Brush, (CanvasBrush{clAqua, BrushStyle::Solid}));
