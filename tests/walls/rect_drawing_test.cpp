@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "TestHelpers.h"
 #include "model/ProjectData.h"
 #include "draw/PlanGrids.h"
 #include "draw/QPainterCanvas.h"
@@ -39,8 +40,7 @@ std::vector<CanvasCall> Joined(std::initializer_list<const RecordingCanvas*> par
 class RectDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
   }
   void Store(WallPage page, Floor floor, const PlacedRect& r) {
     int& count = RectCountOf(*p, page, floor);

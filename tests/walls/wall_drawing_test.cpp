@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "TestHelpers.h"
 #include "model/ProjectData.h"
 #include "draw/PlanGrids.h"
 #include "draw/RecordingCanvas.h"
@@ -87,8 +88,7 @@ QStringList Describe(const RecordingCanvas& c, std::size_t from = 0) {
 }
 
 std::unique_ptr<ProjectData> NewProject(int zoom) {
-  auto p = std::make_unique<ProjectData>();
-  ResetProjectData(*p);
+  auto p = FreshProject();
   p->ZoomPercent = zoom;
   p->PanelWallMultiplier = {0, 6.1, 2.4, 2.5, 0, 0, 0};
   p->PanelQuasiWallMultiplier = {0, 6.1, 3.4, 2.55, 0};
