@@ -280,7 +280,8 @@ void DrawPanelQuasiWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
 }
 
 void DrawMudWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
-  DrawWallList(c, p, p.MudWalls[f][d], p.MudWallCount[f][d], d == DirX ? WithKind<DrawMudWallX> : WithKind<DrawMudWallY>);
+  DrawWallList(c, p, p.MudWalls[f][d], p.MudWallCount[f][d],
+               d == DirX ? WithKind<DrawMudWallX> : WithKind<DrawMudWallY>);
 }
 
 void DrawBraces(Canvas& c, const ProjectData& p, Floor f, Dir d) {
