@@ -254,33 +254,7 @@ void DrawWallRubberBand(Canvas& c, const ProjectData& p, int pageCode, WallKind 
   c.Line(p.RubberBandAnchorX, p.RubberBandAnchorY, p.CursorX, p.CursorY);
 }
 
-void RubberBandBearingWall_1F(Canvas& c, const ProjectData& p, WallKind tool) {
-  DrawWallRubberBand(c, p, kWallCodeBearing1F, tool);
-}
-void RubberBandBearingWall_2F(Canvas& c, const ProjectData& p, WallKind tool) {
-  DrawWallRubberBand(c, p, kWallCodeBearing2F, tool);
-}
-void RubberBandPanelQuasiWall_1F(Canvas& c, const ProjectData& p) {
-  DrawWallRubberBand(c, p, kWallCodeQuasi1F, WallKind::PanelQuasiWall);
-}
-void RubberBandPanelQuasiWall_2F(Canvas& c, const ProjectData& p) {
-  DrawWallRubberBand(c, p, kWallCodeQuasi2F, WallKind::PanelQuasiWall);
-}
-
 int DeleteWallsAt(ProjectData& p, Floor floor, WallKind kind, int x, int y) {
   if (kind == WallKind::None) return 0;
   return DeleteSegmentsAt(WallListsOf(p, floor, kind), x, y);
-}
-
-int DeletePanelWallsAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::PanelWall, x, y); }
-int DeletePanelWallsAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::PanelWall, x, y); }
-int DeleteBracesAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::Brace, x, y); }
-int DeleteBracesAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::Brace, x, y); }
-int DeleteMudWallsAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::MudWall, x, y); }
-int DeleteMudWallsAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::MudWall, x, y); }
-int DeletePanelQuasiWallsAt_1F(ProjectData& p, int x, int y) {
-  return DeleteWallsAt(p, Floor1F, WallKind::PanelQuasiWall, x, y);
-}
-int DeletePanelQuasiWallsAt_2F(ProjectData& p, int x, int y) {
-  return DeleteWallsAt(p, Floor2F, WallKind::PanelQuasiWall, x, y);
 }

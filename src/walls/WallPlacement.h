@@ -68,11 +68,8 @@ bool WallMouseMove(ProjectData& p, int pageCode, int x, int y, WallKind tool);
 // press) to the mouse; aqua, green on the 2F quasi-wall page. Nothing unless a
 // band follows the mouse there.
 void DrawWallRubberBand(Canvas& c, const ProjectData& p, int pageCode, WallKind tool);
-// RubberBandBearingWall_1F ... RubberBandPanelQuasiWall_2F
-void RubberBandBearingWall_1F(Canvas& c, const ProjectData& p, WallKind tool);
-void RubberBandBearingWall_2F(Canvas& c, const ProjectData& p, WallKind tool);
-void RubberBandPanelQuasiWall_1F(Canvas& c, const ProjectData& p);
-void RubberBandPanelQuasiWall_2F(Canvas& c, const ProjectData& p);
+// RubberBandBearingWall_1F, _2F and RubberBandPanelQuasiWall_1F, _2F are this
+// routine for page 41, 42, 61 or 62.
 
 // --- The steps of a press, for the handler above and for tests ---
 
@@ -89,16 +86,10 @@ SegmentLists<PlacedWall> WallListsOf(ProjectData& p, Floor floor, WallKind kind)
 
 // Right-press deletion at a plan point: every wall of the kind on the floor
 // through the point, both ends included, in either direction; then both lists
-// are compacted. Returns the number of walls deleted.
+// are compacted. Returns the number of walls deleted. DeletePanelWallsAt_1F,
+// _2F, DeleteBracesAt_1F, _2F, DeleteMudWallsAt_1F, _2F and
+// DeletePanelQuasiWallsAt_1F, _2F are this routine for a floor and kind.
 int DeleteWallsAt(ProjectData& p, Floor floor, WallKind kind, int x, int y);
-int DeletePanelWallsAt_1F(ProjectData& p, int x, int y);
-int DeletePanelWallsAt_2F(ProjectData& p, int x, int y);
-int DeleteBracesAt_1F(ProjectData& p, int x, int y);
-int DeleteBracesAt_2F(ProjectData& p, int x, int y);
-int DeleteMudWallsAt_1F(ProjectData& p, int x, int y);
-int DeleteMudWallsAt_2F(ProjectData& p, int x, int y);
-int DeletePanelQuasiWallsAt_1F(ProjectData& p, int x, int y);
-int DeletePanelQuasiWallsAt_2F(ProjectData& p, int x, int y);
 
 // The limit pieces of a list of walls.
 LimitPieces WallLimitPieces(Floor floor, Dir dir, WallKind kind);

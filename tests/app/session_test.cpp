@@ -26,6 +26,7 @@
 
 #include "JkFixtures.h"
 #include "SavedWindows.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
@@ -45,13 +46,6 @@ void PickRow(QListWidget* list, int row) {
   list->scrollToItem(list->item(row));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   ASSERT_EQ(list->currentRow(), row) << list->objectName().toStdString();
-}
-
-void PickTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index) << pc->objectName().toStdString();
 }
 
 // A pick from the drop-down list of a combo box.
@@ -77,17 +71,6 @@ void TypeOver(QLineEdit* e, const QString& text) {
   e->selectAll();
   Keys(e, text);
   ASSERT_EQ(e->text(), text) << e->objectName().toStdString();
-}
-
-// A left (or right) press and its release on a plan, in the plan's pixels.
-void Press(QWidget* box, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mouseClick(box, button, {}, QPoint(x, y));
-}
-
-void Move(QWidget* box, int x, int y) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(x, y), box->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
-                Qt::NoModifier);
-  QApplication::sendEvent(box, &e);
 }
 
 QImage Grab(QWidget* w) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OverlapCases.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "plan/KeyPlanInput.h"
@@ -24,25 +25,6 @@ namespace {
 
 const QString kMsgA = QStringLiteral("入力が重複しています。\r重複部分をカットします！");
 const QString kMsgB = QStringLiteral("入力が重複しています！\r既入力部分をカットします！");
-
-// Ends of a stored element and its kind.
-struct Seg {
-  int x1, y1, x2, y2, kind = 0;
-  bool operator==(const Seg&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Seg& s) {
-  return os << "{" << s.x1 << "," << s.y1 << "," << s.x2 << "," << s.y2 << " k" << s.kind << "}";
-}
-
-std::vector<Seg> Entries(const SegmentList& list, int count) {
-  std::vector<Seg> out;
-  for (int i = 1; i <= count; ++i) {
-    const PlanSegment& s = list[static_cast<std::size_t>(i)];
-    out.push_back({s.X1, s.Y1, s.X2, s.Y2, s.Kind});
-  }
-  return out;
-}
 
 void Append(SegmentList& list, int& count, const Seg& s) {
   PlanSegment& slot = list[static_cast<std::size_t>(++count)];
@@ -58,8 +40,7 @@ QStringList Texts(std::initializer_list<QString> texts) { return QStringList(tex
 class KeyPlanInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     TestUi().Clear();
     TestUi().onModal = nullptr;
   }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -63,8 +64,7 @@ class RectPlacementTest : public ::testing::Test {
 
   // A fresh project with the plan of page and floor in use.
   void Use(WallPage page, Floor floor) {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     page_ = page;
     floor_ = floor;
     p->ActivePageCode = WallPageCode(page, floor);
@@ -475,52 +475,35 @@ TEST_F(RectPlacementTest, TheMiddleButtonCountsOnEveryPlanAndTheBandFollowsTheMo
 class RectWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    Project.StoreyCount = 2;
-    for (Floor f : {Floor1F, Floor2F})
-      for (WallPage page : {WallPage::QuarterRects, WallPage::StructBlocks, WallPage::CentroidRects}) {
-        RectsOf(Project, page, f) = RectList{};
-        RectCountOf(Project, page, f) = 0;
-      }
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      for (Floor f : {Floor1F, Floor2F})
+        for (WallPage page : {WallPage::QuarterRects, WallPage::StructBlocks, WallPage::CentroidRects}) {
+          RectsOf(Project, page, f) = RectList{};
+          RectCountOf(Project, page, f) = 0;
+        }
+    });
     TestUi().Clear();
   }
-  void TearDown() override {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(0).center());
-  }
+  void TearDown() override { PickPage(WallPage::Definitions); }
 
-  static void PickPage(WallPage page) {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QApplication::processEvents();
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(static_cast<int>(page)).center());
-    ASSERT_EQ(pc->currentIndex(), static_cast<int>(page));
-  }
-  static void Press(QWidget* box, Qt::MouseButton button, QPoint at) { QTest::mouseClick(box, button, {}, at); }
-  static void Move(QWidget* box, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
-  }
 };
 
 TEST_F(RectWindowTest, TheQuarterPlanTakesARectangleByTwoPressesAndDeletesItByARightPress) {
   PickPage(WallPage::QuarterRects);
   QWidget* box = Form_Wall->PaintBox21;
-  Press(box, Qt::LeftButton, {256, 384});
+  Press(box, 256, 384);
   EXPECT_EQ(Project.ClickCount, 1);
-  Move(box, {300, 420});
+  Move(box, 300, 420);
   EXPECT_EQ(QPoint(Project.CursorX, Project.CursorY), QPoint(300, 420));
-  Press(box, Qt::LeftButton, {128, 512});
+  Press(box, 128, 512);
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 1);
   EXPECT_EQ(Project.QuarterRects[Floor1F][1], (PlacedRect{128, 512, 256, 384, 1}));
   // The same again is refused, once for each test that holds.
-  Press(box, Qt::LeftButton, {128, 512});
-  Press(box, Qt::LeftButton, {256, 384});
+  Press(box, 128, 512);
+  Press(box, 256, 384);
   EXPECT_EQ(TestUi().Messages(), Repeated(kOverlap, 4));
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 1);
-  Press(box, Qt::RightButton, {192, 448});
+  Press(box, 192, 448, Qt::RightButton);
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 0);
 }
 
@@ -529,8 +512,8 @@ TEST_F(RectWindowTest, TheCentroidPlanStoresTheKindOfTheRowPickedAndABlockPlanNe
   QListWidget* kinds = Form_Wall->ListBox7;
   QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(kinds->item(2)).center());
   QWidget* box = Form_Wall->PaintBox51;
-  Press(box, Qt::LeftButton, {32, 928});
-  Press(box, Qt::LeftButton, {128, 800});
+  Press(box, 32, 928);
+  Press(box, 128, 800);
   EXPECT_EQ(Project.CentroidRects[Floor1F][1], (PlacedRect{32, 928, 128, 800, 3}));
 
   // After an activation no floor button is down: a press on the block plan starts nothing.
@@ -538,11 +521,11 @@ TEST_F(RectWindowTest, TheCentroidPlanStoresTheKindOfTheRowPickedAndABlockPlanNe
   RunFormActivate(Form_Wall);
   ASSERT_FALSE(Form_Wall->SpeedButton4->isChecked());
   QWidget* blocks = Form_Wall->PaintBox31;
-  Press(blocks, Qt::LeftButton, {96, 512});
+  Press(blocks, 96, 512);
   EXPECT_EQ(Project.ClickCount, 0);
   QTest::mouseClick(Form_Wall->SpeedButton4, Qt::LeftButton);
-  Press(blocks, Qt::LeftButton, {96, 512});
-  Press(blocks, Qt::LeftButton, {40, 600});
+  Press(blocks, 96, 512);
+  Press(blocks, 40, 600);
   EXPECT_EQ(Project.StructBlocks[Floor1F][1], (PlacedRect{40, 600, 96, 512, 0}));
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/JkFixtures.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"
@@ -38,20 +39,6 @@ namespace {
 
 TForm_Wall& W() { return *Form_Wall; }
 QLineEdit* E(int n) { return W().DefinitionEdit(n); }
-
-void PickPage(WallPage page) {
-  QTabBar* bar = W().PageControl1->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(page)).center());
-  ASSERT_EQ(W().PageControl1->currentIndex(), static_cast<int>(page));
-}
-
-void PickFloorTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index);
-}
 
 // A user's pick from the drop-down list of a combo box.
 void PickItem(QComboBox* c, int index) {
@@ -90,14 +77,12 @@ void Leave(QLineEdit* from, QWidget* to) {
 class DefinitionsPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    QApplication::setActiveWindow(Form_Main);
-    Project.StoreyCount = 2;
-    Project.WallWindow = WallWindowDefaults();
-    W().RefreshDefinitionsFromState();
-    for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
-    RunFormActivate(Form_Wall);
+    OpenWallWindow([] {
+      QApplication::setActiveWindow(Form_Main);
+      Project.WallWindow = WallWindowDefaults();
+      W().RefreshDefinitionsFromState();
+      for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
+    });
     PickPage(WallPage::Definitions);
     TestUi().Clear();
   }
@@ -473,7 +458,7 @@ TEST_F(DefinitionsPageTest, CheckBoxesComputeTheirRow) {
   ExpectPageShowsState();
   // The quasi-wall page takes the coefficients of its floor's table.
   PickPage(WallPage::QuasiWalls);
-  PickFloorTab(W().PageControl6, 0);
+  PickTab(W().PageControl6, 0);
   EXPECT_EQ(W().Edit11->text(), "0.30");
   EXPECT_EQ(W().Edit15->text(), "0.54");
 }

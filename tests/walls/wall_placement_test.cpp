@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "OverlapCases.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -54,18 +55,10 @@ WallTool Quasi(int row = 0, const QString& multiplier = QStringLiteral("6.1"), i
   return {WallKind::PanelQuasiWall, row, multiplier, reductionRow, reduction};
 }
 
-// Entries 1..count of a list.
-std::vector<PlacedWall> Entries(std::span<const PlacedWall> list, int count) {
-  std::vector<PlacedWall> out;
-  for (int i = 1; i <= count; ++i) out.push_back(list[static_cast<std::size_t>(i)]);
-  return out;
-}
-
 class WallPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     p->ActivePageCode = kPage41;
     TestUi().Clear();
   }
@@ -508,7 +501,7 @@ TEST_F(WallPlacementTest, DeletionNeverLowersACountBelowZero) {
   list[1] = {224, 704, 224, 384, 1, 15, 0};
   list[2] = {224, 384, 224, 100, 1, 15, 0};
   P().PanelQuasiWallCount[Floor2F][DirY] = 0;
-  EXPECT_EQ(DeletePanelQuasiWallsAt_2F(P(), 224, 384), 2);
+  EXPECT_EQ(DeleteWallsAt(P(), Floor2F, WallKind::PanelQuasiWall, 224, 384), 2);
   EXPECT_EQ(P().PanelQuasiWallCount[Floor2F][DirY], 0);
 }
 
@@ -523,7 +516,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   P().ZoomPercent = 200;
   Left(kPage41, 181, 563, Brace());
   EXPECT_TRUE(WallMouseMove(P(), kPage41, 333, 571, WallKind::Brace));
-  RubberBandBearingWall_1F(c, P(), WallKind::Brace);
+  DrawWallRubberBand(c, P(), kPage41, WallKind::Brace);
   ASSERT_EQ(c.Calls().size(), 1u);
   const CanvasCall& band = c.Calls()[0];
   EXPECT_EQ((std::array{band.X1, band.Y1, band.X2, band.Y2}), (std::array{176, 560, 333, 571}));
@@ -538,7 +531,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   Left(kPage62, 104, 296, Quasi());
   WallMouseMove(P(), kPage62, 150, 290, WallKind::PanelQuasiWall);
   c.Clear();
-  RubberBandPanelQuasiWall_2F(c, P());
+  DrawWallRubberBand(c, P(), kPage62, WallKind::PanelQuasiWall);
   ASSERT_EQ(c.Calls().size(), 1u);
   EXPECT_EQ(c.Calls()[0].Pen.Color, clGreen);
   EXPECT_EQ(c.Calls()[0].Brush, (CanvasBrush{clAqua, BrushStyle::Solid}));
@@ -549,32 +542,18 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
 class WallWindowInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    Project.StoreyCount = 2;
-    for (Floor f : {Floor1F, Floor2F})
-      for (Dir d : {DirX, DirY}) {
-        Project.PanelWalls[f][d] = Project.Braces[f][d] = Project.MudWalls[f][d] = Project.PanelQuasiWalls[f][d] = {};
-        Project.PanelWallCount[f][d] = Project.BraceCount[f][d] = Project.MudWallCount[f][d] =
-            Project.PanelQuasiWallCount[f][d] = 0;
-      }
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      for (Floor f : {Floor1F, Floor2F})
+        for (Dir d : {DirX, DirY}) {
+          Project.PanelWalls[f][d] = Project.Braces[f][d] = Project.MudWalls[f][d] = Project.PanelQuasiWalls[f][d] = {};
+          Project.PanelWallCount[f][d] = Project.BraceCount[f][d] = Project.MudWallCount[f][d] =
+              Project.PanelQuasiWallCount[f][d] = 0;
+        }
+    });
     TestUi().Clear();
   }
   void TearDown() override { PickPage(WallPage::Definitions); }
 
-  static void PickPage(WallPage page) {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QApplication::processEvents();
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(static_cast<int>(page)).center());
-    ASSERT_EQ(pc->currentIndex(), static_cast<int>(page));
-  }
-  static void Press(QWidget* box, Qt::MouseButton button, QPoint at) { QTest::mouseClick(box, button, {}, at); }
-  static void Move(QWidget* box, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
-  }
   static void PickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
@@ -585,22 +564,22 @@ TEST_F(WallWindowInputTest, TheBearingWallPlanTakesEachToolAndPaintsTheWalls) {
   TForm_Wall& w = *Form_Wall;
   QWidget* box = w.PaintBox41;
   w.Edit1->setText(QStringLiteral("5.0"));  // typed, never left
-  Press(box, Qt::LeftButton, {104, 296});
-  Move(box, {150, 300});
+  Press(box, 104, 296);
+  Move(box, 150, 300);
   EXPECT_EQ(QPoint(Project.CursorX, Project.CursorY), QPoint(150, 300));
-  Press(box, Qt::LeftButton, {184, 296});
+  Press(box, 184, 296);
   EXPECT_EQ(Project.PanelWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 1, 0, 0}));
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 5.0);
 
   QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
   PickRow(w.ListBox2, 4);
-  Press(box, Qt::LeftButton, {200, 304});
-  Press(box, Qt::LeftButton, {200, 400});
+  Press(box, 200, 304);
+  Press(box, 200, 400);
   EXPECT_EQ(Project.Braces[Floor1F][DirY][1], (PlacedWall{200, 400, 200, 304, 5, 3, 0}));
 
   QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
-  Press(box, Qt::LeftButton, {104, 200});
-  Press(box, Qt::LeftButton, {200, 200});
+  Press(box, 104, 200);
+  Press(box, 200, 200);
   EXPECT_EQ(Project.MudWalls[Floor1F][DirX][1], (PlacedWall{104, 200, 200, 200, 1, 0, 0}));
   EXPECT_TRUE(TestUi().Messages().isEmpty());
 
@@ -610,8 +589,8 @@ TEST_F(WallWindowInputTest, TheBearingWallPlanTakesEachToolAndPaintsTheWalls) {
   EXPECT_EQ(image.pixelColor(150, 200), QColor(255, 0, 0));
 
   // A right press deletes walls of the tool's kind only.
-  Press(box, Qt::RightButton, {150, 296});
-  Press(box, Qt::RightButton, {150, 200});
+  Press(box, 150, 296, Qt::RightButton);
+  Press(box, 150, 200, Qt::RightButton);
   EXPECT_EQ(Project.MudWallCount[Floor1F][DirX], 0);
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 1);
 }
@@ -624,14 +603,14 @@ TEST_F(WallWindowInputTest, TheQuasiWallPlanTakesTheCheckedKindAndReduction) {
   w.Edit9->setText(QStringLiteral("2.5"));
   w.RadioButton13->setChecked(true);
   w.Edit13->setText(QStringLiteral("0.39"));
-  Press(box, Qt::LeftButton, {104, 296});
-  Press(box, Qt::LeftButton, {184, 296});
+  Press(box, 104, 296);
+  Press(box, 184, 296);
   EXPECT_EQ(Project.PanelQuasiWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 3, 39, 0}));
   EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[3], 2.5);
 
   w.Edit13->setText(QStringLiteral("0.155"));
-  Press(box, Qt::LeftButton, {104, 400});
-  Press(box, Qt::LeftButton, {184, 400});
+  Press(box, 104, 400);
+  Press(box, 184, 400);
   EXPECT_EQ(TestUi().Messages(), QStringList{kOpeningReductionMessage});
   EXPECT_EQ(Project.PanelQuasiWallCount[Floor1F][DirX], 1);
   EXPECT_EQ(Project.ClickCount, 0);

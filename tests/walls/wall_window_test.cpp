@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -26,18 +27,6 @@
 namespace {
 
 TForm_Wall& W() { return *Form_Wall; }
-
-// A user's pick of a tab: a click on the tab bar.
-void PickTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();  // a tab shown again is laid out first
-  ASSERT_TRUE(bar->isVisible());
-  ASSERT_TRUE(pc->isTabVisible(index));
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index);
-}
-
-void PickPage(WallPage page) { PickTab(W().PageControl1, static_cast<int>(page)); }
 
 QTabWidget* Inner(WallPage page) {
   switch (page) {
@@ -71,17 +60,14 @@ void Wheel(QWidget* target, int delta) {
 class WallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
     // As the main menu shows the window (leaving the general items may set the
     // storey count), then activated in a known state.
-    Form_Main->N5->trigger();
-    TestUi().Clear();
-    Project.StoreyCount = 2;
-    Project.MiddleClickCount = 1;
-    Project.WallWindow = WallWindowDefaults();
-    for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      TestUi().Clear();
+      Project.MiddleClickCount = 1;
+      Project.WallWindow = WallWindowDefaults();
+      for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
+    });
     PickPage(WallPage::BearingWalls);
     PickTab(W().PageControl4, 0);
     PickPage(WallPage::QuasiWalls);
