@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "calc/CalcLauncher.h"
 
 using namespace calc_test;
