@@ -12,12 +12,13 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
 #include "calc/Unit_CalcGrid.h"
 #include "calc/Unit_InputCheck.h"
+#include "calc/WallTables.h"
 #include "ui/Unit_PlanBox.h"
 
 using namespace calc_test;
@@ -54,16 +55,29 @@ class CalcWindowTest : public testing::Test {
     TestUi().Clear();
   }
 
-  // The one-storey house of the chain tests: the X direction is short against
-  // the earthquake, so its judgement shows "NG".
+  // A one-storey house of 40 m² whose X direction is short against the
+  // earthquake (4.60 m designed for 5.60 m required), so its judgement shows
+  // "NG"; Y is sufficient (7.55 m). Module 1000: 32 px = 1.00 m. The tables
+  // are built as the check request leaves them; the calculation tallies them.
+  //   X: panel 2.5 on y 896 and brace 30x90 1.5 on y 736, 1.00 m each     B 4.00
+  //      quasi 1.6 x 0.75 = 1.2 on y 736 over 0.50 m                      Q 0.60
+  //   Y: brace 90x90 3.0 on x 64 and on x 320, 1.00 m each               B 6.00
+  //      quasi 1.6 x 1.00 capped 1.5 over 0.50 m and 1.6 x 0.50 over 1.00 m Q 1.55
   void OneStoreyHouse() {
     Project = *NewProject(1);
     Project.FloorAreaText = {"50.00", "00.00"};
     Project.CalcFloorArea = {40, 0};
     Project.ExposedArea[Floor1F] = {10, 12.4};
-    SetTotals(Project, Floor1F, DirX, 4.00, 0.60);
-    SetTotals(Project, Floor1F, DirY, 6.00, 1.55);
-    Project.Calc.BearingWallCount[Floor1F][DirX] = 2;
+    Project.GridModule = 1000;
+    PlanBuilder x{Project, Floor1F, DirX}, y{Project, Floor1F, DirY};
+    x.Panel(896, 64, 96, 2);
+    x.Brace(736, 64, 96, 3, 1);
+    x.Quasi(736, 96, 112, 2, 75);
+    y.Brace(64, 32, 64, 1, 1);
+    y.Brace(320, 32, 64, 1, 1);
+    y.Quasi(64, 96, 112, 2, 100);
+    y.Quasi(320, 96, 128, 2, 50);
+    BuildWallTables_1F(Project);
   }
 
   // A calculation that cannot run leaves everything the user sees as it was.
@@ -163,6 +177,8 @@ TEST_F(CalcWindowTest, Button1OpensTheJudgementPageAndSetsTheFlagsOfTheStoreyCou
   // The views show what the chain wrote.
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QStringLiteral("NG"));
   EXPECT_EQ(Shown(Form_Calc->StringGrid6, 1, 1), QStringLiteral("36_13"));
+  EXPECT_EQ(Shown(Form_Calc->StringGrid5, 2, 1), QStringLiteral("4.60"));  // the tallies of the placed walls
+  EXPECT_EQ(Shown(Form_Calc->StringGrid5, 2, 3), QStringLiteral("7.55"));
   EXPECT_EQ(Form_Calc->StringGrid3->model()->columnCount(), 7);
 
   // The NG cell is yellow, the OK cell below it is not.
