@@ -27,6 +27,8 @@ namespace {
 
 TForm_Wall& W() { return *Form_Wall; }
 
+PageCode Code(int value) { return static_cast<PageCode>(value); }
+
 // A user's pick of a tab: a click on the tab bar.
 void PickTab(QTabWidget* pc, int index) {
   QTabBar* bar = pc->tabBar();
@@ -134,7 +136,7 @@ TEST_P(WallActivationTest, ResetsToolsAndNamesThePlanShown) {
   Project.StoreyCount = c.storeys;
   RunFormActivate(Form_Wall);
 
-  EXPECT_EQ(Project.ActivePageCode, c.code);
+  EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code);
   EXPECT_EQ(Project.ClickCount, 0);
   // Floor tabs: a one-storey project shows its 1F tabs only, on the 1F page.
   // (Entering the block, quarter and centroid pages put them on 1F already.)
@@ -197,7 +199,7 @@ TEST_F(WallWindowTest, ActivationAtHundredPercentLaysThePlansOutAgain) {
   EXPECT_TRUE(W().SpeedButton200->isChecked());
   Project.ZoomPercent = 100;
   RunFormActivate(Form_Wall);
-  for (int code : {41, 42, 61, 62}) EXPECT_EQ(W().PaintBoxOf(code)->size(), QSize(781, 980)) << code;
+  for (int code : {41, 42, 61, 62}) EXPECT_EQ(W().PaintBoxOf(Code(code))->size(), QSize(781, 980)) << code;
   EXPECT_TRUE(W().SpeedButton100->isChecked());
   EXPECT_TRUE(W().SpeedButton101->isChecked());
 }
@@ -214,7 +216,7 @@ TEST_F(WallWindowTest, ActivationWithATotalThatIsNoNumber) {
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[2], 4.2);
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[3], 2.5);
   EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[3], 1.7);
-  EXPECT_EQ(Project.ActivePageCode, 41);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls1F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_TRUE(W().RadioButton1->isChecked());
   EXPECT_EQ(W().Edit2->text(), "abc");
@@ -254,14 +256,14 @@ TEST_F(WallWindowTest, EnteringPages) {
     Click(W().SpeedButton2);
     Click(W().SpeedButton200);
     PickPage(WallPage::Definitions);
-    Project.ActivePageCode = 99;
+    Project.ActivePageCode = static_cast<PageCode>(99);
     ASSERT_EQ(Project.ZoomPercent, 200);
 
     if (c.page != WallPage::Definitions) PickPage(c.page);
-    EXPECT_EQ(Project.ActivePageCode, c.code ? c.code : 99);
+    EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code ? c.code : 99);
     EXPECT_EQ(Project.ZoomPercent, c.zoom);
     if (c.code) {
-      EXPECT_EQ(W().CurrentCode(c.page), c.code);
+      EXPECT_EQ(PageCodeValue(W().CurrentCode(c.page)), c.code);
     }
     switch (c.page) {
       case WallPage::CentroidRects:
@@ -282,7 +284,7 @@ TEST_F(WallWindowTest, EnteringPages) {
         break;
       case WallPage::BearingWalls:
         EXPECT_TRUE(W().SpeedButton100->isChecked());
-        EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+        EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
         // 1F: the tool returns to 面材壁 and the totals are shown; 2F keeps the tool.
         EXPECT_EQ(W().SpeedButton1->isChecked(), c.code == 41);
         EXPECT_EQ(W().SpeedButton2->isChecked(), c.code == 42);
@@ -294,7 +296,7 @@ TEST_F(WallWindowTest, EnteringPages) {
         break;
       case WallPage::QuasiWalls:
         EXPECT_TRUE(W().SpeedButton101->isChecked());
-        EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+        EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
         EXPECT_EQ(W().Edit8->text(), "3.3");
         EXPECT_EQ(W().Edit12->text(), c.code == 61 ? "0.21" : "0.23");
         break;
@@ -357,11 +359,11 @@ TEST_F(WallWindowTest, FloorTabs) {
     }
     Project.ZoomPercent = 200;
     PickTab(W().*c.pc, c.tab);
-    EXPECT_EQ(Project.ActivePageCode, c.code);
+    EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code);
     EXPECT_EQ(Project.ZoomPercent, c.zoomTo100 ? 100 : 200);
     EXPECT_TRUE((W().*c.down)->isChecked());
     if (c.page == WallPage::BearingWalls || c.page == WallPage::QuasiWalls) {
-      EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+      EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
       EXPECT_TRUE(W().SpeedButton1->isChecked());
       EXPECT_TRUE(ListOff(W().ListBox2));
       EXPECT_TRUE(W().Edit1->isEnabled());
@@ -417,34 +419,34 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   Project.ClickCount = 1;
   Click(W().SpeedButton8);  // shows down, changes nothing
   EXPECT_TRUE(W().SpeedButton8->isChecked());
-  EXPECT_EQ(Project.ActivePageCode, 21);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects1F);
   EXPECT_EQ(W().PageControl2->currentIndex(), 0);
 
   PickPage(WallPage::CentroidRects);
   Click(W().SpeedButton36);
   EXPECT_TRUE(W().SpeedButton36->isChecked());
-  EXPECT_EQ(Project.ActivePageCode, 51);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects1F);
   EXPECT_EQ(Project.ClickCount, 1);
   Click(W().SpeedButton35);
-  EXPECT_EQ(Project.ActivePageCode, 51);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects1F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_TRUE(ListOn(W().ListBox7));
 
   // The 2F structural-block page is shown although its tab is hidden.
   PickPage(WallPage::StructBlocks);
   Click(W().SpeedButton5);
-  EXPECT_EQ(Project.ActivePageCode, 32);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks2F);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet32);
   EXPECT_FALSE(W().PageControl3->isTabVisible(1));
   Click(W().SpeedButton4);
-  EXPECT_EQ(Project.ActivePageCode, 31);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks1F);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet31);
   // Picking the visible 1F tab while the hidden 2F page shows brings the 1F page back.
   Click(W().SpeedButton5);
   Project.ZoomPercent = 200;
   PickTab(W().PageControl3, 0);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet31);
-  EXPECT_EQ(Project.ActivePageCode, 31);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks1F);
   EXPECT_EQ(Project.ZoomPercent, 100);
   // Two storeys again: the 2F tabs come back and can be picked.
   PickPage(WallPage::Definitions);
@@ -453,20 +455,20 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   RunFormActivate(Form_Wall);
   PickPage(WallPage::BearingWalls);
   PickTab(W().PageControl4, 1);
-  EXPECT_EQ(Project.ActivePageCode, 42);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls2F);
 }
 
 TEST_F(WallWindowTest, FloorButtonsInATwoStoreyProject) {
   PickPage(WallPage::QuarterRects);
   Click(W().SpeedButton8);
-  EXPECT_EQ(Project.ActivePageCode, 22);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects2F);
   EXPECT_EQ(W().PageControl2->currentWidget(), W().TabSheet22);
   Click(W().SpeedButton7);
-  EXPECT_EQ(Project.ActivePageCode, 21);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects1F);
   PickPage(WallPage::CentroidRects);
   Project.ClickCount = 1;
   Click(W().SpeedButton36);
-  EXPECT_EQ(Project.ActivePageCode, 52);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects2F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_EQ(W().PageControl5->currentWidget(), W().TabSheet52);
   EXPECT_TRUE(ListOn(W().ListBox8));
@@ -541,18 +543,18 @@ TEST_F(WallWindowTest, WheelScrollsTheChosenPlans) {
     QApplication::processEvents();
     // Every plan away from its ends so a step is not clamped.
     for (int code : all) {
-      TPlanScrollBox* sb = W().ScrollBoxOf(code);
+      TPlanScrollBox* sb = W().ScrollBoxOf(Code(code));
       sb->horizontalScrollBar()->setRange(0, 1000);
       sb->verticalScrollBar()->setRange(0, 1000);
       sb->horizontalScrollBar()->setValue(500);
       sb->verticalScrollBar()->setValue(500);
     }
-    QWidget* target = c.page == WallPage::Definitions ? W().TabSheet1 : W().ScrollBoxOf(W().CurrentCode(c.page))->PaintBox();
+    QWidget* target = c.page == WallPage::Definitions ? static_cast<QWidget*>(W().TabSheet1) : W().ScrollBoxOf(W().CurrentCode(c.page))->PaintBox();
     Wheel(target, c.delta);
     for (int code : all) {
       const bool moved = std::find(c.scrolled.begin(), c.scrolled.end(), code) != c.scrolled.end();
-      EXPECT_EQ(W().ScrollBoxOf(code)->HorzPosition(), 500 + (moved ? c.dx : 0)) << code;
-      EXPECT_EQ(W().ScrollBoxOf(code)->VertPosition(), 500 + (moved ? c.dy : 0)) << code;
+      EXPECT_EQ(W().ScrollBoxOf(Code(code))->HorzPosition(), 500 + (moved ? c.dx : 0)) << code;
+      EXPECT_EQ(W().ScrollBoxOf(Code(code))->VertPosition(), 500 + (moved ? c.dy : 0)) << code;
     }
   }
 }
@@ -578,7 +580,7 @@ TEST_F(WallWindowTest, WheelOverTabsAndToolsScrollsThePlan) {
 
 TEST_F(WallWindowTest, EveryPlanShowsItsGrid) {
   for (int code : {41, 42, 61, 62, 31, 32, 21, 22, 51, 52}) {
-    const QImage image = W().PaintBoxOf(code)->grab().toImage();
+    const QImage image = W().PaintBoxOf(Code(code))->grab().toImage();
     // Line X0 at x = 64 from y = 32 to 896 at 100 %, line Y0 at y = 896; the
     // inside of a cell off the dot lattice is clear.
     EXPECT_EQ(image.pixelColor(64, 500), QColor(0, 0, 255)) << code;
