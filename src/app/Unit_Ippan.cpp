@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <utility>
@@ -259,25 +260,36 @@ GeneralItemsInput TForm_Ippan::ReadInput() const {
 }
 
 void TForm_Ippan::FormCreate() {
-  Project.StoreyCount = 2;
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->setText(QStringLiteral("0"));
-  for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
-  for (QLineEdit* e : {Edit9, Edit10, Edit11, Edit12}) e->setText(QStringLiteral("0.0"));
-  Edit13->setText(QStringLiteral("00.0"));
-  for (QLineEdit* e : {Edit14, Edit15, Edit16}) e->setText(QStringLiteral("000.00"));
-  Edit17->setText(QStringLiteral("50"));
-  Edit18->setText(QStringLiteral("30.0"));
-  Edit19->setText(QStringLiteral("30.0"));
-  for (int k = 1; k <= 5; ++k) SetItemIndex(ListBoxAt(k), 0);
-  SetItemIndex(ListBox6, 1);
-  for (int slot = 0; slot <= 100; ++slot) Project.GeneralItemsText[static_cast<std::size_t>(slot)] = QStringLiteral("0");
+  StartGeneralItems(Project);
+  ShowItems(GeneralItemsAtCreation());
   SetGeneralItemDefaults();
 }
 
 void TForm_Ippan::SetGeneralItemDefaults() {
-  for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
-  Edit18->setText(QStringLiteral("3200"));
-  Edit19->setText(QStringLiteral("3200"));
+  const GeneralItemsInput defaults = GeneralItemDefaults();
+  for (int k : kGeneralItemDefaultEdits) EditAt(k)->setText(defaults.Edit[static_cast<std::size_t>(k)]);
+}
+
+void TForm_Ippan::ShowItems(const GeneralItemsInput& items) {
+  for (int k = 1; k <= 19; ++k) EditAt(k)->setText(items.Edit[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 6; ++k) SetItemIndex(ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
+}
+
+GeneralItemsCheckedTexts TForm_Ippan::CheckedTexts() const {
+  return {checkedText5_, checkedText6_, checkedText18_, checkedText19_};
+}
+
+void TForm_Ippan::ShowLoadedItems(const GeneralItemsInput& items, const GeneralItemsCheckedTexts& checked) {
+  for (int k = 1; k <= 19; ++k) {
+    QLineEdit* e = EditAt(k);
+    const QSignalBlocker block(e);
+    e->setText(items.Edit[static_cast<std::size_t>(k)]);
+  }
+  checkedText5_ = checked.Edit5;
+  checkedText6_ = checked.Edit6;
+  checkedText18_ = checked.Edit18;
+  checkedText19_ = checked.Edit19;
+  for (int k = 1; k <= 6; ++k) SetItemIndex(ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
 }
 
 void TForm_Ippan::OnSubWindowActivated(QMdiSubWindow* window) {
