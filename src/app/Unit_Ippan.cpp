@@ -12,6 +12,7 @@
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
+#include "ui/Unit_ChoiceList.h"
 #include "ui/Unit_FormSupport.h"
 #include "app/Unit_Main.h"
 
@@ -63,27 +64,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
   return e;
 }
 
-// A list box of one choice: the user moves the choice but never takes it away
-// (a Ctrl+click or Ctrl+Space on the chosen item keeps it chosen). The program
-// may still clear it, as an opened project without a choice does.
-class ChoiceList : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override {
-    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
-      return QItemSelectionModel::ClearAndSelect;
-    if (!index.isValid() && (flags & QItemSelectionModel::Clear)) return QItemSelectionModel::NoUpdate;
-    return flags;
-  }
-};
-
 QListWidget* ListBox(QWidget* parent, const char* name, const QStringList& items, int x, int y,
                      int w, int h) {
-  auto* l = new ChoiceList(parent);
+  auto* l = new TChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(WindowFont(kTextPx));
   l->setSelectionMode(QAbstractItemView::SingleSelection);

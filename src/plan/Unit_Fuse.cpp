@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "model/ProjectData.h"
+#include "ui/Unit_ChoiceList.h"
 #include "ui/Unit_FormSupport.h"
 #include "ui/Unit_PlanPage.h"
 #include "model/UiServices.h"
@@ -46,11 +47,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
 
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& items,
                          const QRect& place) {
-  auto* l = new QListWidget(parent);
+  auto* l = new TChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(place);
   l->setFont(WindowFont(13));
-  l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const QString& text : items) {
     auto* item = new QListWidgetItem(text, l);

@@ -266,17 +266,11 @@ void TForm_Wall::WirePlacingHandlers() {
 }
 
 void TForm_Wall::RouteWheel() {
-  // Window-wide wheel: a turn over any control of the window comes to
-  // FormMouseWheel, and nothing scrolls or switches by itself (the plans'
-  // scroll boxes would scroll by Qt's steps, the tab bars would change page).
-  // The type lists keep their own scrolling; a turn they do not use goes on to
-  // their page and from there to the handler.
-  for (QWidget* w : findChildren<QWidget*>()) {
-    bool inList = false;
-    for (QWidget* a = w; a && a != this; a = a->parentWidget())
-      if (qobject_cast<QListWidget*>(a)) inList = true;
-    if (!inList) w->installEventFilter(this);
-  }
+  // Window-wide wheel: a turn over any control of the window, the type lists
+  // included (they show all their items), comes to FormMouseWheel, and nothing
+  // scrolls or switches by itself (the plans' scroll boxes would scroll by
+  // Qt's steps, the tab bars would change page).
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,9 +9,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "ui/Unit_ChoiceList.h"
 #include "walls/Unit_Wall.h"
 
 namespace {
+
+// Row height of the type lists.
+constexpr int kTypeListRowHeight = 13;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
                   int h, bool wrap) {
@@ -42,10 +46,16 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& cap
 
 QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& items, int x, int y,
                       int w, int h) {
-  auto* l = new QListWidget(parent);
+  auto* l = new TChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->addItems(items);
   l->setGeometry(x, y, w, h);
+  // Rows as tall as the boxes were laid out for, so every item shows.
+  l->setUniformItemSizes(true);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (const QString& text : items) {
+    auto* item = new QListWidgetItem(text, l);
+    item->setSizeHint(QSize(w - 4, kTypeListRowHeight));
+  }
   return l;
 }
 

@@ -249,6 +249,25 @@ TEST_F(KeyPlanWindowTest, ModeButtonsSetTheirListsAndExcludeEachOther) {
   EXPECT_EQ(Form_Fuse->ListBox6->item(1)->text(), QStringLiteral("マド"));
 }
 
+// A list in use always names a size or a kind: Ctrl+click and Ctrl+Space on
+// the chosen item keep it chosen.
+TEST_F(KeyPlanWindowTest, ModeListsNeverLoseTheirChoice) {
+  for (auto [button, list] : {std::pair{Form_Fuse->SpeedButton4, Form_Fuse->ListBox4},
+                              std::pair{Form_Fuse->SpeedButton6, Form_Fuse->ListBox6}}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    Click(button);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(list->currentRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+  }
+}
+
 TEST_F(KeyPlanWindowTest, UnderlayButtonsSwitchOnlyFromTheSecondFloorTab) {
   // On the 1F tab the buttons change only their own state.
   Click(Form_Fuse->SpeedButton34);

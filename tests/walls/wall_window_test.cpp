@@ -566,13 +566,78 @@ TEST_F(WallWindowTest, WheelOverTabsAndToolsScrollsThePlan) {
   for (QWidget* target : {static_cast<QWidget*>(W().PageControl1->tabBar()),
                           static_cast<QWidget*>(W().PageControl4->tabBar()),
                           static_cast<QWidget*>(W().Label4),
-                          static_cast<QWidget*>(W().ScrollBox41->verticalScrollBar())}) {
+                          static_cast<QWidget*>(W().ScrollBox41->verticalScrollBar()),
+                          static_cast<QWidget*>(W().ListBox2->viewport()),
+                          static_cast<QWidget*>(W().ListBox3)}) {
     W().ScrollBox41->verticalScrollBar()->setValue(100);
     Wheel(target, -120);
     EXPECT_EQ(W().ScrollBox41->VertPosition(), 120) << target->objectName().toStdString();
     EXPECT_EQ(W().PageControl1->currentIndex(), 1);
     EXPECT_EQ(W().PageControl4->currentIndex(), 0);
   }
+}
+
+// ---------------------------------------------------------------------------
+// Type lists
+
+// The brace, mud-wall and weight lists show every item, with no scroll bar.
+TEST_F(WallWindowTest, TypeListsShowEveryItem) {
+  PickPage(WallPage::BearingWalls);
+  QApplication::processEvents();
+  for (QListWidget* l : {W().ListBox2, W().ListBox3, W().ListBox7, W().ListBox8}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    l->ensurePolished();
+    l->doItemsLayout();
+    EXPECT_EQ(l->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(l->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < l->count(); ++row)
+      EXPECT_TRUE(l->viewport()->rect().contains(l->visualItemRect(l->item(row)))) << row;
+  }
+}
+
+// A type list in use always names a type: Ctrl+click and Ctrl+Space on the
+// chosen item keep it chosen, and a brace is then stored of that type.
+TEST_F(WallWindowTest, TypeListsNeverLoseTheirChoice) {
+  struct Case {
+    WallPage page;
+    QToolButton* TForm_Wall::*tool;
+    QListWidget* TForm_Wall::*list;
+  };
+  const Case cases[] = {
+      {WallPage::BearingWalls, &TForm_Wall::SpeedButton2, &TForm_Wall::ListBox2},
+      {WallPage::BearingWalls, &TForm_Wall::SpeedButton3, &TForm_Wall::ListBox3},
+      {WallPage::CentroidRects, &TForm_Wall::SpeedButton35, &TForm_Wall::ListBox7},
+      {WallPage::CentroidRects, &TForm_Wall::SpeedButton36, &TForm_Wall::ListBox8},
+  };
+  for (const Case& c : cases) {
+    QListWidget* l = W().*c.list;
+    SCOPED_TRACE(l->objectName().toStdString());
+    PickPage(c.page);
+    Click(W().*c.tool);
+    QApplication::processEvents();
+    ASSERT_TRUE(ListOn(l));
+    const QPoint second = l->visualItemRect(l->item(1)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(l->selectedItems().size(), 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    EXPECT_EQ(l->currentRow(), 1);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+    // Space also searches the items by their first letter (the mud-wall list's
+    // first item starts with a space): a choice remains, the one marked.
+    ASSERT_EQ(l->selectedItems().size(), 1);
+    EXPECT_EQ(l->selectedItems().first(), l->currentItem());
+  }
+  // The brace list after a Ctrl+click still gives its type to a brace.
+  PickPage(WallPage::BearingWalls);
+  Click(W().SpeedButton2);
+  const QPoint first = W().ListBox2->visualItemRect(W().ListBox2->item(0)).center();
+  QTest::mouseClick(W().ListBox2->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+  const int before = Project.BraceCount[Floor1F][DirX];
+  QTest::mouseClick(W().PaintBox41, Qt::LeftButton, {}, QPoint(104, 296));
+  QTest::mouseClick(W().PaintBox41, Qt::LeftButton, {}, QPoint(184, 296));
+  EXPECT_EQ(Project.BraceCount[Floor1F][DirX], before + 1);
 }
 
 // ---------------------------------------------------------------------------
