@@ -12,6 +12,8 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_ProjectForms.h"
+#include "walls/Unit_Wall.h"
+#include "walls/WallSpecs.h"
 
 const QString kProjectFileFilter = QStringLiteral("ホルンダファイル (*.jk2)");
 
@@ -91,6 +93,9 @@ void NewProjectCommand() {
   Project.StoreyCount = 2;
   // The new-project items; Edit5, Edit6, Edit18 and Edit19 run their checks.
   Form_Ippan->ShowItems(NewProjectGeneralItems());
+  // The specification lists of a new project: item 0 of all twelve.
+  PickFirstWallSpecs(Project.WallWindow, true);
+  if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();
 }
 
 void OpenProjectCommand() {

@@ -402,9 +402,15 @@ void TForm_Wall::FormActivate() {
   // 5. Type lists off.
   for (QListWidget* l : {ListBox2, ListBox3, ListBox7, ListBox8}) SetList(l, false);
 
-  // 6. The specification lists keep the items the user picked: they name the
-  // specifications whose multipliers the faces hold, and the file and the
-  // sheets take those names from them.
+  // 6. The first activation picks item 0 of every specification list that
+  // picks none; after that the lists keep the items the user picked: they name
+  // the specifications whose multipliers the faces hold, and the file and the
+  // sheets take those names from them. No multiplier is written.
+  if (!activated_) {
+    PickFirstWallSpecs(p.WallWindow, false);
+    RefreshDefinitionsFromState();
+    activated_ = true;
+  }
 
   // 7, 8. Both multiplier sets from the definition totals, shown beside the kinds.
   const Reports badTotals = ApplyWallTotals(p);

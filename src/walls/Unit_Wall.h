@@ -179,6 +179,7 @@ class TForm_Wall : public QWidget {
   void ResetWallTools();
 
   std::array<TPlanPage*, kWallPageCount> pages_{};
+  bool activated_ = false;  // the window has been activated once
 };
 
 extern TForm_Wall* Form_Wall;

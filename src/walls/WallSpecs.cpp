@@ -136,6 +136,15 @@ void PickWallSpec(WallWindowState& w, int k, int index) {
   SetWallDefinitionText(w, WallFaceEditOfCombo(k), item.Multiplier);
 }
 
+void PickFirstWallSpecs(WallWindowState& w, bool allLists) {
+  for (int k = 1; k <= kWallComboCount; ++k) {
+    int& index = w.ComboIndex[static_cast<std::size_t>(k)];
+    if (!allLists && index >= 0) continue;
+    index = 0;
+    w.ComboText[static_cast<std::size_t>(k)] = WallSpecItemAt(k, 0).Text;
+  }
+}
+
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
   if (k < 1 || k > kWallComboCount) return;
   w.ComboIndex[static_cast<std::size_t>(k)] = -1;

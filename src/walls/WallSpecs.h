@@ -54,6 +54,12 @@ void WallTotalClicked(WallWindowState& w, int n);
 // changes nothing.
 void PickWallSpec(WallWindowState& w, int k, int index);
 
+// Picks item 0 of the specification lists, as the window's first activation
+// does for every list that picks no item (allLists false) and 新規ファイル for
+// all twelve (allLists true): the list shows the item's text, and no face
+// multiplier is written.
+void PickFirstWallSpecs(WallWindowState& w, bool allLists);
+
 // The user types a text of their own into ComboBox k: no item is selected any
 // more and only the shown name changes.
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text);
