@@ -75,12 +75,6 @@ int Selected(std::initializer_list<QRadioButton*> radios) {
   return 0;
 }
 
-// The selected row of a kind list, -1 for none.
-int SelectedRow(const QListWidget* list) {
-  const QList<QListWidgetItem*> selected = list->selectedItems();
-  return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
 bool IsWallPlan(PageCode code) {
   const WallPage page = WallPageOf(code);
   return page == WallPage::BearingWalls || page == WallPage::QuasiWalls;
@@ -727,64 +721,6 @@ bool TForm_Wall::eventFilter(QObject* watched, QEvent* event) {
 // draws the grid, the underlay while it is switched on, the placed walls and,
 // last, the rubber band while a first point is pending.
 
-namespace {
-
-// The tool of a rectangle plan: its floor button's Down state and, on the
-// centroid plans, the floor's kind list.
-RectTool RectToolOf(const TForm_Wall& f, PageCode code) {
-  switch (code) {
-    case PageCode::QuarterRects1F: return {f.SpeedButton7->isChecked(), -1};
-    case PageCode::QuarterRects2F: return {f.SpeedButton8->isChecked(), -1};
-    case PageCode::StructBlocks1F: return {f.SpeedButton4->isChecked(), -1};
-    case PageCode::StructBlocks2F: return {f.SpeedButton5->isChecked(), -1};
-    case PageCode::CentroidRects1F: return {f.SpeedButton35->isChecked(), SelectedRow(f.ListBox7)};
-    case PageCode::CentroidRects2F: return {f.SpeedButton36->isChecked(), SelectedRow(f.ListBox8)};
-    default: return {};
-  }
-}
-
-int CheckedIndex(std::initializer_list<const QRadioButton*> radios) {
-  int i = 0;
-  for (const QRadioButton* r : radios) {
-    if (r->isChecked()) return i;
-    ++i;
-  }
-  return -1;
-}
-
-// The tool of a wall plan as its tool column shows it: the speed button that is
-// down, the checked kind (and reduction) with its edit, or the selected type.
-WallTool WallToolOf(const TForm_Wall& f, PageCode code) {
-  WallTool t;
-  if (WallPageOf(code) == WallPage::QuasiWalls) {
-    if (!f.SpeedButton6->isChecked()) return t;
-    t.Kind = WallKind::PanelQuasiWall;
-    t.Row = CheckedIndex({f.RadioButton7, f.RadioButton8, f.RadioButton9, f.RadioButton10});
-    const QLineEdit* edits[4] = {f.Edit7, f.Edit8, f.Edit9, f.Edit10};
-    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
-    t.ReductionRow =
-        CheckedIndex({f.RadioButton11, f.RadioButton12, f.RadioButton13, f.RadioButton14, f.RadioButton15});
-    const QLineEdit* reductions[5] = {f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15};
-    if (t.ReductionRow >= 0) t.ReductionText = reductions[t.ReductionRow]->text();
-    return t;
-  }
-  if (f.SpeedButton1->isChecked()) {
-    t.Kind = WallKind::PanelWall;
-    t.Row = CheckedIndex({f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4});
-    const QLineEdit* edits[4] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4};
-    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
-  } else if (f.SpeedButton2->isChecked()) {
-    t.Kind = WallKind::Brace;
-    t.Row = SelectedRow(f.ListBox2);
-  } else if (f.SpeedButton3->isChecked()) {
-    t.Kind = WallKind::MudWall;
-    t.Row = SelectedRow(f.ListBox3);
-  }
-  return t;
-}
-
-}  // namespace
-
 void TForm_Wall::PlanPaint(PageCode code) {
   TPlanScrollBox* sb = ScrollBoxOf(code);
   Canvas* c = sb->PaintBox()->PaintCanvas();
@@ -794,15 +730,15 @@ void TForm_Wall::PlanPaint(PageCode code) {
   switch (page) {
     case WallPage::BearingWalls:
       DrawBearingWallPage(*c, Project, floor, sb->VertPosition(), sb->HorzPosition());
-      DrawWallRubberBand(*c, Project, code, WallToolOf(*this, code).Kind);
+      DrawWallRubberBand(*c, Project, code, WallToolOf(code).Kind);
       break;
     case WallPage::QuasiWalls:
       DrawPanelQuasiWallPage(*c, Project, floor, sb->VertPosition(), sb->HorzPosition());
-      DrawWallRubberBand(*c, Project, code, WallToolOf(*this, code).Kind);
+      DrawWallRubberBand(*c, Project, code, WallToolOf(code).Kind);
       break;
     default:
       DrawRectPage(*c, Project, page, floor, sb->VertPosition(), sb->HorzPosition());
-      DrawRectRubberBand(*c, Project, page, floor, RectToolOf(*this, code).Down);
+      DrawRectRubberBand(*c, Project, page, floor, RectToolOf(code).Down);
       break;
   }
 }
@@ -810,15 +746,15 @@ void TForm_Wall::PlanPaint(PageCode code) {
 void TForm_Wall::PlanMouseDown(PageCode code, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   const bool changed =
       IsWallPlan(code)
-          ? WallMouseDown(Project, code, button, x, y, WallToolOf(*this, code))
-          : RectMouseDown(Project, WallPageOf(code), FloorOfPage(code), button, x, y, RectToolOf(*this, code));
+          ? WallMouseDown(Project, code, button, x, y, WallToolOf(code))
+          : RectMouseDown(Project, WallPageOf(code), FloorOfPage(code), button, x, y, RectToolOf(code));
   if (changed) Repaint(code);
 }
 
 void TForm_Wall::PlanMouseMove(PageCode code, Qt::KeyboardModifiers, int x, int y) {
   const bool changed =
       IsWallPlan(code)
-          ? WallMouseMove(Project, code, x, y, WallToolOf(*this, code).Kind)
-          : RectMouseMove(Project, WallPageOf(code), FloorOfPage(code), x, y, RectToolOf(*this, code).Down);
+          ? WallMouseMove(Project, code, x, y, WallToolOf(code).Kind)
+          : RectMouseMove(Project, WallPageOf(code), FloorOfPage(code), x, y, RectToolOf(code).Down);
   if (changed) Repaint(code);
 }

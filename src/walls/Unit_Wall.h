@@ -9,7 +9,9 @@
 #include "ui/Unit_PlanBox.h"
 #include "ui/Unit_PlanPage.h"
 #include "walls/Unit_WallDefinitions.h"
+#include "walls/RectPlacement.h"
 #include "walls/WallPages.h"
+#include "walls/WallPlacement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -177,6 +179,9 @@ class TForm_Wall : public QWidget {
   void ShowFloor(WallPage page, Floor floor);
   void ShowPlacingTexts(WallPage page);
   void ResetWallTools();
+  // The tool of a plan as its tool column shows it.
+  WallTool WallToolOf(PageCode code) const;
+  RectTool RectToolOf(PageCode code) const;
 
   std::array<TPlanPage*, kWallPageCount> pages_{};
   bool activated_ = false;  // the window has been activated once

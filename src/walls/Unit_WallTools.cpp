@@ -1,5 +1,6 @@
 // The tool columns of the bearing-wall window's placing pages, laid out as the
-// pages show them, and the names of the definitions page's controls.
+// pages show them, the tools they give the plans, and the names of the
+// definitions page's controls.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -72,6 +73,21 @@ void MakeKindRows(QGroupBox* box, int firstNumber, const QStringList& captions, 
     ++edit;
     ++i;
   }
+}
+
+// The selected row of a kind list, -1 for none.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+int CheckedIndex(std::initializer_list<const QRadioButton*> radios) {
+  int i = 0;
+  for (const QRadioButton* r : radios) {
+    if (r->isChecked()) return i;
+    ++i;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -212,4 +228,54 @@ void TForm_Wall::NameDefinitionControls() {
   CheckBox1 = d.CheckBox1; CheckBox2 = d.CheckBox2; CheckBox3 = d.CheckBox3; CheckBox4 = d.CheckBox4;
   CheckBox5 = d.CheckBox5; CheckBox6 = d.CheckBox6; CheckBox7 = d.CheckBox7; CheckBox8 = d.CheckBox8;
   CheckBox9 = d.CheckBox9; CheckBox10 = d.CheckBox10;
+}
+
+// ---------------------------------------------------------------------------
+// What the tool columns give the plans
+
+// The tool of a rectangle plan: its floor button's Down state and, on the
+// centroid plans, the floor's kind list.
+RectTool TForm_Wall::RectToolOf(PageCode code) const {
+  const TForm_Wall& f = *this;
+  switch (code) {
+    case PageCode::QuarterRects1F: return {f.SpeedButton7->isChecked(), -1};
+    case PageCode::QuarterRects2F: return {f.SpeedButton8->isChecked(), -1};
+    case PageCode::StructBlocks1F: return {f.SpeedButton4->isChecked(), -1};
+    case PageCode::StructBlocks2F: return {f.SpeedButton5->isChecked(), -1};
+    case PageCode::CentroidRects1F: return {f.SpeedButton35->isChecked(), SelectedRow(f.ListBox7)};
+    case PageCode::CentroidRects2F: return {f.SpeedButton36->isChecked(), SelectedRow(f.ListBox8)};
+    default: return {};
+  }
+}
+
+// The tool of a wall plan as its tool column shows it: the speed button that is
+// down, the checked kind (and reduction) with its edit, or the selected type.
+WallTool TForm_Wall::WallToolOf(PageCode code) const {
+  const TForm_Wall& f = *this;
+  WallTool t;
+  if (WallPageOf(code) == WallPage::QuasiWalls) {
+    if (!f.SpeedButton6->isChecked()) return t;
+    t.Kind = WallKind::PanelQuasiWall;
+    t.Row = CheckedIndex({f.RadioButton7, f.RadioButton8, f.RadioButton9, f.RadioButton10});
+    const QLineEdit* edits[4] = {f.Edit7, f.Edit8, f.Edit9, f.Edit10};
+    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
+    t.ReductionRow =
+        CheckedIndex({f.RadioButton11, f.RadioButton12, f.RadioButton13, f.RadioButton14, f.RadioButton15});
+    const QLineEdit* reductions[5] = {f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15};
+    if (t.ReductionRow >= 0) t.ReductionText = reductions[t.ReductionRow]->text();
+    return t;
+  }
+  if (f.SpeedButton1->isChecked()) {
+    t.Kind = WallKind::PanelWall;
+    t.Row = CheckedIndex({f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4});
+    const QLineEdit* edits[4] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4};
+    if (t.Row >= 0) t.MultiplierText = edits[t.Row]->text();
+  } else if (f.SpeedButton2->isChecked()) {
+    t.Kind = WallKind::Brace;
+    t.Row = SelectedRow(f.ListBox2);
+  } else if (f.SpeedButton3->isChecked()) {
+    t.Kind = WallKind::MudWall;
+    t.Row = SelectedRow(f.ListBox3);
+  }
+  return t;
 }
