@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -456,6 +458,48 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   PickPage(WallPage::BearingWalls);
   PickTab(W().PageControl4, 1);
   EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls2F);
+}
+
+// With no storey count (a file whose storey list picks nothing), every floor
+// button and floor tab of the quarter and centroid pages takes no pick: the
+// page code stays, and a button shows no other floor. The structural-block
+// buttons take it.
+TEST_F(WallWindowTest, FloorPicksWithoutAStoreyCount) {
+  struct Case {
+    const char* what;
+    WallPage page;
+    std::function<void()> pick;
+    QTabWidget* TForm_Wall::*pc;
+    bool button;  // a floor button, not a tab
+    bool taken;
+  };
+  const Case cases[] = {
+      {"SpeedButton7", WallPage::QuarterRects, [] { Click(W().SpeedButton7); }, &TForm_Wall::PageControl2, true, false},
+      {"SpeedButton8", WallPage::QuarterRects, [] { Click(W().SpeedButton8); }, &TForm_Wall::PageControl2, true, false},
+      {"2F tab of 1/4法矩形", WallPage::QuarterRects, [] { PickTab(W().PageControl2, 1); }, &TForm_Wall::PageControl2,
+       false, false},
+      {"SpeedButton35", WallPage::CentroidRects, [] { Click(W().SpeedButton35); }, &TForm_Wall::PageControl5, true, false},
+      {"SpeedButton36", WallPage::CentroidRects, [] { Click(W().SpeedButton36); }, &TForm_Wall::PageControl5, true, false},
+      {"SpeedButton5", WallPage::StructBlocks, [] { Click(W().SpeedButton5); }, &TForm_Wall::PageControl3, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project.StoreyCount = 0;
+    RunFormActivate(Form_Wall);
+    PickPage(c.page);
+    const PageCode before = Project.ActivePageCode;
+    QWidget* shown = (W().*c.pc)->currentWidget();
+    Project.ActivePageCode = PageCode::BearingWalls1F;  // another page's code, as a marker
+    c.pick();
+    if (c.taken) {
+      EXPECT_NE(Project.ActivePageCode, PageCode::BearingWalls1F);
+    } else {
+      EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls1F);
+      // A button does not switch the page either (a tab bar switches its page itself).
+      if (c.button) EXPECT_EQ((W().*c.pc)->currentWidget(), shown);
+    }
+    Project.ActivePageCode = before;
+  }
 }
 
 TEST_F(WallWindowTest, FloorButtonsInATwoStoreyProject) {
