@@ -16,8 +16,8 @@
 #include "model/WallWindowState.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '"' << l.join(QStringLiteral("|")).toStdString() << '"';
+static void PrintTo(const Report& r, std::ostream* os) {
+  *os << '"' << r.Text.toStdString() << "\" kind " << static_cast<int>(r.Kind) << (r.Blocks ? " blocks" : "");
 }
 
 namespace {

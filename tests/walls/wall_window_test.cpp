@@ -496,7 +496,9 @@ TEST_F(WallWindowTest, FloorPicksWithoutAStoreyCount) {
     } else {
       EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls1F);
       // A button does not switch the page either (a tab bar switches its page itself).
-      if (c.button) EXPECT_EQ((W().*c.pc)->currentWidget(), shown);
+      if (c.button) {
+        EXPECT_EQ((W().*c.pc)->currentWidget(), shown);
+      }
     }
     Project.ActivePageCode = before;
   }
