@@ -64,7 +64,7 @@ ReservedIntBlock* ProjectData::FindReserved(int block) {
 
 void ResetProjectData(ProjectData& p) {
   // Interaction and shell state.
-  p.ActivePageCode = 11;
+  p.ActivePageCode = PageCode::KeyPlan1F;
   p.MiddleClickCount = 1;
   p.ClickCount = 0;
   p.ClickX1 = p.ClickY1 = p.ClickX2 = p.ClickY2 = 0;

@@ -12,7 +12,7 @@ namespace {
 // A project with something in every group, as a previous project would leave it.
 ProjectData Dirty() {
   ProjectData p;
-  p.ActivePageCode = 42;
+  p.ActivePageCode = PageCode::BearingWalls2F;
   p.MiddleClickCount = 8;
   p.ClickCount = 1;
   p.ClickX1 = p.ClickY1 = p.ClickX2 = p.ClickY2 = 5;
@@ -87,7 +87,7 @@ class ResetTest : public ::testing::Test {
 };
 
 TEST_F(ResetTest, InteractionAndGeneralValuesTakeNewProjectValues) {
-  EXPECT_EQ(p.ActivePageCode, 11);
+  EXPECT_EQ(p.ActivePageCode, PageCode::KeyPlan1F);
   EXPECT_EQ(p.MiddleClickCount, 1);
   EXPECT_EQ(p.ClickCount, 0);
   EXPECT_EQ(p.ClickX1 + p.ClickY1 + p.ClickX2 + p.ClickY2, 0);
@@ -181,7 +181,7 @@ template <class T, class V>
 void FillAll(T& x, const V& v) {
   if constexpr (std::is_same_v<T, QString>) {
     x = v;
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     x = static_cast<T>(v);
   } else if constexpr (FieldRecord<T>) {
     for (int i = 0; i < T::FieldCount; ++i) FillAll(x.Field(i), v);
@@ -195,7 +195,7 @@ template <class T, class V>
 int CountOther(const T& x, const V& v) {
   if constexpr (std::is_same_v<T, QString>) {
     return x == v ? 0 : 1;
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     return x == static_cast<T>(v) ? 0 : 1;
   } else if constexpr (FieldRecord<T>) {
     int n = 0;
@@ -230,7 +230,7 @@ struct ResetGroup {
 
 const ResetGroup kResetGroups[] = {
     // Interaction and shell state.
-    NUMBERS(ActivePageCode, 42, 11),
+    NUMBERS(ActivePageCode, PageCode::BearingWalls2F, PageCode::KeyPlan1F),
     NUMBERS(MiddleClickCount, 6, 1),
     NUMBERS(ClickCount, 2, 0),
     NUMBERS(ClickX1, 9, 0),

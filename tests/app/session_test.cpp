@@ -348,17 +348,13 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
   EXPECT_EQ(Project.CurrentFileName, path);
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
   // The file keeps the item picked in a specification list, not the text it
-  // shows. A list never touched since the start shows its first item's text
-  // with nothing picked: it comes back with that item picked, the same text. A
-  // list holding a typed name comes back with nothing picked and no text; names
-  // of one's own go into the four name edits, which the file keeps.
+  // shows. A list never touched since the start has its first item picked (the
+  // window's first activation picked it) and comes back so. A list holding a
+  // typed name comes back with nothing picked and no text; names of one's own
+  // go into the four name edits, which the file keeps.
   Entered entered = Entered::Take();
   DefinitionsShown definitionsBack = definitionsEntered;
-  for (int k : {2, 3, 4, 7, 8, 11, 12}) {
-    ASSERT_EQ(entered.wallWindow.ComboIndex[k], -1) << k;
-    entered.wallWindow.ComboIndex[k] = 0;
-    definitionsBack.comboIndex[k - 1] = 0;
-  }
+  for (int k : {2, 3, 4, 7, 8, 11, 12}) ASSERT_EQ(entered.wallWindow.ComboIndex[k], 0) << k;
   ASSERT_EQ(entered.wallWindow.ComboIndex[9], -1);
   entered.wallWindow.ComboText[9].clear();
   definitionsBack.comboText[8].clear();
@@ -393,9 +389,10 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
   EXPECT_NE(wallPlanNew.pixelColor(140, 299), wallPlanEntered.pixelColor(140, 299));
   EXPECT_EQ(wallPlanEntered.pixelColor(140, 299), QColor(0, 255, 255));
 
-  // The definitions stay through a new project; change them so the file has
-  // to bring them back.
-  PickItem(wall.ComboBox1, 0);
+  // A new project picks item 0 of every specification list; the other
+  // definitions stay. Change them so the file has to bring them back.
+  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(Project.WallWindow.ComboIndex[k], 0) << k;
+  PickItem(wall.ComboBox2, 1);
   TypeOver(wall.Edit5, QStringLiteral("別の名前"));
   wall.Edit20->setFocus();
   ASSERT_FALSE(DefinitionsShown::Take() == definitionsEntered);

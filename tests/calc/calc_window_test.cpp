@@ -85,7 +85,7 @@ class CalcWindowTest : public testing::Test {
     EXPECT_TRUE(Form_InputCheck->isVisible());
     EXPECT_FALSE(sub_->isMaximized());
     EXPECT_EQ(Form_Calc->PageControl1->currentIndex(), 1);
-    EXPECT_EQ(Project.ActivePageCode, 11);
+    EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
     EXPECT_EQ(Project.Calc.CalcDone_1Storey, flags);
     EXPECT_EQ(Project.Calc.CalcDone_2Storey, flags);
     EXPECT_EQ(CalcWindow.StringGrid3, grids.StringGrid3);
@@ -171,7 +171,7 @@ TEST_F(CalcWindowTest, Button1OpensTheJudgementPageAndSetsTheFlagsOfTheStoreyCou
   EXPECT_EQ(Form_Calc->PageControl1->currentIndex(), 0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Form_Calc->PageControl1->isTabVisible(i));
   EXPECT_EQ(Form_Calc->PageControl2->currentIndex(), 0);
-  EXPECT_EQ(Project.ActivePageCode, 23);  // the page in view
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);  // the page in view
   EXPECT_EQ(Project.Calc.CalcDone_1Storey, (std::array<int, 7>{0, 1, 1, 1, 0, 0, 0}));
   EXPECT_EQ(Project.Calc.CalcDone_2Storey, (std::array<int, 7>{}));
   // The views show what the chain wrote.
@@ -238,11 +238,11 @@ TEST_F(CalcWindowTest, SelectingTheJudgementPageRefillsIt) {
 
   Project.CalcFloorArea[Floor1F] = 60;
   SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
-  Project.ActivePageCode = 21;
+  Project.ActivePageCode = PageCode::QuarterRects1F;
   Form_Calc->PageControl2->setCurrentIndex(1);
   Form_Calc->PageControl2->setCurrentIndex(0);
 
-  EXPECT_EQ(Project.ActivePageCode, 23);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 1, 2), QStringLiteral("60.00"));
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 3, 2), QStringLiteral("8.40"));  // 14 x 60 / 100
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QStringLiteral("OK"));    // 9.60 >= 8.40

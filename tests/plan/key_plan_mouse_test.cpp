@@ -290,7 +290,7 @@ TEST_F(KeyPlanMouseTest, APendingFirstPointCompletesOnTheOtherFloor) {
   Click(Form_Fuse->SpeedButton5);
   Press(Floor1F, 104, 296);
   ClickTab(1);
-  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage2F);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan2F);
   Click(Form_Fuse->SpeedButton5);  // the tab change went back to column mode
   Move(Floor2F, 150, 296);         // the band follows on the plan now shown
   EXPECT_EQ(Project.CursorX, 150);
@@ -302,15 +302,15 @@ TEST_F(KeyPlanMouseTest, APendingFirstPointCompletesOnTheOtherFloor) {
 TEST_F(KeyPlanMouseTest, PressesOnAPlanWhosePageIsNotActiveStartNothingAndDeleteNothing) {
   struct Case {
     int tab;       // the tab shown
-    int pageCode;  // the page code in force
+    PageCode pageCode;  // the page code in force
     Floor pressed;
   } cases[] = {
-      {0, kKeyPlanPage2F, Floor1F},  // the 1F plan while the 2F code is in force
-      {1, kKeyPlanPage1F, Floor2F},  // the 2F plan while the 1F code is in force
-      {0, kKeyPlanPage1F, Floor2F},  // the hidden 2F plan
+      {0, PageCode::KeyPlan2F, Floor1F},  // the 1F plan while the 2F code is in force
+      {1, PageCode::KeyPlan1F, Floor2F},  // the 2F plan while the 1F code is in force
+      {0, PageCode::KeyPlan1F, Floor2F},  // the hidden 2F plan
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " code " << c.pageCode << " floor " << c.pressed);
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " code " << PageCodeValue(c.pageCode) << " floor " << c.pressed);
     ResetProjectData(Project);
     for (Floor f : {Floor1F, Floor2F}) {
       PlanSegment& w = Project.PlanWalls[f][DirX][1];

@@ -241,7 +241,7 @@ TEST_F(RectDrawingTest, EntriesAreDrawnInOrderUpToTheCountAndNeverPastTheCapacit
 }
 
 TEST_F(RectDrawingTest, TheRubberRectangleIsDrawnInExclusiveOrOnlyWhileAFirstPointIsPendingOnThePage) {
-  p->ActivePageCode = 51;
+  p->ActivePageCode = PageCode::CentroidRects1F;
   p->ZoomPercent = 200;
   RectMouseDown(*p, WallPage::CentroidRects, Floor1F, Qt::LeftButton, 210, 602, {true, 0});
   RectMouseMove(*p, WallPage::CentroidRects, Floor1F, 101, 700, true);

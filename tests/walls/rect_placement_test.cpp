@@ -142,7 +142,7 @@ TEST_F(RectPlacementTest, EachPageClampsItsOwnCornersAndWritesItsKind) {
       {WallPage::CentroidRects, Floor2F, 2, 96, 600, 200, 504, {96, 600, 200, 504, 8}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << WallPageCode(c.page, c.floor) << " " << c.stored);
+    SCOPED_TRACE(testing::Message() << PageCodeValue(WallPageCode(c.page, c.floor)) << " " << c.stored);
     Use(c.page, c.floor);
     Draw(c.x1, c.y1, c.x2, c.y2, c.kindRow);
     EXPECT_EQ(Entries(), std::vector<Rect>{c.stored});
@@ -168,7 +168,7 @@ TEST_F(RectPlacementTest, ARectangleDrawnWhollyInTheMarginIsStoredInOrderAndCanB
       {WallPage::StructBlocks, Floor1F, 32, 504, 48, 304, {32, 504, 64, 304, 0}, 40, 400},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << WallPageCode(c.page, c.floor) << " " << c.stored);
+    SCOPED_TRACE(testing::Message() << PageCodeValue(WallPageCode(c.page, c.floor)) << " " << c.stored);
     Use(c.page, c.floor);
     Draw(c.x1, c.y1, c.x2, c.y2);
     ASSERT_EQ(Entries(), std::vector<Rect>{c.stored});
@@ -387,10 +387,10 @@ TEST_F(RectPlacementTest, ARightPressDeletesOnlyWhenIdleWithTheToolDownOnThePage
   Store({128, 512, 256, 384, 1});
   EXPECT_FALSE(Right(192, 448, {false, -1}));  // tool up
   EXPECT_EQ(Count(), 1);
-  p->ActivePageCode = 22;  // another plan in use
+  p->ActivePageCode = PageCode::QuarterRects2F;  // another plan in use
   EXPECT_FALSE(Right(192, 448, {true, 0}));
   EXPECT_EQ(Count(), 1);
-  p->ActivePageCode = 21;
+  p->ActivePageCode = PageCode::QuarterRects1F;
   Left(400, 400, {true, 0});  // a first point pending
   EXPECT_FALSE(Right(192, 448, {true, 0}));
   EXPECT_EQ(Count(), 1);
@@ -425,7 +425,7 @@ TEST_F(RectPlacementTest, APressWithTheToolUpEndsAPendingFirstPointWithoutStorin
 
 TEST_F(RectPlacementTest, AFirstPointPendingFromAnotherPageCompletesOnThePageInUse) {
   Left(128, 512, {true, 0});  // on the 1F quarter plan
-  p->ActivePageCode = 22;     // the 2F tab is chosen
+  p->ActivePageCode = PageCode::QuarterRects2F;     // the 2F tab is chosen
   EXPECT_TRUE(RectMouseDown(*p, WallPage::QuarterRects, Floor2F, Qt::LeftButton, 256, 384, {true, 0}));
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(p->QuarterRectCount[Floor2F], 1);
@@ -453,10 +453,10 @@ TEST_F(RectPlacementTest, ACentroidPressWithNoKindChosenStoresNothing) {
 
 TEST_F(RectPlacementTest, TheMiddleButtonCountsOnEveryPlanAndTheBandFollowsTheMouse) {
   const int before = p->MiddleClickCount;
-  p->ActivePageCode = 41;
+  p->ActivePageCode = PageCode::BearingWalls1F;
   EXPECT_FALSE(RectMouseDown(*p, WallPage::CentroidRects, Floor2F, Qt::MiddleButton, 0, 0, {true, 0}));
   EXPECT_EQ(p->MiddleClickCount, before + 1);
-  p->ActivePageCode = 21;
+  p->ActivePageCode = PageCode::QuarterRects1F;
 
   EXPECT_FALSE(RectMouseMove(*p, page_, floor_, 304, 304, true));  // idle
   Left(203, 299, {true, 0});

@@ -43,7 +43,8 @@ namespace {
 const QString kMsgA = QStringLiteral("入力が重複しています。\r重複部分をカットします！");
 const QString kMsgB = QStringLiteral("入力が重複しています！\r既入力部分をカットします！");
 
-constexpr int kPage41 = 41, kPage42 = 42, kPage61 = 61, kPage62 = 62;
+constexpr PageCode kPage41 = PageCode::BearingWalls1F, kPage42 = PageCode::BearingWalls2F,
+                   kPage61 = PageCode::QuasiWalls1F, kPage62 = PageCode::QuasiWalls2F;
 
 WallTool Panel(int row = 0, const QString& multiplier = QStringLiteral("6.1")) {
   return {WallKind::PanelWall, row, multiplier, -1, {}};
@@ -80,12 +81,12 @@ class WallPlacementTest : public ::testing::Test {
     list[static_cast<std::size_t>(++count)] = w;
   }
 
-  bool Left(int page, int x, int y, const WallTool& tool) { return WallMouseDown(*p, page, Qt::LeftButton, x, y, tool); }
-  bool Right(int page, int x, int y, const WallTool& tool) {
+  bool Left(PageCode page, int x, int y, const WallTool& tool) { return WallMouseDown(*p, page, Qt::LeftButton, x, y, tool); }
+  bool Right(PageCode page, int x, int y, const WallTool& tool) {
     return WallMouseDown(*p, page, Qt::RightButton, x, y, tool);
   }
   // Two left presses on the page; the result of the second.
-  bool Draw(const WallTool& tool, int x1, int y1, int x2, int y2, int page = kPage41) {
+  bool Draw(const WallTool& tool, int x1, int y1, int x2, int y2, PageCode page = kPage41) {
     p->ActivePageCode = page;
     EXPECT_FALSE(Left(page, x1, y1, tool));
     EXPECT_EQ(p->ClickCount, 1);
@@ -101,7 +102,7 @@ class WallPlacementTest : public ::testing::Test {
 
 struct PlacementCase {
   const char* name;
-  int page;
+  PageCode page;
   WallTool tool;
   int zoom;
   int mx1, my1, mx2, my2;  // mouse positions of the two presses
@@ -278,7 +279,7 @@ TEST_F(WallPlacementTest, KindsOnOneLineDoNotCutEachOther) {
 TEST_F(WallPlacementTest, RefusedWallsCutNothingAndChangeNothing) {
   struct RefusalCase {
     const char* name;
-    int page;
+    PageCode page;
     WallTool tool;
     QString message;
   };
@@ -350,7 +351,7 @@ void Fill(const SegmentLists<PlacedWall>& l, Dir d, int n) {
 
 TEST_F(WallPlacementTest, HundredthWallWarnsAndTheNextIsRefusedInEveryList) {
   struct LimitCase {
-    int page;
+    PageCode page;
     WallTool tool;
     Dir dir;
     const char* where;   // 1階Ｘ方向 ...
