@@ -195,6 +195,54 @@ TEST(NValueRecords, NothingAlongXLeavesEveryXTableEmpty) {
   for (const QString& name : h.p->NValue.FrameNames[DirX]) EXPECT_TRUE(name.isEmpty());
 }
 
+// The combined table holds the lower-floor records in their order once the
+// upper ones have been staged beside them and taken out again; the staging
+// copy keeps the upper records with the corrections their rows show.
+TEST(NValueRecords, CombinedTableHoldsTheLowerRecordsAndStagesTheUpperOnes) {
+  for (Dir d : {DirX, DirY}) {
+    SCOPED_TRACE(d == DirX ? "X" : "Y");
+    NHouse h(2);
+    const int a = d == DirX ? 64 : 896, b = d == DirX ? 128 : 832, c = d == DirX ? 192 : 768;
+    h.Wall(Floor1F, d, 96, a, c, 25, 90, 1);
+    h.Wall(Floor1F, d, 160, a, b, 20);
+    h.Wall(Floor2F, d, 96, a, b, 20, 45, 2);
+    Calculate(h);
+    const auto& combined = h.p->NValue.NValueCombinedColumns[d];
+    const auto& staging = h.p->NValue.NValueUpperColumns[d];
+    ASSERT_EQ(h.RecordsWithLine(Floor1F, d), 4);
+    for (int i = 1; i <= kNValueColumnCapacity; ++i) {
+      SCOPED_TRACE(i);
+      const NValueColumn& r = h.Rec(Floor1F, d, i);
+      const NValueCombinedColumn& k = combined[static_cast<std::size_t>(i)];
+      EXPECT_EQ(k.Line > 0, i <= 4);
+      if (i > 4) continue;
+      EXPECT_EQ(std::tuple(k.Line, k.X1, k.X2, k.A1, k.Corner, k.BraceCorrection, k.Floor),
+                std::tuple(r.Line, r.X1, r.X2, r.A1, r.Corner, r.BraceCorrection, 1.0));
+    }
+    EXPECT_EQ(h.Rec(Floor1F, d, 1).BraceCorrection, -2.0);
+    // The upper wall's 45/2 brace: +0.5 at its start, -0.5 at its end.
+    EXPECT_EQ(staging[1].Floor, 2.0);
+    EXPECT_EQ(staging[1].X1, a);
+    EXPECT_EQ(staging[1].BraceCorrection, 0.5);
+    EXPECT_EQ(staging[2].X1, b);
+    EXPECT_EQ(staging[2].BraceCorrection, -0.5);
+    EXPECT_EQ(staging[3].Line, 0);
+  }
+}
+
+// The Y calculation builds no frame segments: it takes those of the last X run.
+TEST(NValueRecords, TheYRunUsesTheSegmentsOfTheLastXRun) {
+  NHouse h;
+  h.Frame(Floor1F, DirY, 160, 896, 768);
+  ComputeNValuesX(*h.p);
+  h.p->FrameLineCount[Floor1F][DirY] = 0;  // not seen until the next X run
+  ComputeNValuesY(*h.p);
+  EXPECT_EQ(Records(h, Floor1F, DirY), (std::vector<RecordView>{{160, 896, 768, 0, 0}, {160, 768, 0, 0, 0}}));
+  ComputeNValuesX(*h.p);
+  ComputeNValuesY(*h.p);
+  EXPECT_EQ(h.RecordsWithLine(Floor1F, DirY), 0);
+}
+
 // Frame names: X frames from the bottom of the plan (largest y) up, Y frames
 // from the left; a line of both floors is named once.
 struct NameCase {
