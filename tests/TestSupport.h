@@ -1,5 +1,6 @@
 #pragma once
 // Shared by every test program: the recording seam and the application windows.
+// (The helpers tests share, from Entries to PickPage, are in TestHelpers.h.)
 
 #include <QSize>
 #include <QString>

@@ -12,6 +12,8 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_ProjectForms.h"
+#include "walls/Unit_Wall.h"
+#include "walls/WallSpecs.h"
 
 const QString kProjectFileFilter = QStringLiteral("ホルンダファイル (*.jk2)");
 
@@ -89,23 +91,11 @@ void NewProjectCommand() {
   Project.CurrentFileName.clear();
   ShowFormMaximized(Form_Ippan);
   Project.StoreyCount = 2;
-  // The new-project texts; Edit5, Edit6, Edit18 and Edit19 run their checks.
-  for (int k = 1; k <= 19; ++k) {
-    QString text;
-    if (k >= 5 && k <= 10)
-      text = QStringLiteral("00.00");
-    else if (k >= 11 && k <= 13)
-      text = QStringLiteral("00.0");
-    else if (k >= 14 && k <= 16)
-      text = QStringLiteral("00.00");
-    else if (k == 17)
-      text = QStringLiteral("50");
-    else if (k >= 18)
-      text = QStringLiteral("00.00");
-    Form_Ippan->EditAt(k)->setText(text);
-  }
-  for (int k = 1; k <= 5; ++k) TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), 0);
-  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox6, 1);
+  // The new-project items; Edit5, Edit6, Edit18 and Edit19 run their checks.
+  Form_Ippan->ShowItems(NewProjectGeneralItems());
+  // The specification lists of a new project: item 0 of all twelve.
+  PickFirstWallSpecs(Project.WallWindow, true);
+  if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();
 }
 
 void OpenProjectCommand() {

@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
+#include <QSignalBlocker>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <utility>
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
+#include "ui/Unit_ChoiceList.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_Ippan* Form_Ippan = nullptr;
@@ -61,24 +65,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
   return e;
 }
 
-// A list box of one choice: the user moves the choice but never takes it away
-// (a Ctrl+click or Ctrl+Space on the chosen item keeps it chosen). The program
-// may still clear it, as an opened project without a choice does.
-class ChoiceList : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override {
-    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
-      return QItemSelectionModel::ClearAndSelect;
-    if (!index.isValid() && (flags & QItemSelectionModel::Clear)) return QItemSelectionModel::NoUpdate;
-    return flags;
-  }
-};
-
 // Height of a list row in which every item's text shows whole: the text is
 // set on a line of the face's height centred in the row, and the ink of the
 // CJK face reaches further than the 15 px the layout gives a row.
@@ -100,7 +86,7 @@ int ListRowHeight(const QFont& font, const QStringList& items) {
 // choice and nothing of the items around it.
 QListWidget* ListBox(QWidget* parent, const char* name, const QStringList& items, int x, int y,
                      int w, int rows) {
-  auto* l = new ChoiceList(parent);
+  auto* l = new TChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(WindowFont(kTextPx));
   l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -281,25 +267,36 @@ GeneralItemsInput TForm_Ippan::ReadInput() const {
 }
 
 void TForm_Ippan::FormCreate() {
-  Project.StoreyCount = 2;
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->setText(QStringLiteral("0"));
-  for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
-  for (QLineEdit* e : {Edit9, Edit10, Edit11, Edit12}) e->setText(QStringLiteral("0.0"));
-  Edit13->setText(QStringLiteral("00.0"));
-  for (QLineEdit* e : {Edit14, Edit15, Edit16}) e->setText(QStringLiteral("000.00"));
-  Edit17->setText(QStringLiteral("50"));
-  Edit18->setText(QStringLiteral("30.0"));
-  Edit19->setText(QStringLiteral("30.0"));
-  for (int k = 1; k <= 5; ++k) SetItemIndex(ListBoxAt(k), 0);
-  SetItemIndex(ListBox6, 1);
-  for (int slot = 0; slot <= 100; ++slot) Project.GeneralItemsText[static_cast<std::size_t>(slot)] = QStringLiteral("0");
+  StartGeneralItems(Project);
+  ShowItems(GeneralItemsAtCreation());
   SetGeneralItemDefaults();
 }
 
 void TForm_Ippan::SetGeneralItemDefaults() {
-  for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) e->setText(QStringLiteral("10.0"));
-  Edit18->setText(QStringLiteral("3200"));
-  Edit19->setText(QStringLiteral("3200"));
+  const GeneralItemsInput defaults = GeneralItemDefaults();
+  for (int k : kGeneralItemDefaultEdits) EditAt(k)->setText(defaults.Edit[static_cast<std::size_t>(k)]);
+}
+
+void TForm_Ippan::ShowItems(const GeneralItemsInput& items) {
+  for (int k = 1; k <= 19; ++k) EditAt(k)->setText(items.Edit[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 6; ++k) SetItemIndex(ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
+}
+
+GeneralItemsCheckedTexts TForm_Ippan::CheckedTexts() const {
+  return {checkedText5_, checkedText6_, checkedText18_, checkedText19_};
+}
+
+void TForm_Ippan::ShowLoadedItems(const GeneralItemsInput& items, const GeneralItemsCheckedTexts& checked) {
+  for (int k = 1; k <= 19; ++k) {
+    QLineEdit* e = EditAt(k);
+    const QSignalBlocker block(e);
+    e->setText(items.Edit[static_cast<std::size_t>(k)]);
+  }
+  checkedText5_ = checked.Edit5;
+  checkedText6_ = checked.Edit6;
+  checkedText18_ = checked.Edit18;
+  checkedText19_ = checked.Edit19;
+  for (int k = 1; k <= 6; ++k) SetItemIndex(ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
 }
 
 void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }

@@ -43,6 +43,14 @@ class TForm_Ippan : public QWidget {
 
   // The window's texts and list choices, as the general items take them.
   GeneralItemsInput ReadInput() const;
+  // Puts items into the window: each edit takes its text (a change runs its
+  // check), then each list its choice.
+  void ShowItems(const GeneralItemsInput& items);
+  // Shows the items of an opened project without running the edits' checks
+  // (the load runs them, CheckLoadedGeneralItems); `checked` is what they saw.
+  void ShowLoadedItems(const GeneralItemsInput& items, const GeneralItemsCheckedTexts& checked);
+  // The texts the edits' checks last saw.
+  GeneralItemsCheckedTexts CheckedTexts() const;
 
  public slots:
   void FormCreate();

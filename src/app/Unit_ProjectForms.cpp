@@ -1,6 +1,5 @@
 #include "app/Unit_ProjectForms.h"
 
-#include <QLineEdit>
 #include <memory>
 
 #include "model/ProjectData.h"
@@ -30,14 +29,15 @@ void InstallLoadedProject(ProjectData& loaded) {
   WallWindowState shown = Project.WallWindow;
   const QStringList wallMessages = LoadWallDefinitions(shown, loaded.WallWindow);
   loaded.WallWindow = std::move(shown);
-  const int storeys = loaded.StoreyCount;
+  // The general items are checked as the edits take them, against the storey
+  // count of a project just reset; the loaded count comes with the lists.
+  GeneralItemsCheckedTexts checked = Form_Ippan->CheckedTexts();
+  const QStringList itemMessages =
+      CheckLoadedGeneralItems(Form_Ippan->ReadInput(), items, ResetStoreyCount(), checked, loaded);
 
   Project = std::move(loaded);
-  Project.StoreyCount = ResetStoreyCount();
-  for (int k = 1; k <= 19; ++k) Form_Ippan->EditAt(k)->setText(items.Edit[static_cast<std::size_t>(k)]);
-  Project.StoreyCount = storeys;
-  for (int k = 1; k <= 6; ++k)
-    TForm_Ippan::SetItemIndex(Form_Ippan->ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
+  Form_Ippan->ShowLoadedItems(items, checked);
   if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();
+  for (const QString& m : itemMessages) Ui().ShowMessage(m);
   for (const QString& m : wallMessages) Ui().Message(m, kAppTitle, MsgIcon::Warning);
 }

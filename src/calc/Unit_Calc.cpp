@@ -8,6 +8,7 @@
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_CalcGrid.h"
 #include "model/CalcWindowState.h"
+#include "model/PageCodes.h"
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
@@ -16,9 +17,6 @@
 TForm_Calc* Form_Calc = nullptr;
 
 namespace {
-
-// Page code of the 壁量判定 page.
-constexpr int kWallJudgementPageCode = 23;
 
 QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) {
   auto* page = new QWidget;
@@ -282,12 +280,12 @@ void TForm_Calc::SelectWallJudgementPage() {
   PageControl1->setCurrentIndex(0);
   for (int i = 0; i < 3; ++i) PageControl1->setTabVisible(i, true);
   PageControl2->setCurrentIndex(0);
-  Project.ActivePageCode = kWallJudgementPageCode;
+  Project.ActivePageCode = PageCode::CalcWallJudgement;
 }
 
 void TForm_Calc::PageControl2Change() {
   if (PageControl2->currentWidget() != TabSheet23) return;
-  Project.ActivePageCode = kWallJudgementPageCode;
+  Project.ActivePageCode = PageCode::CalcWallJudgement;
   const StepOutcome r = RefillWallJudgementPage(Project, CalcWindow);
   RefreshGrids();
   if (!r.Ok) Ui().ShowMessage(r.Message);

@@ -203,8 +203,6 @@ void DrawColumnDirectBelowFrame(Canvas& c) {
 void DrawKeyPlanGrid(Canvas& c, const ProjectData& p, int scrollV, int scrollH) {
   DrawTwoZoomGrid(c, p.ZoomPercent, scrollV, scrollH);
 }
-void DrawKeyPlanGrid_1F(Canvas& c, const ProjectData& p, int v, int h) { DrawKeyPlanGrid(c, p, v, h); }
-void DrawKeyPlanGrid_2F(Canvas& c, const ProjectData& p, int v, int h) { DrawKeyPlanGrid(c, p, v, h); }
 
 void DrawBearingWallGrid_1F(Canvas& c, const ProjectData& p, int v, int h) { DrawTwoZoomGrid(c, p.ZoomPercent, v, h); }
 void DrawBearingWallGrid_2F(Canvas& c, const ProjectData& p, int v, int h) { DrawTwoZoomGrid(c, p.ZoomPercent, v, h); }
@@ -221,17 +219,12 @@ void DrawCentroidRectGrid_2F(Canvas& c, const ProjectData& p, int v, int h) {
   DrawTwoZoomGrid(c, p.ZoomPercent, v, h, kYNameLeft200Centroid);
 }
 
-void DrawJointPlanGrid_1F(Canvas& c, int v) {
-  DrawLabelledGrid100(c, v);
-  DrawJointPlanLegend(c);
-}
-void DrawJointPlanGrid_2F(Canvas& c, int v) {
+void DrawJointPlanGrid(Canvas& c, int v) {
   DrawLabelledGrid100(c, v);
   DrawJointPlanLegend(c);
 }
 
-void DrawColumnCheckGrid_1F(Canvas& c, int v) { DrawLabelledGrid100(c, v); }
-void DrawColumnCheckGrid_2F(Canvas& c, int v) { DrawLabelledGrid100(c, v); }
+void DrawColumnCheckGrid(Canvas& c, int v) { DrawLabelledGrid100(c, v); }
 
 void DrawWallDirectBelowGrid(Canvas& c) {
   DrawBareGrid(c);

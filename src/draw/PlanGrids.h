@@ -36,10 +36,8 @@ void DrawWallDirectBelowFrame(Canvas& c);   // table frame of the wall direct-be
 void DrawColumnDirectBelowFrame(Canvas& c); // table frame of the column direct-below page
 
 // --- The grid of each plan paint box ---
-// Key-plan window.
+// Key-plan window (KeyPlanGrid_1F and _2F are the same grid).
 void DrawKeyPlanGrid(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
-void DrawKeyPlanGrid_1F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
-void DrawKeyPlanGrid_2F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
 // Bearing-wall window.
 void DrawBearingWallGrid_1F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
 void DrawBearingWallGrid_2F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
@@ -51,12 +49,12 @@ void DrawStructBlockGrid_1F(Canvas& c, const ProjectData& p, int scrollV, int sc
 void DrawStructBlockGrid_2F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
 void DrawCentroidRectGrid_1F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
 void DrawCentroidRectGrid_2F(Canvas& c, const ProjectData& p, int scrollV, int scrollH);
-// N-value window: the joint plans, 100 % whatever the zoom, with the hardware legend.
-void DrawJointPlanGrid_1F(Canvas& c, int scrollV);
-void DrawJointPlanGrid_2F(Canvas& c, int scrollV);
-// Calculation-table window: the column pages, 100 % whatever the zoom.
-void DrawColumnCheckGrid_1F(Canvas& c, int scrollV);
-void DrawColumnCheckGrid_2F(Canvas& c, int scrollV);
+// N-value window: the joint plans (JointPlanGrid_1F, _2F), 100 % whatever the
+// zoom, with the hardware legend.
+void DrawJointPlanGrid(Canvas& c, int scrollV);
+// Calculation-table window: the column pages (ColumnCheckGrid_1F, _2F), 100 %
+// whatever the zoom.
+void DrawColumnCheckGrid(Canvas& c, int scrollV);
 // Direct-below window: bare grid and table frame.
 void DrawWallDirectBelowGrid(Canvas& c);
 void DrawColumnDirectBelowGrid(Canvas& c);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
 
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
@@ -121,6 +122,53 @@ bool IsPartialNumber(const QString& text) {
   return partial.match(text.trimmed()).hasMatch();
 }
 
+GeneralItemsInput GeneralItemsAtCreation() {
+  GeneralItemsInput in;
+  auto set = [&in](int first, int last, const char* text) {
+    for (int k = first; k <= last; ++k) in.Edit[static_cast<std::size_t>(k)] = QString::fromLatin1(text);
+  };
+  set(1, 4, "0");
+  set(5, 8, "10.0");
+  set(9, 12, "0.0");
+  set(13, 13, "00.0");
+  set(14, 16, "000.00");
+  set(17, 17, "50");
+  set(18, 19, "30.0");
+  in.ListIndex = {-1, 0, 0, 0, 0, 0, 1};
+  return in;
+}
+
+GeneralItemsInput GeneralItemDefaults() {
+  GeneralItemsInput in;
+  for (int k : {5, 6, 7, 8}) in.Edit[static_cast<std::size_t>(k)] = QStringLiteral("10.0");
+  in.Edit[18] = in.Edit[19] = QStringLiteral("3200");
+  return in;
+}
+
+void StartGeneralItems(ProjectData& p) {
+  p.StoreyCount = 2;
+  for (std::size_t slot = 0; slot <= 100; ++slot) p.GeneralItemsText[slot] = QStringLiteral("0");
+}
+
+GeneralItemsInput NewProjectGeneralItems() {
+  GeneralItemsInput in;
+  for (int k = 1; k <= 19; ++k) {
+    QString& text = in.Edit[static_cast<std::size_t>(k)];
+    if (k >= 5 && k <= 10)
+      text = QStringLiteral("00.00");
+    else if (k >= 11 && k <= 13)
+      text = QStringLiteral("00.0");
+    else if (k >= 14 && k <= 16)
+      text = QStringLiteral("00.00");
+    else if (k == 17)
+      text = QStringLiteral("50");
+    else if (k >= 18)
+      text = QStringLiteral("00.00");
+  }
+  in.ListIndex = {-1, 0, 0, 0, 0, 0, 1};
+  return in;
+}
+
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
   const auto& list = in.ListIndex;
   const auto& edit = in.Edit;
@@ -153,13 +201,18 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
 }
 
 QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous, ProjectData& p) {
+  return CheckStoreyHeight2F(edit18, previous, p.StoreyCount, p);
+}
+
+QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous, int storeyCount,
+                                ProjectData& p) {
   QStringList out;
   std::optional<double> v = ReadChecked(edit18, previous, kStoreyHeight2FError, out);
   if (!v) return out;
   p.StoreyHeight[Floor2F] = *v;
-  if (*v > 0 && p.StoreyCount == 1) out << QStringLiteral("平屋のとき2階の階高は0mmです！");
-  if (p.StoreyCount == 2 && *v >= 3500) out << QStringLiteral("2階の階高が3500mmを超えています！");
-  if (p.StoreyCount == 2 && *v < 4) out << QStringLiteral("2階の階高が小さすぎです！");
+  if (*v > 0 && storeyCount == 1) out << QStringLiteral("平屋のとき2階の階高は0mmです！");
+  if (storeyCount == 2 && *v >= 3500) out << QStringLiteral("2階の階高が3500mmを超えています！");
+  if (storeyCount == 2 && *v < 4) out << QStringLiteral("2階の階高が小さすぎです！");
   return out;
 }
 
@@ -174,11 +227,16 @@ QStringList CheckStoreyHeight1F(const QString& edit19, const QString& previous, 
 }
 
 QStringList CheckFloorArea1F(const QString& edit5, const QString& previous, ProjectData& p) {
+  return CheckFloorArea1F(edit5, previous, p.StoreyCount, p);
+}
+
+QStringList CheckFloorArea1F(const QString& edit5, const QString& previous, int storeyCount,
+                             ProjectData& p) {
   QStringList out;
   std::optional<double> v = ReadChecked(edit5, previous, kFloorArea1FError, out);
   if (!v) return out;
   p.FloorArea[Floor1F] = *v;
-  if (*v >= 300 && p.StoreyCount == 1) out << QStringLiteral("1階の床面積が300㎡を超えています！");
+  if (*v >= 300 && storeyCount == 1) out << QStringLiteral("1階の床面積が300㎡を超えています！");
   return out;
 }
 
@@ -195,5 +253,21 @@ QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6, cons
   p.FloorArea[Floor2F] = *area2F;
   if (p.FloorArea[Floor1F] + p.FloorArea[Floor2F] >= 300)
     out << QStringLiteral("延べ床面積が300㎡を超えています！");
+  return out;
+}
+
+QStringList CheckLoadedGeneralItems(const GeneralItemsInput& shown, const GeneralItemsInput& loaded,
+                                    int storeyCount, GeneralItemsCheckedTexts& checked,
+                                    ProjectData& p) {
+  QStringList out;
+  auto changed = [&](int k) { return loaded.Edit[static_cast<std::size_t>(k)] != shown.Edit[static_cast<std::size_t>(k)]; };
+  if (changed(5))
+    out << CheckFloorArea1F(loaded.Edit[5], std::exchange(checked.Edit5, loaded.Edit[5]), storeyCount, p);
+  if (changed(6))
+    out << CheckTotalFloorArea(loaded.Edit[5], loaded.Edit[6], std::exchange(checked.Edit6, loaded.Edit[6]), p);
+  if (changed(18))
+    out << CheckStoreyHeight2F(loaded.Edit[18], std::exchange(checked.Edit18, loaded.Edit[18]), storeyCount, p);
+  if (changed(19))
+    out << CheckStoreyHeight1F(loaded.Edit[19], std::exchange(checked.Edit19, loaded.Edit[19]), p);
   return out;
 }

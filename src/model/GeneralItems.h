@@ -32,6 +32,19 @@ struct GeneralItemsInput {
   std::array<int, 7> ListIndex{-1, -1, -1, -1, -1, -1, -1};  // [1..6]: ListBox1..6, -1 none
 };
 
+// The items the window shows as it is created, before the defaults below.
+GeneralItemsInput GeneralItemsAtCreation();
+// The default floor areas and storey heights (SetGeneralItemDefaults):
+// Edit5..Edit8 "10.0", Edit18 and Edit19 "3200"; the edits they set.
+inline constexpr int kGeneralItemDefaultEdits[] = {5, 6, 7, 8, 18, 19};
+GeneralItemsInput GeneralItemDefaults();
+// What the window's creation writes into the project before its items: the
+// storey count 2 and "0" in slots 0 to 100 of GeneralItemsText.
+void StartGeneralItems(ProjectData& p);
+// The items 新規ファイル puts into the window: the texts of a new project, the
+// first item of every list but the solar panels' second (なし).
+GeneralItemsInput NewProjectGeneralItems();
+
 // Copies the general items into the project: storey count, list texts and the
 // module, the list positions and the typed texts into GeneralItemsText, then the
 // numeric items one after the other. Returns the messages of the items whose
@@ -48,15 +61,36 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
 // is not reported again at every further keystroke.
 QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous,
                                 ProjectData& p);  // Edit18 2階階高
+// The same check judged against a storey count given apart from the project's.
+QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous, int storeyCount,
+                                ProjectData& p);
 QStringList CheckStoreyHeight1F(const QString& edit19, const QString& previous,
                                 ProjectData& p);  // Edit19 1階階高
 QStringList CheckFloorArea1F(const QString& edit5, const QString& previous,
                              ProjectData& p);  // Edit5 法定床面積 1F
+QStringList CheckFloorArea1F(const QString& edit5, const QString& previous, int storeyCount,
+                             ProjectData& p);
 // Edit6 法定床面積 2F: stores both floor areas and checks their total. A lower
 // floor area that is no number stores nothing and is not reported again: its
 // own check has told it.
 QStringList CheckTotalFloorArea(const QString& edit5, const QString& edit6,
                                 const QString& previous6, ProjectData& p);
+
+// The texts the change checks of Edit5, Edit6, Edit18 and Edit19 last saw.
+struct GeneralItemsCheckedTexts {
+  QString Edit5, Edit6, Edit18, Edit19;
+};
+
+// Opening a project puts its general items into the window's edits one after
+// the other while the storey count still holds the value of a project just
+// reset (storeyCount); the loaded storey count follows with the lists. Each of
+// Edit5, Edit6, Edit18 and Edit19 whose text changes from what the window
+// shows is checked as a change by the user is, in the order of the edits:
+// what the checks store is stored in p, `checked` follows the texts, and the
+// warnings are returned in order.
+QStringList CheckLoadedGeneralItems(const GeneralItemsInput& shown, const GeneralItemsInput& loaded,
+                                    int storeyCount, GeneralItemsCheckedTexts& checked,
+                                    ProjectData& p);
 
 // True for a text that is the start of a number but no number yet: empty, a
 // sign, a point, or a mantissa waiting for its exponent.

@@ -64,7 +64,7 @@ ReservedIntBlock* ProjectData::FindReserved(int block) {
 
 void ResetProjectData(ProjectData& p) {
   // Interaction and shell state.
-  p.ActivePageCode = 11;
+  p.ActivePageCode = PageCode::KeyPlan1F;
   p.MiddleClickCount = 1;
   p.ClickCount = 0;
   p.ClickX1 = p.ClickY1 = p.ClickX2 = p.ClickY2 = 0;
@@ -142,20 +142,21 @@ void ResetProjectData(ProjectData& p) {
   for (auto& a : c.QuarterAreaRowCount) a.fill(0);
   for (auto& a : c.SideEndRequiredCount) a.fill(0);
 
-  // Results of the N-value calculation.
+  // Results of the N-value calculation. The row counts, the corner working
+  // tables and the frame segments are left as they are; of the element
+  // records the eleventh field is left too.
   NValueResults& n = p.NValue;
   for (auto& f : n.NValueElements)
     for (auto& list : f)
-      for (auto& rec : list) std::fill(rec.begin(), rec.begin() + 10, 0.0);
-  for (auto& f : n.NValueColumns) for (auto& list : f) for (auto& rec : list) rec.fill(0);
+      for (auto& rec : list)
+        for (int k = 0; k < 10; ++k) rec.Field(k) = 0;
+  for (auto& f : n.NValueColumns) for (auto& list : f) list.fill(NValueColumn{});
   for (auto* t : {&n.NValueCombinedColumns, &n.NValueUpperColumns})
-    for (auto& list : *t) for (auto& rec : list) rec.fill(0);
-  for (auto& list : n.OuterCorners) for (auto& rec : list) rec.fill(0);
+    for (auto& list : *t) list.fill(NValueCombinedColumn{});
+  for (auto& list : n.OuterCorners) list.fill(CornerPoint{});
   for (auto& list : n.FramePositions) list.fill(0);
-  for (auto& f : n.JointMarks) for (auto& list : f) for (auto& rec : list) rec.fill(0);
-  for (auto& f : n.NValueRows)
-    for (auto& list : f)
-      for (auto& row : list) row.fill(QStringLiteral("0"));
+  for (auto& f : n.JointMarks) for (auto& list : f) list.fill(JointMark{});
+  for (auto& f : n.NValueRows) for (auto& list : f) list.fill(NValueRow{});
   for (auto& names : n.FrameNames) names.fill(QString());
 
   // Results of the eccentricity and direct-below calculations.

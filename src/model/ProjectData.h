@@ -16,6 +16,7 @@
 #include "model/BalanceData.h"
 #include "model/CalcData.h"
 #include "model/NValueData.h"
+#include "model/PageCodes.h"
 #include "model/PrintData.h"
 #include "model/QuickTableData.h"
 #include "model/WallWindowState.h"
@@ -97,7 +98,7 @@ struct ProjectData {
   std::array<int, 121> ReservedCount{};  // indexed by the slot of ItemCountsText
 
   // --- Interaction state shared by the editors ---
-  int ActivePageCode = 0;
+  PageCode ActivePageCode = PageCode::None;
   int ZoomPercent = 100;
   int ClickCount = 0;
   int ClickX1 = 0, ClickY1 = 0, ClickX2 = 0, ClickY2 = 0;

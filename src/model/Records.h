@@ -10,9 +10,6 @@
 enum Floor : int { Floor1F = 0, Floor2F = 1 };
 enum Dir : int { DirX = 0, DirY = 1 };
 
-constexpr int kFloorCount = 2;
-constexpr int kDirCount = 2;
-
 // A key-plan wall or opening.
 struct PlanSegment {
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;

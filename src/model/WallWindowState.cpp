@@ -64,13 +64,13 @@ int WallImageSlotOfEdit(int n) {
 
 WallWindowState WallWindowDefaults() {
   WallWindowState s;
-  // The lists as the window is laid out: the face lists of the first two rows
-  // of each block and of 面材準耐-3 show a text with no item selected; those of
-  // 面材壁倍率-3 and 面材準耐-2 show their item 1.
+  // The lists as the window is laid out, showing a text with no item
+  // selected: the face lists of the first two rows of each block and of
+  // 面材準耐-3 a start text, those of 面材壁倍率-3 and 面材準耐-2 the text of
+  // their item 1. The window's first activation picks their item 0.
   s.ComboIndex.fill(-1);
   for (int k = 1; k <= kWallComboCount; ++k) {
     if (k == 5 || k == 6 || k == 9 || k == 10) {
-      s.ComboIndex[k] = 1;
       s.ComboText[k] = WallSpecItemAt(k, 1).Text;
     } else {
       s.ComboText[k] = k % 2 == 1 ? Face1Item(0).Text : Face2Item(0).Text;

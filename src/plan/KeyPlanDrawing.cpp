@@ -103,15 +103,6 @@ void DrawOpeningY(Canvas& c, int zoom, int x1, int y1, int x2, int y2, int kind)
   }
 }
 
-void DrawPlanWallX_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2) { DrawPlanWallX(c, p.ZoomPercent, x1, y1, x2, y2); }
-void DrawPlanWallX_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2) { DrawPlanWallX(c, p.ZoomPercent, x1, y1, x2, y2); }
-void DrawPlanWallY_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2) { DrawPlanWallY(c, p.ZoomPercent, x1, y1, x2, y2); }
-void DrawPlanWallY_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2) { DrawPlanWallY(c, p.ZoomPercent, x1, y1, x2, y2); }
-void DrawOpeningX_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int k) { DrawOpeningX(c, p.ZoomPercent, x1, y1, x2, y2, k); }
-void DrawOpeningX_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int k) { DrawOpeningX(c, p.ZoomPercent, x1, y1, x2, y2, k); }
-void DrawOpeningY_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int k) { DrawOpeningY(c, p.ZoomPercent, x1, y1, x2, y2, k); }
-void DrawOpeningY_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int k) { DrawOpeningY(c, p.ZoomPercent, x1, y1, x2, y2, k); }
-
 // --- Lists ---
 
 void DrawPlanWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
@@ -240,20 +231,6 @@ void DrawKeyPlanUnderlay(Canvas& c, const ProjectData& p, Floor lower) {
       c.Rectangle(x - 4, y - 4, x + 6, y + 6);
   }
 }
-
-void DrawPlanWallsX_1F(Canvas& c, const ProjectData& p) { DrawPlanWalls(c, p, Floor1F, DirX); }
-void DrawPlanWallsX_2F(Canvas& c, const ProjectData& p) { DrawPlanWalls(c, p, Floor2F, DirX); }
-void DrawPlanWallsY_1F(Canvas& c, const ProjectData& p) { DrawPlanWalls(c, p, Floor1F, DirY); }
-void DrawPlanWallsY_2F(Canvas& c, const ProjectData& p) { DrawPlanWalls(c, p, Floor2F, DirY); }
-void DrawOpeningsX_1F(Canvas& c, const ProjectData& p) { DrawOpenings(c, p, Floor1F, DirX); }
-void DrawOpeningsX_2F(Canvas& c, const ProjectData& p) { DrawOpenings(c, p, Floor2F, DirX); }
-void DrawOpeningsY_1F(Canvas& c, const ProjectData& p) { DrawOpenings(c, p, Floor1F, DirY); }
-void DrawOpeningsY_2F(Canvas& c, const ProjectData& p) { DrawOpenings(c, p, Floor2F, DirY); }
-void DrawColumns_1F(Canvas& c, const ProjectData& p) { DrawColumns(c, p, Floor1F); }
-void DrawColumns_2F(Canvas& c, const ProjectData& p) { DrawColumns(c, p, Floor2F); }
-RoomNameDrawResult DrawRoomNames_1F(Canvas& c, const ProjectData& p) { return DrawRoomNames(c, p, Floor1F); }
-RoomNameDrawResult DrawRoomNames_2F(Canvas& c, const ProjectData& p) { return DrawRoomNames(c, p, Floor2F); }
-void DrawKeyPlanUnderlay_1F(Canvas& c, const ProjectData& p) { DrawKeyPlanUnderlay(c, p, Floor1F); }
 
 RoomNameDrawResult DrawKeyPlanPage(Canvas& c, const ProjectData& p, Floor f, int scrollV, int scrollH) {
   DrawKeyPlanGrid(c, p, scrollV, scrollH);

@@ -24,16 +24,12 @@ void DrawPlanWallY(Canvas& c, int zoomPercent, int x1, int y1, int x2, int y2);
 void DrawOpeningX(Canvas& c, int zoomPercent, int x1, int y1, int x2, int y2, int kind);
 void DrawOpeningY(Canvas& c, int zoomPercent, int x1, int y1, int x2, int y2, int kind);
 
-void DrawPlanWallX_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2);
-void DrawPlanWallX_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2);
-void DrawPlanWallY_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2);
-void DrawPlanWallY_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2);
-void DrawOpeningX_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind);
-void DrawOpeningX_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind);
-void DrawOpeningY_1F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind);
-void DrawOpeningY_2F(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind);
-
 // --- Lists of a floor ---
+// One routine per list with floor and direction as parameters: DrawPlanWallsX_1F
+// ... DrawPlanWallsY_2F, DrawOpeningsX_1F ... DrawOpeningsY_2F, DrawColumns_1F,
+// _2F, DrawRoomNames_1F, _2F; DrawKeyPlanUnderlay_1F is DrawKeyPlanUnderlay of
+// Floor1F. The single drawers DrawPlanWallX_1F ... DrawOpeningY_2F are the same
+// on both floors (above).
 void DrawPlanWalls(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawOpenings(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawColumns(Canvas& c, const ProjectData& p, Floor f);
@@ -51,20 +47,6 @@ RoomNameDrawResult DrawRoomNames(Canvas& c, const ProjectData& p, Floor f);
 
 // The lower floor's walls, openings (100 % only) and columns in grey.
 void DrawKeyPlanUnderlay(Canvas& c, const ProjectData& p, Floor lower);
-
-void DrawPlanWallsX_1F(Canvas& c, const ProjectData& p);
-void DrawPlanWallsX_2F(Canvas& c, const ProjectData& p);
-void DrawPlanWallsY_1F(Canvas& c, const ProjectData& p);
-void DrawPlanWallsY_2F(Canvas& c, const ProjectData& p);
-void DrawOpeningsX_1F(Canvas& c, const ProjectData& p);
-void DrawOpeningsX_2F(Canvas& c, const ProjectData& p);
-void DrawOpeningsY_1F(Canvas& c, const ProjectData& p);
-void DrawOpeningsY_2F(Canvas& c, const ProjectData& p);
-void DrawColumns_1F(Canvas& c, const ProjectData& p);
-void DrawColumns_2F(Canvas& c, const ProjectData& p);
-RoomNameDrawResult DrawRoomNames_1F(Canvas& c, const ProjectData& p);
-RoomNameDrawResult DrawRoomNames_2F(Canvas& c, const ProjectData& p);
-void DrawKeyPlanUnderlay_1F(Canvas& c, const ProjectData& p);
 
 // --- A whole key-plan page: PaintBox11 (1F) or PaintBox12 (2F) ---
 RoomNameDrawResult DrawKeyPlanPage(Canvas& c, const ProjectData& p, Floor f, int scrollV, int scrollH);

@@ -7,11 +7,11 @@
 
 #include "model/ProjectData.h"
 
-int KeyPlanPageCode(Floor floor) { return floor == Floor2F ? kKeyPlanPage2F : kKeyPlanPage1F; }
+PageCode KeyPlanPageCode(Floor floor) { return floor == Floor2F ? PageCode::KeyPlan2F : PageCode::KeyPlan1F; }
 
-int KeyPlanPageFloor(int pageCode) {
-  if (pageCode == kKeyPlanPage1F) return Floor1F;
-  if (pageCode == kKeyPlanPage2F) return Floor2F;
+int KeyPlanPageFloor(PageCode pageCode) {
+  if (pageCode == PageCode::KeyPlan1F) return Floor1F;
+  if (pageCode == PageCode::KeyPlan2F) return Floor2F;
   return -1;
 }
 
@@ -52,6 +52,6 @@ KeyPlanModeLists KeyPlanModeListState(KeyPlanMode mode) {
 }
 
 void ActivateKeyPlan(ProjectData& p) {
-  p.ActivePageCode = kKeyPlanPage1F;
+  p.ActivePageCode = PageCode::KeyPlan1F;
   p.ClickCount = 0;
 }

@@ -3,18 +3,15 @@
 // geometry of its plan views at each zoom, and what each input mode does to the
 // two lists beside the mode buttons.
 
+#include "model/PageCodes.h"
 #include "model/Records.h"
 
 struct ProjectData;
 
-// Page codes of the key-plan tabs ("1階屋根・1階プラン", "2階屋根・2階プラン").
-constexpr int kKeyPlanPage1F = 11;
-constexpr int kKeyPlanPage2F = 12;
-
-// Page code of a floor's tab.
-int KeyPlanPageCode(Floor floor);
+// Page code of a floor's tab (PageCode::KeyPlan1F, PageCode::KeyPlan2F).
+PageCode KeyPlanPageCode(Floor floor);
 // Floor whose key-plan page a code names; -1 when it names no key-plan page.
-int KeyPlanPageFloor(int pageCode);
+int KeyPlanPageFloor(PageCode pageCode);
 
 // Scroll ranges and position of a plan view and the place and size of its paint
 // box. BoxLeft and BoxTop are the box's place relative to the visible corner at

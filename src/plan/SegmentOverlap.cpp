@@ -1,6 +1,7 @@
 #include "plan/SegmentOverlap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
@@ -70,84 +71,80 @@ std::vector<Seg> WorkCopy(std::span<Seg> list, int count) {
   return copy;
 }
 
-// Passes 1 to 4 over the X list: the new element runs from a to b on row y0.
-template <class Seg>
-void CutAlongX(std::vector<Seg>& list, int& count, const SegmentEnds& e, std::vector<OverlapChange>& changes) {
-  const int a = e.X1, b = e.X2, y0 = e.Y1;
-  // 1. The new element strictly inside an older one: split it around the new one.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.Y1 != y0 || !(s.X1 < a && s.X2 > a && s.X2 > b && a != b)) continue;
-    changes.push_back(OverlapChange::Cut);
-    Seg& piece = list[static_cast<std::size_t>(count + 1)];
-    for (int f = 1; f < kMovedFields; ++f) piece.Field(f) = s.Field(f);
-    piece.X1 = b;
-    ++count;
-    s.X2 = a;
-  }
-  // 2. An older element overlapping the new one's start.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.Y1 != y0 || !(s.X1 < a && a < s.X2 && s.X2 <= b)) continue;
-    changes.push_back(OverlapChange::Cut);
-    s.X2 = a;
-  }
-  // 3. An older element overlapping the new one's end.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.Y1 != y0 || !(a <= s.X1 && s.X1 < b && s.X2 > b)) continue;
-    changes.push_back(OverlapChange::Cut);
-    s.X1 = b;
-  }
-  // 4. An older element within the new one, equal ends included.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.Y1 != y0 || !(s.X1 >= a && s.X2 <= b)) continue;
-    changes.push_back(OverlapChange::Deleted);
-    ClearElement(s);
-    --count;
-  }
-}
+// A line in (along, across) coordinates: along X a point (x, y) is (x, y); along
+// Y it is (−y, x), so that an element runs from its start (X1, or its lower end
+// Y1) to its end (X2, or its upper end Y2) with a growing along coordinate, and
+// the overlap rules read the same for both directions. Along coordinates are
+// wide enough to negate any stored value.
+struct LineAxes {
+  int startField, endField, acrossField, sign;
 
-// Passes 6 to 9 over the Y list: the new element runs on column x0 from its
-// lower end p up to its upper end q (p > q; a larger y is lower on the screen).
+  template <class Seg>
+  long long Start(const Seg& s) const { return sign * static_cast<long long>(s.Field(startField)); }
+  template <class Seg>
+  long long End(const Seg& s) const { return sign * static_cast<long long>(s.Field(endField)); }
+  template <class Seg>
+  int Across(const Seg& s) const { return s.Field(acrossField); }
+  template <class Seg>
+  void SetStart(Seg& s, long long along) const { s.Field(startField) = static_cast<int>(sign * along); }
+  template <class Seg>
+  void SetEnd(Seg& s, long long along) const { s.Field(endField) = static_cast<int>(sign * along); }
+};
+constexpr LineAxes kAlongX{0, 2, 1, +1};  // start X1, end X2, across Y1
+constexpr LineAxes kAlongY{1, 3, 0, -1};  // start −Y1, end −Y2, across X1
+
+// The new element's ends with the same field numbers as a record.
+struct EndFields {
+  std::array<int, 4> f;
+  int Field(int i) const { return f.at(static_cast<std::size_t>(i)); }
+};
+
+// The overlap rules over one list: the new element runs from a to b on its line.
+// Along X these are passes 1 to 4, along Y passes 6, 8, 7 and 9 (the two cuts of
+// rules 2 and 3 never touch the same element, so their order changes nothing).
 template <class Seg>
-void CutAlongY(std::vector<Seg>& list, int& count, const SegmentEnds& e, std::vector<OverlapChange>& changes) {
-  const int x0 = e.X1, p = e.Y1, q = e.Y2;
-  // 6. The new element strictly inside an older one: the older keeps its lower
-  //    part (up to p), the piece is its upper part (from q).
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.X1 != x0 || !(s.Y1 > p && s.Y2 < p && s.Y2 < q && p != q)) continue;
+void CutAlongLine(std::vector<Seg>& list, int& count, const LineAxes& ax, const SegmentEnds& ends,
+                  std::vector<OverlapChange>& changes) {
+  const EndFields e{{ends.X1, ends.Y1, ends.X2, ends.Y2}};
+  const long long a = ax.Start(e), b = ax.End(e);
+  const int line = ax.Across(e);
+  // Each rule visits the older elements 1..count (as counted when it starts) on the new one's line.
+  auto onTheLine = [&](auto&& rule) {
+    for (int i = 1, n = count; i <= n; ++i) {
+      Seg& s = list[static_cast<std::size_t>(i)];
+      if (ax.Across(s) == line) rule(s);
+    }
+  };
+  // 1. The new element strictly inside an older one: the older keeps its part
+  //    up to a, the piece is its part from b.
+  onTheLine([&](Seg& s) {
+    if (!(ax.Start(s) < a && ax.End(s) > a && ax.End(s) > b && a != b)) return;
     changes.push_back(OverlapChange::Cut);
     Seg& piece = list[static_cast<std::size_t>(count + 1)];
     for (int f = 0; f < kMovedFields; ++f) piece.Field(f) = s.Field(f);
-    piece.Y1 = q;
+    ax.SetStart(piece, b);
     ++count;
-    s.Y2 = p;
-  }
-  // 7. An older element overlapping the new one's upper end.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.X1 != x0 || !(q < s.Y1 && s.Y1 <= p && s.Y2 < q)) continue;
+    ax.SetEnd(s, a);
+  });
+  // 2. An older element overlapping the new one's start.
+  onTheLine([&](Seg& s) {
+    if (!(ax.Start(s) < a && a < ax.End(s) && ax.End(s) <= b)) return;
     changes.push_back(OverlapChange::Cut);
-    s.Y1 = q;
-  }
-  // 8. An older element overlapping the new one's lower end.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.X1 != x0 || !(s.Y1 > p && q <= s.Y2 && s.Y2 < p)) continue;
+    ax.SetEnd(s, a);
+  });
+  // 3. An older element overlapping the new one's end.
+  onTheLine([&](Seg& s) {
+    if (!(a <= ax.Start(s) && ax.Start(s) < b && ax.End(s) > b)) return;
     changes.push_back(OverlapChange::Cut);
-    s.Y2 = p;
-  }
-  // 9. An older element within the new one, equal ends included.
-  for (int i = 1, n = count; i <= n; ++i) {
-    Seg& s = list[static_cast<std::size_t>(i)];
-    if (s.X1 != x0 || !(s.Y1 <= p && s.Y2 >= q)) continue;
+    ax.SetStart(s, b);
+  });
+  // 4. An older element within the new one, equal ends included.
+  onTheLine([&](Seg& s) {
+    if (!(ax.Start(s) >= a && ax.End(s) <= b)) return;
     changes.push_back(OverlapChange::Deleted);
     ClearElement(s);
     --count;
-  }
+  });
 }
 
 template <class Seg>
@@ -180,9 +177,9 @@ SegmentPlacementDraft<Seg> DraftSegmentPlacement(const SegmentLists<Seg>& lists,
   d.YCount = CheckedCount(lists.YCount, lists.Y.size());
   d.X = WorkCopy(lists.X, d.XCount);
   d.Y = WorkCopy(lists.Y, d.YCount);
-  CutAlongX(d.X, d.XCount, ends, d.Changes);
+  CutAlongLine(d.X, d.XCount, kAlongX, ends, d.Changes);
   CompactAfterOverlap(d.X);
-  CutAlongY(d.Y, d.YCount, ends, d.Changes);
+  CutAlongLine(d.Y, d.YCount, kAlongY, ends, d.Changes);
   CompactAfterOverlap(d.Y);
 
   d.Direction = direction;

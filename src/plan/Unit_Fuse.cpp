@@ -12,7 +12,9 @@
 #include <algorithm>
 
 #include "model/ProjectData.h"
+#include "ui/Unit_ChoiceList.h"
 #include "ui/Unit_FormSupport.h"
+#include "ui/Unit_PlanPage.h"
 #include "model/UiServices.h"
 #include "plan/KeyPlanDrawing.h"
 #include "draw/PlanView.h"
@@ -24,17 +26,12 @@ TForm_Fuse* Form_Fuse = nullptr;
 
 namespace {
 
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
-                             const QRect& place, QButtonGroup* group, int fontHeight = 12) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setText(caption);
-  b->setGeometry(place);
-  b->setCheckable(true);
-  b->setFocusPolicy(Qt::NoFocus);
+// A speed button of the key plan: its caption alone, at the given font height.
+QToolButton* MakeKeyPlanButton(QWidget* parent, const char* name, const QString& caption,
+                               const QRect& place, QButtonGroup* group, int fontHeight = 12) {
+  QToolButton* b = MakeSpeedButton(parent, name, caption, place, group);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   if (fontHeight != 12) b->setFont(WindowFont(fontHeight));
-  group->addButton(b);
   return b;
 }
 
@@ -50,11 +47,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
 
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& items,
                          const QRect& place) {
-  auto* l = new QListWidget(parent);
+  auto* l = new TChoiceList(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setGeometry(place);
   l->setFont(WindowFont(13));
-  l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const QString& text : items) {
     auto* item = new QListWidgetItem(text, l);
@@ -97,22 +93,22 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   underlayGroup_ = new QButtonGroup(this);
   modeGroup_ = new QButtonGroup(this);
 
-  SpeedButton100 = MakeSpeedButton(this, "SpeedButton100", QStringLiteral("100%"), {16, 31, 64, 25}, zoomGroup_);
-  SpeedButton200 = MakeSpeedButton(this, "SpeedButton200", QStringLiteral("200%"), {80, 31, 64, 25}, zoomGroup_);
+  SpeedButton100 = MakeKeyPlanButton(this, "SpeedButton100", QStringLiteral("100%"), {16, 31, 64, 25}, zoomGroup_);
+  SpeedButton200 = MakeKeyPlanButton(this, "SpeedButton200", QStringLiteral("200%"), {80, 31, 64, 25}, zoomGroup_);
   SpeedButton33 =
-      MakeSpeedButton(this, "SpeedButton33", QStringLiteral("1階表示"), {16, 55, 64, 25}, underlayGroup_, 13);
+      MakeKeyPlanButton(this, "SpeedButton33", QStringLiteral("1階表示"), {16, 55, 64, 25}, underlayGroup_, 13);
   SpeedButton34 =
-      MakeSpeedButton(this, "SpeedButton34", QStringLiteral("非表示"), {80, 55, 64, 25}, underlayGroup_, 13);
+      MakeKeyPlanButton(this, "SpeedButton34", QStringLiteral("非表示"), {80, 55, 64, 25}, underlayGroup_, 13);
 
-  SpeedButton4 = MakeSpeedButton(this, "SpeedButton4", QStringLiteral("柱"), {17, 90, 128, 22}, modeGroup_);
+  SpeedButton4 = MakeKeyPlanButton(this, "SpeedButton4", QStringLiteral("柱"), {17, 90, 128, 22}, modeGroup_);
   Label2 = MakeLabel(this, "Label2", QStringLiteral("径："), {15, 111, 25, 17}, 13);
   ListBox4 = MakeListBox(this, "ListBox4", {QStringLiteral("90"), QStringLiteral("105"), QStringLiteral("120")},
                          {40, 110, 104, 43});
-  SpeedButton6 = MakeSpeedButton(this, "SpeedButton6", QStringLiteral("開口"), {16, 165, 128, 22}, modeGroup_);
+  SpeedButton6 = MakeKeyPlanButton(this, "SpeedButton6", QStringLiteral("開口"), {16, 165, 128, 22}, modeGroup_);
   ListBox6 = MakeListBox(this, "ListBox6", {QStringLiteral("戸（掃出し）"), QStringLiteral("マド")},
                          {16, 187, 128, 32});
-  SpeedButton5 = MakeSpeedButton(this, "SpeedButton5", QStringLiteral("壁"), {16, 229, 128, 22}, modeGroup_);
-  SpeedButton32 = MakeSpeedButton(this, "SpeedButton32", QStringLiteral("室名"), {16, 255, 128, 22}, modeGroup_);
+  SpeedButton5 = MakeKeyPlanButton(this, "SpeedButton5", QStringLiteral("壁"), {16, 229, 128, 22}, modeGroup_);
+  SpeedButton32 = MakeKeyPlanButton(this, "SpeedButton32", QStringLiteral("室名"), {16, 255, 128, 22}, modeGroup_);
   Label1 = MakeLabel(this, "Label1",
                      QStringLiteral("注）1階屋根は1階プラ　　　ンに記入　　　　　　　　2階屋根は2階プラン　　に記入"),
                      {16, 299, 129, 57}, 13);
@@ -123,39 +119,27 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   Label1->setFixedWidth(135);
   Label1->setFixedHeight(std::max(57, Label1->heightForWidth(135)));
 
-  PageControl4 = new QTabWidget(this);
-  PageControl4->setObjectName(QStringLiteral("PageControl4"));
-  PageControl4->setGeometry(171, 8, 1094, 665);
-  PageControl4->setFont(WindowFont(15));
-  auto makePage = [this](const char* sheetName, const QString& caption, const char* scrollName,
-                         const char* boxName, int scrollHeight, TPlanScrollBox*& scroll, TPaintBox*& box) {
-    auto* sheet = new QWidget();
-    sheet->setObjectName(QString::fromLatin1(sheetName));
-    PageControl4->addTab(sheet, caption);
-    scroll = new TPlanScrollBox(sheet);
-    scroll->setObjectName(QString::fromLatin1(scrollName));
-    scroll->setGeometry(0, 0, 1085, scrollHeight);
-    SetFormColour(scroll->viewport(), kSilver);
-    box = scroll->PaintBox();
-    box->setObjectName(QString::fromLatin1(boxName));
-    return sheet;
-  };
-  TabSheet11 = makePage("TabSheet11", QStringLiteral("1階屋根・1階プラン"), "ScrollBox11", "PaintBox11", 633,
-                        ScrollBox11, PaintBox11);
-  TabSheet12 = makePage("TabSheet12", QStringLiteral("2階屋根・2階プラン"), "ScrollBox12", "PaintBox12", 637,
-                        ScrollBox12, PaintBox12);
-  PageControl4->setCurrentIndex(0);
-
-  PaintBox11->OnPaint = [this] { PaintBox11Paint(); };
-  PaintBox12->OnPaint = [this] { PaintBox12Paint(); };
-  PaintBox11->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-    PaintBox11MouseDown(b, s, x, y);
-  };
-  PaintBox12->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-    PaintBox12MouseDown(b, s, x, y);
-  };
-  PaintBox11->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { PaintBox11MouseMove(s, x, y); };
-  PaintBox12->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { PaintBox12MouseMove(s, x, y); };
+  FloorTabsSpec tabs;
+  tabs.Name = "PageControl4";
+  tabs.Number = 1;
+  tabs.Captions = {QStringLiteral("1階屋根・1階プラン"), QStringLiteral("2階屋根・2階プラン")};
+  tabs.Place = QRect(171, 8, 1094, 665);
+  tabs.ScrollSize = {QSize(1085, 633), QSize(1085, 637)};
+  tabs.Colour = kSilver;
+  tabs.FontOnTabBar = false;
+  auto* floorTabs = new TFloorTabs(tabs, this);
+  PageControl4 = floorTabs;
+  TabSheet11 = floorTabs->Sheet(Floor1F);
+  TabSheet12 = floorTabs->Sheet(Floor2F);
+  ScrollBox11 = floorTabs->ScrollBox(Floor1F);
+  ScrollBox12 = floorTabs->ScrollBox(Floor2F);
+  PaintBox11 = floorTabs->PaintBox(Floor1F);
+  PaintBox12 = floorTabs->PaintBox(Floor2F);
+  floorTabs->OnPaint([this](Floor f) { PaintFloor(f); });
+  floorTabs->OnMouseDown([this](Floor f, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+    PlanMouseDown(f, b, x, y);
+  });
+  floorTabs->OnMouseMove([this](Floor f, Qt::KeyboardModifiers, int x, int y) { PlanMouseMove(f, x, y); });
 
   connect(SpeedButton100, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton100Click);
   connect(SpeedButton200, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton200Click);
@@ -165,7 +149,7 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   connect(SpeedButton6, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton6Click);
   connect(SpeedButton5, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton5Click);
   connect(SpeedButton32, &QToolButton::clicked, this, &TForm_Fuse::SpeedButton32Click);
-  connect(PageControl4, &QTabWidget::currentChanged, this, &TForm_Fuse::PageControl4Change);
+  connect(floorTabs, &TFloorTabs::FloorPicked, this, &TForm_Fuse::PageControl4Change);
 
   // The window as designed: both plans at 100 %, column mode.
   legendRight_ = KeyPlanLegendRight();
@@ -289,9 +273,6 @@ void TForm_Fuse::SpeedButton34Click() {
   PaintBox12->update();
 }
 
-void TForm_Fuse::PaintBox11Paint() { PaintFloor(Floor1F); }
-void TForm_Fuse::PaintBox12Paint() { PaintFloor(Floor2F); }
-
 // Grid, on the 2F plan the grey 1F underlay while UnderlayMode is 2, then the
 // floor's walls along X and Y, openings along X and Y, columns and room names;
 // then the rubber band.
@@ -367,18 +348,10 @@ KeyPlanTool TForm_Fuse::InputTool() const {
   return KeyPlanTool{InputMode(), ListBox4->currentRow(), ListBox6->currentRow()};
 }
 
-void TForm_Fuse::PaintBox11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (KeyPlanMouseDown(Project, Floor1F, button, x, y, InputTool())) PaintBox11->update();
+void TForm_Fuse::PlanMouseDown(Floor floor, Qt::MouseButton button, int x, int y) {
+  if (KeyPlanMouseDown(Project, floor, button, x, y, InputTool())) PaintBoxOf(floor)->update();
 }
 
-void TForm_Fuse::PaintBox12MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (KeyPlanMouseDown(Project, Floor2F, button, x, y, InputTool())) PaintBox12->update();
-}
-
-void TForm_Fuse::PaintBox11MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (KeyPlanMouseMove(Project, Floor1F, x, y, InputMode())) PaintBox11->update();
-}
-
-void TForm_Fuse::PaintBox12MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (KeyPlanMouseMove(Project, Floor2F, x, y, InputMode())) PaintBox12->update();
+void TForm_Fuse::PlanMouseMove(Floor floor, int x, int y) {
+  if (KeyPlanMouseMove(Project, floor, x, y, InputMode())) PaintBoxOf(floor)->update();
 }

@@ -64,17 +64,17 @@ class TForm_Fuse : public QWidget {
   void SpeedButton32Click();
   void SpeedButton33Click();
   void SpeedButton34Click();
-  void PaintBox11Paint();
-  void PaintBox12Paint();
   // A wheel turn anywhere over the window, delta as the platform gives it (120 a notch).
   void FormMouseWheel(int wheelDelta);
 
  public:
-  // The element input of the plans.
-  void PaintBox11MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void PaintBox12MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void PaintBox11MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void PaintBox12MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  // The plans' handlers, wired by the floor tabs with the plan's floor:
+  // PaintFloor (PaintBox11Paint, PaintBox12Paint), PlanMouseDown
+  // (PaintBox11MouseDown, PaintBox12MouseDown) and PlanMouseMove
+  // (PaintBox11MouseMove, PaintBox12MouseMove).
+  void PaintFloor(Floor floor);
+  void PlanMouseDown(Floor floor, Qt::MouseButton button, int x, int y);
+  void PlanMouseMove(Floor floor, int x, int y);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -85,7 +85,6 @@ class TForm_Fuse : public QWidget {
   void SetZoom(int zoomPercent);
   void ApplyModeLists(KeyPlanMode mode);
   void SelectColumnMode();
-  void PaintFloor(Floor floor);
   void ReportRoomNameFault(Floor floor, const RoomNameDrawResult& names);
   void RouteWheelEvents(QWidget* root);
 

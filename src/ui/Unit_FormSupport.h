@@ -3,7 +3,12 @@
 // and the start-up set-up of the application.
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
+#include <QObject>
+#include <functional>
+#include <map>
+#include <utility>
 
 class QApplication;
 class QLineEdit;
@@ -27,3 +32,26 @@ QFont WindowFont(int pixelHeight = 12);
 // Application title, font substitutions and the window font. Called once by the
 // program and by the test programs before any window exists.
 void InitApplication(QApplication& app);
+
+// Runs a function on chosen events of chosen controls and lets every event go
+// on to its control (a press before the control acts on it, a focus leaving).
+class TControlEvents : public QObject {
+ public:
+  using Handler = std::function<void(QObject*, QEvent*)>;
+  explicit TControlEvents(QObject* owner) : QObject(owner) {}
+
+  void On(QObject* control, QEvent::Type type, Handler handler) {
+    handlers_[{control, type}] = std::move(handler);
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto it = handlers_.find({watched, event->type()});
+    if (it != handlers_.end()) it->second(watched, event);
+    return false;
+  }
+
+ private:
+  std::map<std::pair<QObject*, QEvent::Type>, Handler> handlers_;
+};

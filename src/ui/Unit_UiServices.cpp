@@ -14,7 +14,21 @@ namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+MsgIcon IconOf(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::Plain: return MsgIcon::None;
+    case ReportKind::Information: return MsgIcon::Information;
+    case ReportKind::Warning: return MsgIcon::Warning;
+    case ReportKind::Error: return MsgIcon::Error;
+  }
+  return MsgIcon::None;
+}
+
 }  // namespace
+
+void ShowReports(const Reports& reports, const QString& title) {
+  for (const Report& r : reports) Ui().Message(r.Text, title, IconOf(r.Kind));
+}
 
 QPrinter& SharedPrinter() {
   static QPrinter printer(QPrinter::HighResolution);

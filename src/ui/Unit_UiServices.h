@@ -1,6 +1,7 @@
 #pragma once
 // The real user-interface services: Qt's message boxes and dialogs.
 
+#include "model/Report.h"
 #include "model/UiServices.h"
 
 class QPrinter;
@@ -18,3 +19,7 @@ class QtUiServices : public UiServices {
 
 // The printer chosen in the printer-setup dialog; every sheet prints on it.
 QPrinter& SharedPrinter();
+
+// Shows what a routine reported, in order, through the seam: each text in a
+// message box titled as given, with the icon of its kind.
+void ShowReports(const Reports& reports, const QString& title = kAppTitle);

@@ -116,13 +116,6 @@ void DrawRectPage(Canvas& c, const ProjectData& p, WallPage page, Floor floor, i
   DrawPlacedRects(c, p, page, floor);
 }
 
-void DrawQuarterRects_1F(Canvas& c, const ProjectData& p) { DrawQuarterRects(c, p, Floor1F); }
-void DrawQuarterRects_2F(Canvas& c, const ProjectData& p) { DrawQuarterRects(c, p, Floor2F); }
-void DrawStructBlocks_1F(Canvas& c, const ProjectData& p) { DrawStructBlocks(c, p, Floor1F); }
-void DrawStructBlocks_2F(Canvas& c, const ProjectData& p) { DrawStructBlocks(c, p, Floor2F); }
-void DrawCentroidRects_1F(Canvas& c, const ProjectData& p) { DrawCentroidRects(c, p, Floor1F); }
-void DrawCentroidRects_2F(Canvas& c, const ProjectData& p) { DrawCentroidRects(c, p, Floor2F); }
-
 void DrawRectRubberBand(Canvas& c, const ProjectData& p, WallPage page, Floor floor, bool toolDown) {
   if (!RectBandShown(p, page, floor, toolDown)) return;
   c.SetPen(CanvasPen{clAqua, 3, PenStyle::InsideFrame, PenMode::Xor});

@@ -23,16 +23,12 @@ class Canvas;
 // The placed rectangles of a rectangle page's floor (nothing for other pages).
 void DrawPlacedRects(Canvas& c, const ProjectData& p, WallPage page, Floor floor);
 
+// One routine per kind with the floor as parameter: DrawQuarterRects_1F, _2F,
+// DrawStructBlocks_1F, _2F, DrawCentroidRects_1F, _2F.
+
 void DrawQuarterRects(Canvas& c, const ProjectData& p, Floor floor);
 void DrawStructBlocks(Canvas& c, const ProjectData& p, Floor floor);
 void DrawCentroidRects(Canvas& c, const ProjectData& p, Floor floor);
-
-void DrawQuarterRects_1F(Canvas& c, const ProjectData& p);
-void DrawQuarterRects_2F(Canvas& c, const ProjectData& p);
-void DrawStructBlocks_1F(Canvas& c, const ProjectData& p);
-void DrawStructBlocks_2F(Canvas& c, const ProjectData& p);
-void DrawCentroidRects_1F(Canvas& c, const ProjectData& p);
-void DrawCentroidRects_2F(Canvas& c, const ProjectData& p);
 
 // A whole rectangle plan (PaintBox21/22, 31/32, 51/52): the page's grid, its
 // underlay whatever UnderlayMode (the underlays draw only at 100 %), then the

@@ -246,70 +246,48 @@ void DrawBraceY(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2,
 
 // --- Lists ---
 
+namespace {
+
+// One drawer for every list: entries 1 to the count (within the capacity), in
+// order, each by the single drawer of the list's direction.
+using WallDrawer = void (*)(Canvas&, const ProjectData&, const PlacedWall&);
+
+template <auto Draw>
+void WithKind(Canvas& c, const ProjectData& p, const PlacedWall& w) {
+  Draw(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind);
+}
+
+template <auto Draw>
+void WithKindAndAttribute(Canvas& c, const ProjectData& p, const PlacedWall& w) {
+  Draw(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind, w.Attribute);
+}
+
+void DrawWallList(Canvas& c, const ProjectData& p, const PlacedWallList& list, int count, WallDrawer draw) {
+  const int n = CheckedCount(count, list);
+  for (int i = 1; i <= n; ++i) draw(c, p, list[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
 void DrawPanelWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
-  const PlacedWallList& list = p.PanelWalls[f][d];
-  const int n = CheckedCount(p.PanelWallCount[f][d], list);
-  for (int i = 1; i <= n; ++i) {
-    const PlacedWall& w = list[static_cast<std::size_t>(i)];
-    if (d == DirX)
-      DrawPanelWallX(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind);
-    else
-      DrawPanelWallY(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind);
-  }
+  DrawWallList(c, p, p.PanelWalls[f][d], p.PanelWallCount[f][d],
+               d == DirX ? WithKind<DrawPanelWallX> : WithKind<DrawPanelWallY>);
 }
 
 void DrawPanelQuasiWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
-  const PlacedWallList& list = p.PanelQuasiWalls[f][d];
-  const int n = CheckedCount(p.PanelQuasiWallCount[f][d], list);
-  for (int i = 1; i <= n; ++i) {
-    const PlacedWall& w = list[static_cast<std::size_t>(i)];
-    if (d == DirX)
-      DrawPanelQuasiWallX(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind, w.Attribute);
-    else
-      DrawPanelQuasiWallY(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind, w.Attribute);
-  }
+  DrawWallList(c, p, p.PanelQuasiWalls[f][d], p.PanelQuasiWallCount[f][d],
+               d == DirX ? WithKindAndAttribute<DrawPanelQuasiWallX> : WithKindAndAttribute<DrawPanelQuasiWallY>);
 }
 
 void DrawMudWalls(Canvas& c, const ProjectData& p, Floor f, Dir d) {
-  const PlacedWallList& list = p.MudWalls[f][d];
-  const int n = CheckedCount(p.MudWallCount[f][d], list);
-  for (int i = 1; i <= n; ++i) {
-    const PlacedWall& w = list[static_cast<std::size_t>(i)];
-    if (d == DirX)
-      DrawMudWallX(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind);
-    else
-      DrawMudWallY(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind);
-  }
+  DrawWallList(c, p, p.MudWalls[f][d], p.MudWallCount[f][d],
+               d == DirX ? WithKind<DrawMudWallX> : WithKind<DrawMudWallY>);
 }
 
 void DrawBraces(Canvas& c, const ProjectData& p, Floor f, Dir d) {
-  const PlacedWallList& list = p.Braces[f][d];
-  const int n = CheckedCount(p.BraceCount[f][d], list);
-  for (int i = 1; i <= n; ++i) {
-    const PlacedWall& w = list[static_cast<std::size_t>(i)];
-    if (d == DirX)
-      DrawBraceX(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind, w.Attribute);
-    else
-      DrawBraceY(c, p, w.X1, w.Y1, w.X2, w.Y2, w.Kind, w.Attribute);
-  }
+  DrawWallList(c, p, p.Braces[f][d], p.BraceCount[f][d],
+               d == DirX ? WithKindAndAttribute<DrawBraceX> : WithKindAndAttribute<DrawBraceY>);
 }
-
-void DrawPanelWallsX_1F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor1F, DirX); }
-void DrawPanelWallsY_1F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor1F, DirY); }
-void DrawPanelWallsX_2F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor2F, DirX); }
-void DrawPanelWallsY_2F(Canvas& c, const ProjectData& p) { DrawPanelWalls(c, p, Floor2F, DirY); }
-void DrawPanelQuasiWallsX_1F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor1F, DirX); }
-void DrawPanelQuasiWallsY_1F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor1F, DirY); }
-void DrawPanelQuasiWallsX_2F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor2F, DirX); }
-void DrawPanelQuasiWallsY_2F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWalls(c, p, Floor2F, DirY); }
-void DrawMudWallsX_1F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor1F, DirX); }
-void DrawMudWallsY_1F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor1F, DirY); }
-void DrawMudWallsX_2F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor2F, DirX); }
-void DrawMudWallsY_2F(Canvas& c, const ProjectData& p) { DrawMudWalls(c, p, Floor2F, DirY); }
-void DrawBracesX_1F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor1F, DirX); }
-void DrawBracesY_1F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor1F, DirY); }
-void DrawBracesX_2F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor2F, DirX); }
-void DrawBracesY_2F(Canvas& c, const ProjectData& p) { DrawBraces(c, p, Floor2F, DirY); }
 
 // --- Pages ---
 

@@ -27,27 +27,13 @@ void DrawBraceX(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2,
 void DrawBraceY(Canvas& c, const ProjectData& p, int x1, int y1, int x2, int y2, int kind, int attr);
 
 // --- Lists of a floor: entries 1 to the count (within the capacity), in order ---
+// One routine per kind with floor and direction as parameters: DrawPanelWallsX_1F
+// ... DrawPanelWallsY_2F, DrawPanelQuasiWallsX_1F ... DrawPanelQuasiWallsY_2F,
+// DrawMudWallsX_1F ... DrawMudWallsY_2F, DrawBracesX_1F ... DrawBracesY_2F.
 void DrawPanelWalls(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawPanelQuasiWalls(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawMudWalls(Canvas& c, const ProjectData& p, Floor f, Dir d);
 void DrawBraces(Canvas& c, const ProjectData& p, Floor f, Dir d);
-
-void DrawPanelWallsX_1F(Canvas& c, const ProjectData& p);
-void DrawPanelWallsY_1F(Canvas& c, const ProjectData& p);
-void DrawPanelWallsX_2F(Canvas& c, const ProjectData& p);
-void DrawPanelWallsY_2F(Canvas& c, const ProjectData& p);
-void DrawPanelQuasiWallsX_1F(Canvas& c, const ProjectData& p);
-void DrawPanelQuasiWallsY_1F(Canvas& c, const ProjectData& p);
-void DrawPanelQuasiWallsX_2F(Canvas& c, const ProjectData& p);
-void DrawPanelQuasiWallsY_2F(Canvas& c, const ProjectData& p);
-void DrawMudWallsX_1F(Canvas& c, const ProjectData& p);
-void DrawMudWallsY_1F(Canvas& c, const ProjectData& p);
-void DrawMudWallsX_2F(Canvas& c, const ProjectData& p);
-void DrawMudWallsY_2F(Canvas& c, const ProjectData& p);
-void DrawBracesX_1F(Canvas& c, const ProjectData& p);
-void DrawBracesY_1F(Canvas& c, const ProjectData& p);
-void DrawBracesX_2F(Canvas& c, const ProjectData& p);
-void DrawBracesY_2F(Canvas& c, const ProjectData& p);
 
 // --- Whole pages: PaintBox41/42 (bearing walls) and PaintBox61/62 (quasi walls) ---
 void DrawBearingWallPage(Canvas& c, const ProjectData& p, Floor f, int scrollV, int scrollH);

@@ -95,25 +95,25 @@ std::optional<NewWallFields> ReadNewWall(const WallTool& tool, int braceAttribut
   return std::nullopt;
 }
 
-bool BandFollows(const ProjectData& p, int pageCode, WallKind tool) {
+bool BandFollows(const ProjectData& p, PageCode pageCode, WallKind tool) {
   return IsWallPageCode(pageCode) && p.ActivePageCode == pageCode && p.ClickCount == 1 && IsToolOfPage(tool, pageCode);
 }
 
 }  // namespace
 
-bool IsWallPageCode(int pageCode) {
-  return pageCode == kWallCodeBearing1F || pageCode == kWallCodeBearing2F || pageCode == kWallCodeQuasi1F ||
-         pageCode == kWallCodeQuasi2F;
+bool IsWallPageCode(PageCode pageCode) {
+  return pageCode == PageCode::BearingWalls1F || pageCode == PageCode::BearingWalls2F || pageCode == PageCode::QuasiWalls1F ||
+         pageCode == PageCode::QuasiWalls2F;
 }
 
-Floor FloorOfWallPage(int pageCode) {
-  return pageCode == kWallCodeBearing2F || pageCode == kWallCodeQuasi2F ? Floor2F : Floor1F;
+Floor FloorOfWallPage(PageCode pageCode) {
+  return pageCode == PageCode::BearingWalls2F || pageCode == PageCode::QuasiWalls2F ? Floor2F : Floor1F;
 }
 
-bool IsToolOfPage(WallKind kind, int pageCode) {
-  if (pageCode == kWallCodeBearing1F || pageCode == kWallCodeBearing2F)
+bool IsToolOfPage(WallKind kind, PageCode pageCode) {
+  if (pageCode == PageCode::BearingWalls1F || pageCode == PageCode::BearingWalls2F)
     return kind == WallKind::PanelWall || kind == WallKind::Brace || kind == WallKind::MudWall;
-  if (pageCode == kWallCodeQuasi1F || pageCode == kWallCodeQuasi2F) return kind == WallKind::PanelQuasiWall;
+  if (pageCode == PageCode::QuasiWalls1F || pageCode == PageCode::QuasiWalls2F) return kind == WallKind::PanelQuasiWall;
   return false;
 }
 
@@ -208,7 +208,7 @@ bool CompleteWall(ProjectData& p, Floor floor, const WallTool& tool, int x2, int
   return true;
 }
 
-bool WallMouseDown(ProjectData& p, int pageCode, Qt::MouseButton button, int x, int y, const WallTool& tool) {
+bool WallMouseDown(ProjectData& p, PageCode pageCode, Qt::MouseButton button, int x, int y, const WallTool& tool) {
   if (button == Qt::MiddleButton) {
     // Counted on every plan whatever the page: its parity picks the wheel's axis at 200 %.
     ++p.MiddleClickCount;
@@ -240,47 +240,21 @@ bool WallMouseDown(ProjectData& p, int pageCode, Qt::MouseButton button, int x, 
   return repaint;
 }
 
-bool WallMouseMove(ProjectData& p, int pageCode, int x, int y, WallKind tool) {
+bool WallMouseMove(ProjectData& p, PageCode pageCode, int x, int y, WallKind tool) {
   if (!BandFollows(p, pageCode, tool)) return false;
   p.CursorX = x;
   p.CursorY = y;
   return true;
 }
 
-void DrawWallRubberBand(Canvas& c, const ProjectData& p, int pageCode, WallKind tool) {
+void DrawWallRubberBand(Canvas& c, const ProjectData& p, PageCode pageCode, WallKind tool) {
   if (!BandFollows(p, pageCode, tool)) return;
-  c.SetPen(CanvasPen{pageCode == kWallCodeQuasi2F ? clGreen : clAqua, 2, PenStyle::Solid, PenMode::Xor});
+  c.SetPen(CanvasPen{pageCode == PageCode::QuasiWalls2F ? clGreen : clAqua, 2, PenStyle::Solid, PenMode::Xor});
   c.SetBrush(CanvasBrush{clAqua, BrushStyle::Solid});
   c.Line(p.RubberBandAnchorX, p.RubberBandAnchorY, p.CursorX, p.CursorY);
-}
-
-void RubberBandBearingWall_1F(Canvas& c, const ProjectData& p, WallKind tool) {
-  DrawWallRubberBand(c, p, kWallCodeBearing1F, tool);
-}
-void RubberBandBearingWall_2F(Canvas& c, const ProjectData& p, WallKind tool) {
-  DrawWallRubberBand(c, p, kWallCodeBearing2F, tool);
-}
-void RubberBandPanelQuasiWall_1F(Canvas& c, const ProjectData& p) {
-  DrawWallRubberBand(c, p, kWallCodeQuasi1F, WallKind::PanelQuasiWall);
-}
-void RubberBandPanelQuasiWall_2F(Canvas& c, const ProjectData& p) {
-  DrawWallRubberBand(c, p, kWallCodeQuasi2F, WallKind::PanelQuasiWall);
 }
 
 int DeleteWallsAt(ProjectData& p, Floor floor, WallKind kind, int x, int y) {
   if (kind == WallKind::None) return 0;
   return DeleteSegmentsAt(WallListsOf(p, floor, kind), x, y);
-}
-
-int DeletePanelWallsAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::PanelWall, x, y); }
-int DeletePanelWallsAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::PanelWall, x, y); }
-int DeleteBracesAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::Brace, x, y); }
-int DeleteBracesAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::Brace, x, y); }
-int DeleteMudWallsAt_1F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor1F, WallKind::MudWall, x, y); }
-int DeleteMudWallsAt_2F(ProjectData& p, int x, int y) { return DeleteWallsAt(p, Floor2F, WallKind::MudWall, x, y); }
-int DeletePanelQuasiWallsAt_1F(ProjectData& p, int x, int y) {
-  return DeleteWallsAt(p, Floor1F, WallKind::PanelQuasiWall, x, y);
-}
-int DeletePanelQuasiWallsAt_2F(ProjectData& p, int x, int y) {
-  return DeleteWallsAt(p, Floor2F, WallKind::PanelQuasiWall, x, y);
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <Qt>
 
+#include "model/PageCodes.h"
 #include "model/Records.h"
 #include "plan/InputLimits.h"
 #include "plan/SegmentOverlap.h"
@@ -48,31 +49,28 @@ struct WallTool {
 };
 
 // The page codes of the wall pages and their floors.
-bool IsWallPageCode(int pageCode);
-Floor FloorOfWallPage(int pageCode);
+bool IsWallPageCode(PageCode pageCode);
+Floor FloorOfWallPage(PageCode pageCode);
 // True when the kind is a tool of the page: panel walls, braces and mud walls
 // on 41 and 42, quasi walls on 61 and 62.
-bool IsToolOfPage(WallKind kind, int pageCode);
+bool IsToolOfPage(WallKind kind, PageCode pageCode);
 
 // A press on the plan of `pageCode` at (x, y) in its paint box's pixels.
 // Returns true when that paint box is to be repainted.
-bool WallMouseDown(ProjectData& p, int pageCode, Qt::MouseButton button, int x, int y, const WallTool& tool);
+bool WallMouseDown(ProjectData& p, PageCode pageCode, Qt::MouseButton button, int x, int y, const WallTool& tool);
 
 // A mouse move over the plan of `pageCode`: while a first point is pending on
 // the shown page with a tool down, the band follows the mouse. Returns true
 // when the paint box is to be repainted.
-bool WallMouseMove(ProjectData& p, int pageCode, int x, int y, WallKind tool);
+bool WallMouseMove(ProjectData& p, PageCode pageCode, int x, int y, WallKind tool);
 
 // The rubber band, drawn last by the paint of `pageCode`: a line of width 2 in
 // exclusive-or from the first point (snapped, in pixels of the zoom of the first
 // press) to the mouse; aqua, green on the 2F quasi-wall page. Nothing unless a
 // band follows the mouse there.
-void DrawWallRubberBand(Canvas& c, const ProjectData& p, int pageCode, WallKind tool);
-// RubberBandBearingWall_1F ... RubberBandPanelQuasiWall_2F
-void RubberBandBearingWall_1F(Canvas& c, const ProjectData& p, WallKind tool);
-void RubberBandBearingWall_2F(Canvas& c, const ProjectData& p, WallKind tool);
-void RubberBandPanelQuasiWall_1F(Canvas& c, const ProjectData& p);
-void RubberBandPanelQuasiWall_2F(Canvas& c, const ProjectData& p);
+void DrawWallRubberBand(Canvas& c, const ProjectData& p, PageCode pageCode, WallKind tool);
+// RubberBandBearingWall_1F, _2F and RubberBandPanelQuasiWall_1F, _2F are this
+// routine for page 41, 42, 61 or 62.
 
 // --- The steps of a press, for the handler above and for tests ---
 
@@ -89,16 +87,10 @@ SegmentLists<PlacedWall> WallListsOf(ProjectData& p, Floor floor, WallKind kind)
 
 // Right-press deletion at a plan point: every wall of the kind on the floor
 // through the point, both ends included, in either direction; then both lists
-// are compacted. Returns the number of walls deleted.
+// are compacted. Returns the number of walls deleted. DeletePanelWallsAt_1F,
+// _2F, DeleteBracesAt_1F, _2F, DeleteMudWallsAt_1F, _2F and
+// DeletePanelQuasiWallsAt_1F, _2F are this routine for a floor and kind.
 int DeleteWallsAt(ProjectData& p, Floor floor, WallKind kind, int x, int y);
-int DeletePanelWallsAt_1F(ProjectData& p, int x, int y);
-int DeletePanelWallsAt_2F(ProjectData& p, int x, int y);
-int DeleteBracesAt_1F(ProjectData& p, int x, int y);
-int DeleteBracesAt_2F(ProjectData& p, int x, int y);
-int DeleteMudWallsAt_1F(ProjectData& p, int x, int y);
-int DeleteMudWallsAt_2F(ProjectData& p, int x, int y);
-int DeletePanelQuasiWallsAt_1F(ProjectData& p, int x, int y);
-int DeletePanelQuasiWallsAt_2F(ProjectData& p, int x, int y);
 
 // The limit pieces of a list of walls.
 LimitPieces WallLimitPieces(Floor floor, Dir dir, WallKind kind);

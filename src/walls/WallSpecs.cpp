@@ -110,11 +110,13 @@ QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text) {
   return run.Message();
 }
 
-QString WallDefinitionChanged(WallWindowState& w, int n, const QString& previous) {
+Reports WallDefinitionChanged(WallWindowState& w, int n, const QString& previous) {
   if (!IsFaceOrTotal(n)) return {};
   FaceSumRun run(w, n, HoldsLetters(previous));
   run.FaceSum(WallRowOfEdit(n), n >= kFirstTotal);
-  return run.Message();
+  const QString message = run.Message();
+  if (message.isEmpty()) return {};
+  return {Report{message, ReportKind::Warning, false}};
 }
 
 void WallTotalClicked(WallWindowState& w, int n) {
@@ -134,20 +136,30 @@ void PickWallSpec(WallWindowState& w, int k, int index) {
   SetWallDefinitionText(w, WallFaceEditOfCombo(k), item.Multiplier);
 }
 
+void PickFirstWallSpecs(WallWindowState& w, bool allLists) {
+  for (int k = 1; k <= kWallComboCount; ++k) {
+    int& index = w.ComboIndex[static_cast<std::size_t>(k)];
+    if (!allLists && index >= 0) continue;
+    index = 0;
+    w.ComboText[static_cast<std::size_t>(k)] = WallSpecItemAt(k, 0).Text;
+  }
+}
+
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
   if (k < 1 || k > kWallComboCount) return;
   w.ComboIndex[static_cast<std::size_t>(k)] = -1;
   w.ComboText[static_cast<std::size_t>(k)] = text;
 }
 
-QString LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
+Reports LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
   const bool bearing = edit >= 1 && edit <= 4;
   const bool quasi = edit >= 7 && edit <= 10;
   if (!bearing && !quasi) return {};
   const std::optional<double> v = ParseNumber(text);
   if (!v)
-    return bearing ? QStringLiteral("面材の壁倍率が正しくありません！")
-                   : QStringLiteral("面材の準耐力壁倍率が正しくありません！");
+    return {Report{bearing ? QStringLiteral("面材の壁倍率が正しくありません！")
+                           : QStringLiteral("面材の準耐力壁倍率が正しくありません！"),
+                   ReportKind::Plain, true}};
   if (bearing)
     p.PanelWallMultiplier[static_cast<std::size_t>(edit)] = *v;
   else
@@ -155,20 +167,22 @@ QString LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
   return {};
 }
 
-QString RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& text) {
+Reports RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& text) {
   if (selectedKind < 1 || selectedKind > 4) return {};
   const std::optional<double> v = ParseNumber(text);
   if (!v)
-    return QStringLiteral("面材準耐-%1の倍率「%2」が数値ではありません。").arg(selectedKind).arg(text);
+    return {Report{QStringLiteral("面材準耐-%1の倍率「%2」が数値ではありません。").arg(selectedKind).arg(text),
+                   ReportKind::Warning, true}};
   p.PanelQuasiWallMultiplier[static_cast<std::size_t>(selectedKind)] = *v;
   return {};
 }
 
-QString CheckReductionCoefficient(int selectedRow, const QString& text) {
+Reports CheckReductionCoefficient(int selectedRow, const QString& text) {
   static const char* const captions[6] = {"", "全開口", "掃出し開口", "腰窓", "小開口", "全壁"};
   if (selectedRow < 1 || selectedRow > 5 || ParseNumber(text)) return {};
-  return QStringLiteral("開口低減「%1」の係数「%2」が数値ではありません。")
-      .arg(QString::fromUtf8(captions[selectedRow]), text);
+  return {Report{QStringLiteral("開口低減「%1」の係数「%2」が数値ではありません。")
+                     .arg(QString::fromUtf8(captions[selectedRow]), text),
+                 ReportKind::Warning, true}};
 }
 
 int OpeningReductionEdit(int floor, int row, int column) {
@@ -193,25 +207,28 @@ bool BelowEightyPercent(const QString& h, const QString& H) {
 
 QString OpeningReductionText(double h, double H) { return FormatFixed(0.6 * h / H, 2); }
 
-QStringList ComputeOpeningReductionRow(WallWindowState& w, int checkBox) {
+Reports ComputeOpeningReductionRow(WallWindowState& w, int checkBox) {
   if (checkBox < 1 || checkBox > 10) return {};
   const int floor = checkBox <= 5 ? 0 : 1;
   const int row = (checkBox - 1) % 5 + 1;
   const QString& hText = w.Edit(OpeningReductionEdit(floor, row, 0));
   const QString& HText = w.Edit(OpeningReductionEdit(floor, row, 1));
   auto notANumber = [&](const char* what, const QString& text) {
-    return QStringLiteral("%1階 %2の%3「%4」が数値ではありません。")
-        .arg(floor + 1)
-        .arg(ReductionRowName(row), QString::fromUtf8(what), text);
+    return Report{QStringLiteral("%1階 %2の%3「%4」が数値ではありません。")
+                      .arg(floor + 1)
+                      .arg(ReductionRowName(row), QString::fromUtf8(what), text),
+                  ReportKind::Warning, true};
   };
 
   const std::optional<double> H = ParseNumber(HText);
   if (!H) return {notANumber("横架材間H", HText)};
   if (*H <= 0) return {};
-  QStringList messages;
+  Reports reports;
   const std::optional<double> h = ParseNumber(hText);
   if (!h) return {notANumber("面材高さ計", hText)};
-  if (row == 5 && BelowEightyPercent(hText, HText)) messages << kQuasiWallHeightWarning;
+  // The panel is still computed: the warning does not stop the row.
+  if (row == 5 && BelowEightyPercent(hText, HText))
+    reports.push_back(Report{kQuasiWallHeightWarning, ReportKind::Plain, false});
   w.Edit(OpeningReductionEdit(floor, row, 2)) = OpeningReductionText(*h, *H);
-  return messages;
+  return reports;
 }

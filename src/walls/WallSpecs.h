@@ -5,11 +5,14 @@
 // PanelWallMultiplier / PanelQuasiWallMultiplier, and the opening-reduction
 // table (coefficient = 0.6 x h / H) with its 80 % test for quasi walls.
 //
-// Every procedure returns the message to show (empty: none). The windows show
-// it; nothing here talks to the user.
+// Every procedure returns what it has to tell (empty: nothing), with the kind
+// of box and whether it stopped there. The windows show it; nothing here talks
+// to the user.
 
 #include <QString>
 #include <QStringList>
+
+#include "model/Report.h"
 
 struct ProjectData;
 struct WallWindowState;
@@ -36,9 +39,9 @@ QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text);
 // The change handler of Edit n (20..43) after its text has changed from
 // `previous` to what w holds: the face sum of its row. A face that is empty
 // becomes "0.0"; one that is no number (a partial one, or letters) leaves the
-// total as it was. Returns the message for Edit n when it holds letters and
+// total as it was. Reports a warning for Edit n when it holds letters and
 // `previous` held none.
-QString WallDefinitionChanged(WallWindowState& w, int n, const QString& previous);
+Reports WallDefinitionChanged(WallWindowState& w, int n, const QString& previous);
 
 // A click on a total (Edit36..Edit43): the face sum of its row again. A face
 // that is no number leaves everything as it was without a message (it was
@@ -51,6 +54,12 @@ void WallTotalClicked(WallWindowState& w, int n);
 // changes nothing.
 void PickWallSpec(WallWindowState& w, int k, int index);
 
+// Picks item 0 of the specification lists, as the window's first activation
+// does for every list that picks no item (allLists false) and 新規ファイル for
+// all twelve (allLists true): the list shows the item's text, and no face
+// multiplier is written.
+void PickFirstWallSpecs(WallWindowState& w, bool allLists);
+
 // The user types a text of their own into ComboBox k: no item is selected any
 // more and only the shown name changes.
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text);
@@ -58,18 +67,19 @@ void TypeWallSpecName(WallWindowState& w, int k, const QString& text);
 // Leaving a multiplier edit of a placing page: Edit1..Edit4 set
 // PanelWallMultiplier[1..4], Edit7..Edit10 PanelQuasiWallMultiplier[1..4].
 // A text that is no number keeps the variable and gives the message
-// "面材の壁倍率が正しくありません！" or "面材の準耐力壁倍率が正しくありません！".
-QString LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text);
+// "面材の壁倍率が正しくありません！" or "面材の準耐力壁倍率が正しくありません！" in a
+// plain box.
+Reports LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text);
 
 // A press on a quasi-kind radio button: the kind selected before the press
 // (1..4) takes the number in its edit (Edit7..Edit10). A text that is no
-// number keeps the variable and gives a message naming the kind.
-QString RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& text);
+// number keeps the variable and gives a warning naming the kind.
+Reports RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& text);
 
 // A press on a reduction radio button: the coefficient of the row selected
 // before the press (1..5, text of Edit11..Edit15) is read; only a text that is
-// no number gives a message.
-QString CheckReductionCoefficient(int selectedRow, const QString& text);
+// no number gives a warning.
+Reports CheckReductionCoefficient(int selectedRow, const QString& text);
 
 // Edits of the opening-reduction table: floor 0 (1F) or 1 (2F), row 1..5,
 // column 0 = height h, 1 = H, 2 = coefficient. 1F: Edit44.., 2F: Edit59...
@@ -86,7 +96,7 @@ inline const QString kQuasiWallHeightWarning =
 
 // A click on CheckBox k (1..5: 1F rows 1..5, 6..10: 2F rows 1..5), ticked or
 // not: with H above 0 the row's coefficient 0.6 x h / H is written "0.00";
-// for row 5 (準耐力壁) a panel below 80 % of H adds the warning first and is
-// still computed. H not above 0 does nothing. A text that is no number stops
-// the row with a message and writes nothing. The messages in order.
-QStringList ComputeOpeningReductionRow(WallWindowState& w, int checkBox);
+// for row 5 (準耐力壁) a panel below 80 % of H adds the height warning (a plain
+// box) first and is still computed. H not above 0 does nothing. A text that is
+// no number stops the row with a warning and writes nothing.
+Reports ComputeOpeningReductionRow(WallWindowState& w, int checkBox);

@@ -161,14 +161,3 @@ void DrawBlockUnderlay(Canvas& c, const ProjectData& p, Floor f) {
 void DrawQuarterRectUnderlay(Canvas& c, const ProjectData& p, Floor f) { KeyPlanWallsAndColumns(c, p, f); }
 
 void DrawCentroidRectUnderlay(Canvas& c, const ProjectData& p, Floor f) { KeyPlanWallsAndColumns(c, p, f); }
-
-void DrawBearingWallUnderlay_1F(Canvas& c, const ProjectData& p) { DrawBearingWallUnderlay(c, p, Floor1F); }
-void DrawBearingWallUnderlay_2F(Canvas& c, const ProjectData& p) { DrawBearingWallUnderlay(c, p, Floor2F); }
-void DrawPanelQuasiWallUnderlay_1F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWallUnderlay(c, p, Floor1F); }
-void DrawPanelQuasiWallUnderlay_2F(Canvas& c, const ProjectData& p) { DrawPanelQuasiWallUnderlay(c, p, Floor2F); }
-void DrawBlockUnderlay_1F(Canvas& c, const ProjectData& p) { DrawBlockUnderlay(c, p, Floor1F); }
-void DrawBlockUnderlay_2F(Canvas& c, const ProjectData& p) { DrawBlockUnderlay(c, p, Floor2F); }
-void DrawQuarterRectUnderlay_1F(Canvas& c, const ProjectData& p) { DrawQuarterRectUnderlay(c, p, Floor1F); }
-void DrawQuarterRectUnderlay_2F(Canvas& c, const ProjectData& p) { DrawQuarterRectUnderlay(c, p, Floor2F); }
-void DrawCentroidRectUnderlay_1F(Canvas& c, const ProjectData& p) { DrawCentroidRectUnderlay(c, p, Floor1F); }
-void DrawCentroidRectUnderlay_2F(Canvas& c, const ProjectData& p) { DrawCentroidRectUnderlay(c, p, Floor2F); }

@@ -22,21 +22,12 @@
 struct ProjectData;
 class Canvas;
 
-// --- Per floor ---
+// --- Per floor: the underlay of each paint box, DrawBearingWallUnderlay_1F
+// (PaintBox41), _2F (42), DrawPanelQuasiWallUnderlay_1F (61), _2F (62),
+// DrawBlockUnderlay_1F (31), _2F (32), DrawQuarterRectUnderlay_1F (21), _2F (22),
+// DrawCentroidRectUnderlay_1F (51), _2F (52) ---
 void DrawBearingWallUnderlay(Canvas& c, const ProjectData& p, Floor f);
 void DrawPanelQuasiWallUnderlay(Canvas& c, const ProjectData& p, Floor f);
 void DrawBlockUnderlay(Canvas& c, const ProjectData& p, Floor f);
 void DrawQuarterRectUnderlay(Canvas& c, const ProjectData& p, Floor f);
 void DrawCentroidRectUnderlay(Canvas& c, const ProjectData& p, Floor f);
-
-// --- The underlay of each paint box ---
-void DrawBearingWallUnderlay_1F(Canvas& c, const ProjectData& p);     // PaintBox41
-void DrawBearingWallUnderlay_2F(Canvas& c, const ProjectData& p);     // PaintBox42
-void DrawPanelQuasiWallUnderlay_1F(Canvas& c, const ProjectData& p);  // PaintBox61
-void DrawPanelQuasiWallUnderlay_2F(Canvas& c, const ProjectData& p);  // PaintBox62
-void DrawBlockUnderlay_1F(Canvas& c, const ProjectData& p);           // PaintBox31
-void DrawBlockUnderlay_2F(Canvas& c, const ProjectData& p);           // PaintBox32
-void DrawQuarterRectUnderlay_1F(Canvas& c, const ProjectData& p);     // PaintBox21
-void DrawQuarterRectUnderlay_2F(Canvas& c, const ProjectData& p);     // PaintBox22
-void DrawCentroidRectUnderlay_1F(Canvas& c, const ProjectData& p);    // PaintBox51
-void DrawCentroidRectUnderlay_2F(Canvas& c, const ProjectData& p);    // PaintBox52

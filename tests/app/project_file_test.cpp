@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "FullLists.h"
+#include "TestHelpers.h"
 #include "JkFixtures.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-std::unique_ptr<ProjectData> NewProject() {
-  auto p = std::make_unique<ProjectData>();
-  ResetProjectData(*p);
-  return p;
-}
-
 struct Loaded {
   std::unique_ptr<ProjectData> project;
   bool ok = false;
@@ -35,7 +30,7 @@ struct Loaded {
 
 // Reads and applies bytes the way the open command does: into a reset project.
 Loaded Load(const QByteArray& bytes) {
-  Loaded l{NewProject(), false, {}};
+  Loaded l{FreshProject(), false, {}};
   l.ok = ReadProjectText(bytes, *l.project, &l.error) && ApplyLoadedProject(*l.project, &l.error);
   return l;
 }
@@ -49,7 +44,7 @@ QByteArray Encode(ProjectData& p) {
 
 // A project with every list full of values, reserved blocks and counts included.
 std::unique_ptr<ProjectData> FullProject(unsigned seed) {
-  auto p = NewProject();
+  auto p = FreshProject();
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> coord(1, 900);
   FillEveryList(*p, [&] { return coord(rng); }, QStringLiteral("部屋%1"));
@@ -104,7 +99,7 @@ TEST(ProjectFileLayout, CountSlotsAndReservedBlocksMatchTheProject) {
   int reservedSlots = 0;
   for (int s = 1; s <= 112; ++s) reservedSlots += BlockOfCountSlot(s) ? 0 : 1;
   EXPECT_EQ(reservedSlots, 74);
-  auto p = NewProject();
+  auto p = FreshProject();
   int reservedBlocks = 0;
   for (const BlockSpec& s : ProjectBlocks()) {
     if (s.ReservedIndex < 0) continue;
@@ -277,7 +272,7 @@ TEST(ProjectFileRoundTrip, GeneralItemsGoIntoTheImageAndComeBackWithTheirReplace
   in.Edit[11].clear();  // 平均天井高 2F
   in.Edit[19].clear();  // 1階階高
   in.ListIndex = {-1, 0, 2, 4, 1, 1, -1};
-  auto p = NewProject();
+  auto p = FreshProject();
   p->RoofSpec = p->SolarPanels = QStringLiteral("unchanged");
   p->GeneralItemsText[34] = QStringLiteral("kept");
   BuildProjectImage(*p, in);
@@ -492,7 +487,7 @@ TEST(ProjectFileRead, ControlCodesReadAndWriteAsWindowsHasThem) {
 // --- Writing ---
 
 TEST(ProjectFileWrite, InputMethodCharactersAreMappedToCp932) {
-  auto p = NewProject();
+  auto p = FreshProject();
   BuildImageFromProject(*p);
   p->GeneralItemsText[1] = QString::fromUtf8("\u301C\u2212\u2016\u00A2\u00A3\u00AC");
   const QList<QByteArray> lines = Lines(Encode(*p));
@@ -524,7 +519,7 @@ TEST(ProjectFileWrite, TextsThatCannotBeStoredAreRefusedNamingTheField) {
   };
   for (const RefusedTextCase& c : cases) {
     SCOPED_TRACE(c.what);
-    auto p = NewProject();
+    auto p = FreshProject();
     BuildImageFromProject(*p);
     c.set(*p);
     QByteArray bytes = "untouched";

@@ -12,7 +12,7 @@ namespace {
 // A project with something in every group, as a previous project would leave it.
 ProjectData Dirty() {
   ProjectData p;
-  p.ActivePageCode = 42;
+  p.ActivePageCode = PageCode::BearingWalls2F;
   p.MiddleClickCount = 8;
   p.ClickCount = 1;
   p.ClickX1 = p.ClickY1 = p.ClickX2 = p.ClickY2 = 5;
@@ -65,10 +65,10 @@ ProjectData Dirty() {
   p.Calc.SideEndLyE[Floor1F][80][1] = 2;
   p.Calc.QuarterPieceCount[Floor2F] = 4;
   p.Calc.SideEndRequiredCount[Floor1F][BandE] = 3;
-  p.NValue.NValueElements[Floor2F][DirY][100][9] = 1;
-  p.NValue.NValueElements[Floor2F][DirY][100][10] = 77;
-  p.NValue.NValueUpperColumns[DirY][200][29] = 1;
-  p.NValue.NValueRows[Floor1F][DirX][1][17] = "";
+  p.NValue.NValueElements[Floor2F][DirY][100].Field(9) = 1;
+  p.NValue.NValueElements[Floor2F][DirY][100].Field(10) = 77;
+  p.NValue.NValueUpperColumns[DirY][200].Field(29) = 1;
+  p.NValue.NValueRows[Floor1F][DirX][1].Field(16) = "";
   p.NValue.FrameNames[DirX][30] = "X30";
   p.Balance.Eccentricity[Floor2F].EccentricityRatioY = 0.3;
   p.Balance.WallDirectBelowRatio = 0.6;
@@ -87,7 +87,7 @@ class ResetTest : public ::testing::Test {
 };
 
 TEST_F(ResetTest, InteractionAndGeneralValuesTakeNewProjectValues) {
-  EXPECT_EQ(p.ActivePageCode, 11);
+  EXPECT_EQ(p.ActivePageCode, PageCode::KeyPlan1F);
   EXPECT_EQ(p.MiddleClickCount, 1);
   EXPECT_EQ(p.ClickCount, 0);
   EXPECT_EQ(p.ClickX1 + p.ClickY1 + p.ClickX2 + p.ClickY2, 0);
@@ -131,8 +131,8 @@ TEST_F(ResetTest, TextListsHoldZeroTextsAndFrameNamesAreEmpty) {
       EXPECT_EQ(label.Name, "0");
     }
   EXPECT_EQ(p.ReservedRoomTexts[1][50].Name, "0");
-  EXPECT_EQ(p.NValue.NValueRows[Floor1F][DirX][1][17], "0");
-  EXPECT_EQ(p.NValue.NValueRows[Floor2F][DirY][100][1], "0");
+  EXPECT_EQ(p.NValue.NValueRows[Floor1F][DirX][1].Field(16), "0");
+  EXPECT_EQ(p.NValue.NValueRows[Floor2F][DirY][100].Field(0), "0");
   EXPECT_EQ(p.NValue.FrameNames[DirX][30], "");
 }
 
@@ -147,15 +147,15 @@ TEST_F(ResetTest, ResultGroupsAreCleared) {
   // A new or opened project prints nothing computed for the one before it.
   EXPECT_EQ(p.Calc.CalcDone_1Storey[1], 0);
   EXPECT_EQ(p.Calc.CalcDone_2Storey[6], 0);
-  EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100][9], 0);
-  EXPECT_EQ(p.NValue.NValueUpperColumns[DirY][200][29], 0);
+  EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100].Field(9), 0);
+  EXPECT_EQ(p.NValue.NValueUpperColumns[DirY][200].Field(29), 0);
   EXPECT_EQ(p.Balance.Eccentricity[Floor2F].EccentricityRatioY, 0);
   EXPECT_EQ(p.Balance.WallDirectBelowRatio, 0);
 }
 
 TEST_F(ResetTest, LeavesAloneWhatANewProjectCarriesOver) {
   // The eleventh field of the N-value element records is not cleared.
-  EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100][10], 77);
+  EXPECT_EQ(p.NValue.NValueElements[Floor2F][DirY][100].Field(10), 77);
   EXPECT_EQ(p.Calc.DirectBelowBlocked, 1);
   EXPECT_EQ(p.Balance.DirectBelowLineCount[DirX], 2);
   EXPECT_EQ(p.QuickRef.WallCoef_2Storey2F, "21");
@@ -181,7 +181,7 @@ template <class T, class V>
 void FillAll(T& x, const V& v) {
   if constexpr (std::is_same_v<T, QString>) {
     x = v;
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     x = static_cast<T>(v);
   } else if constexpr (FieldRecord<T>) {
     for (int i = 0; i < T::FieldCount; ++i) FillAll(x.Field(i), v);
@@ -195,7 +195,7 @@ template <class T, class V>
 int CountOther(const T& x, const V& v) {
   if constexpr (std::is_same_v<T, QString>) {
     return x == v ? 0 : 1;
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     return x == static_cast<T>(v) ? 0 : 1;
   } else if constexpr (FieldRecord<T>) {
     int n = 0;
@@ -230,7 +230,7 @@ struct ResetGroup {
 
 const ResetGroup kResetGroups[] = {
     // Interaction and shell state.
-    NUMBERS(ActivePageCode, 42, 11),
+    NUMBERS(ActivePageCode, PageCode::BearingWalls2F, PageCode::KeyPlan1F),
     NUMBERS(MiddleClickCount, 6, 1),
     NUMBERS(ClickCount, 2, 0),
     NUMBERS(ClickX1, 9, 0),
@@ -325,7 +325,7 @@ const ResetGroup kResetGroups[] = {
        for (const auto& floor : p.NValue.NValueElements)
          for (const auto& list : floor)
            for (const auto& rec : list)
-             for (int f = 0; f < 10; ++f) n += rec[f] != 0;
+             for (int f = 0; f < 10; ++f) n += rec.Field(f) != 0;
        return n;
      }},
     NUMBERS(NValue.NValueColumns, 7, 0),

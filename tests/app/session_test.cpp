@@ -26,6 +26,7 @@
 
 #include "JkFixtures.h"
 #include "SavedWindows.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
@@ -45,13 +46,6 @@ void PickRow(QListWidget* list, int row) {
   list->scrollToItem(list->item(row));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   ASSERT_EQ(list->currentRow(), row) << list->objectName().toStdString();
-}
-
-void PickTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index) << pc->objectName().toStdString();
 }
 
 // A pick from the drop-down list of a combo box.
@@ -77,17 +71,6 @@ void TypeOver(QLineEdit* e, const QString& text) {
   e->selectAll();
   Keys(e, text);
   ASSERT_EQ(e->text(), text) << e->objectName().toStdString();
-}
-
-// A left (or right) press and its release on a plan, in the plan's pixels.
-void Press(QWidget* box, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mouseClick(box, button, {}, QPoint(x, y));
-}
-
-void Move(QWidget* box, int x, int y) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(x, y), box->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
-                Qt::NoModifier);
-  QApplication::sendEvent(box, &e);
 }
 
 QImage Grab(QWidget* w) {
@@ -365,17 +348,13 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
   EXPECT_EQ(Project.CurrentFileName, path);
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ") + path);
   // The file keeps the item picked in a specification list, not the text it
-  // shows. A list never touched since the start shows its first item's text
-  // with nothing picked: it comes back with that item picked, the same text. A
-  // list holding a typed name comes back with nothing picked and no text; names
-  // of one's own go into the four name edits, which the file keeps.
+  // shows. A list never touched since the start has its first item picked (the
+  // window's first activation picked it) and comes back so. A list holding a
+  // typed name comes back with nothing picked and no text; names of one's own
+  // go into the four name edits, which the file keeps.
   Entered entered = Entered::Take();
   DefinitionsShown definitionsBack = definitionsEntered;
-  for (int k : {2, 3, 4, 7, 8, 11, 12}) {
-    ASSERT_EQ(entered.wallWindow.ComboIndex[k], -1) << k;
-    entered.wallWindow.ComboIndex[k] = 0;
-    definitionsBack.comboIndex[k - 1] = 0;
-  }
+  for (int k : {2, 3, 4, 7, 8, 11, 12}) ASSERT_EQ(entered.wallWindow.ComboIndex[k], 0) << k;
   ASSERT_EQ(entered.wallWindow.ComboIndex[9], -1);
   entered.wallWindow.ComboText[9].clear();
   definitionsBack.comboText[8].clear();
@@ -410,9 +389,10 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
   EXPECT_NE(wallPlanNew.pixelColor(140, 299), wallPlanEntered.pixelColor(140, 299));
   EXPECT_EQ(wallPlanEntered.pixelColor(140, 299), QColor(0, 255, 255));
 
-  // The definitions stay through a new project; change them so the file has
-  // to bring them back.
-  PickItem(wall.ComboBox1, 0);
+  // A new project picks item 0 of every specification list; the other
+  // definitions stay. Change them so the file has to bring them back.
+  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(Project.WallWindow.ComboIndex[k], 0) << k;
+  PickItem(wall.ComboBox2, 1);
   TypeOver(wall.Edit5, QStringLiteral("別の名前"));
   wall.Edit20->setFocus();
   ASSERT_FALSE(DefinitionsShown::Take() == definitionsEntered);

@@ -236,11 +236,11 @@ TEST_F(StartupTest, ProjectIsResetAtStart) {
   // the frame's creation handler is run again on a changed project.
   Project.StoreyCount = 1;
   Project.GridModule = 1000;
-  Project.ActivePageCode = 42;
+  Project.ActivePageCode = PageCode::BearingWalls2F;
   Form_Main->FormCreate();
   EXPECT_EQ(Project.StoreyCount, 2);
   EXPECT_EQ(Project.GridModule, 910);
-  EXPECT_EQ(Project.ActivePageCode, 11);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(DirectBelowHouseUnderlay, TheBlockPageDrawsTheListsOfTheRun) {
   CalcDirectBelow(*p);
   p->ZoomPercent = 100;
   RecordingCanvas c;
-  DrawBlockUnderlay_2F(c, *p);
+  DrawBlockUnderlay(c, *p, Floor2F);
   std::vector<std::array<int, 4>> black;
   for (const CanvasCall& k : c.CallsOf(CanvasOp::Rectangle))
     if (k.Pen.Color == clBlack) black.push_back({k.X1, k.Y1, k.X2, k.Y2});

@@ -9,48 +9,15 @@
 #include <QJsonObject>
 #include <memory>
 
-#include "TestSupport.h"
+#include "CalcFixtures.h"
 #include "calc/InputCheck.h"
 #include "calc/WallTallies.h"
-#include "file/ProjectFile.h"
-#include "file/ProjectImageWindows.h"
-#include "model/GeneralItems.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 
+using namespace calc_test;
+
 namespace {
-
-QString CasePath(const QString& name, const char* ext) {
-  return TestDataPath(QStringLiteral("acceptance/") + name + QString::fromLatin1(ext));
-}
-
-QJsonObject Expected(const QString& name) {
-  QFile f(CasePath(name, ".expected.json"));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QJsonDocument::fromJson(f.readAll()).object().value("expected").toObject();
-}
-
-struct CheckedHouse {
-  std::unique_ptr<ProjectData> p;
-  CheckRequestResult result;
-};
-
-// A fresh program opens the file, then the check request runs on it.
-CheckedHouse OpenAndCheck(const QString& name) {
-  CheckedHouse h;
-  auto current = std::make_unique<ProjectData>();
-  ResetProjectData(*current);
-  h.p = std::make_unique<ProjectData>();
-  ProjectFileError error;
-  EXPECT_TRUE(LoadProjectFile(CasePath(name, ".jk2"), *current, *h.p, &error)) << name.toStdString();
-  const GeneralItemsInput items = GeneralItemsFromImage(*h.p);
-  h.p->ZoomPercent = 100;
-  h.p->CheckKeyPlanFlag = 1;
-  h.p->CheckWallPlanFlag = 1;
-  EXPECT_TRUE(ApplyGeneralItems(items, *h.p).isEmpty());
-  h.result = RunCheckRequest(*h.p, items);
-  return h;
-}
 
 QJsonArray EntriesJson(const WallTable& t, int count) {
   static const char* const kNames[] = {"X1", "Y1", "X2", "Y2", "Multiplier", "BraceSize",
@@ -133,9 +100,7 @@ void ExpectPlacedLists(const ProjectData& p, const QJsonObject& e) {
 }
 
 void ExpectNear(double actual, const QJsonValue& text, const std::string& at) {
-  QString t = text.toString();
-  t.remove('~');
-  EXPECT_NEAR(actual, ParseNumber(t).value_or(-1e300), 1e-9) << at;
+  EXPECT_NEAR(actual, Raw(text), 1e-9) << at;
 }
 
 template <class PerLine, class Kinds>

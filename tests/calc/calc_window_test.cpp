@@ -12,12 +12,13 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
 #include "calc/Unit_CalcGrid.h"
 #include "calc/Unit_InputCheck.h"
+#include "calc/WallTables.h"
 #include "ui/Unit_PlanBox.h"
 
 using namespace calc_test;
@@ -54,16 +55,29 @@ class CalcWindowTest : public testing::Test {
     TestUi().Clear();
   }
 
-  // The one-storey house of the chain tests: the X direction is short against
-  // the earthquake, so its judgement shows "NG".
+  // A one-storey house of 40 m² whose X direction is short against the
+  // earthquake (4.60 m designed for 5.60 m required), so its judgement shows
+  // "NG"; Y is sufficient (7.55 m). Module 1000: 32 px = 1.00 m. The tables
+  // are built as the check request leaves them; the calculation tallies them.
+  //   X: panel 2.5 on y 896 and brace 30x90 1.5 on y 736, 1.00 m each     B 4.00
+  //      quasi 1.6 x 0.75 = 1.2 on y 736 over 0.50 m                      Q 0.60
+  //   Y: brace 90x90 3.0 on x 64 and on x 320, 1.00 m each               B 6.00
+  //      quasi 1.6 x 1.00 capped 1.5 over 0.50 m and 1.6 x 0.50 over 1.00 m Q 1.55
   void OneStoreyHouse() {
     Project = *NewProject(1);
     Project.FloorAreaText = {"50.00", "00.00"};
     Project.CalcFloorArea = {40, 0};
     Project.ExposedArea[Floor1F] = {10, 12.4};
-    SetTotals(Project, Floor1F, DirX, 4.00, 0.60);
-    SetTotals(Project, Floor1F, DirY, 6.00, 1.55);
-    Project.Calc.BearingWallCount[Floor1F][DirX] = 2;
+    Project.GridModule = 1000;
+    PlanBuilder x{Project, Floor1F, DirX}, y{Project, Floor1F, DirY};
+    x.Panel(896, 64, 96, 2);
+    x.Brace(736, 64, 96, 3, 1);
+    x.Quasi(736, 96, 112, 2, 75);
+    y.Brace(64, 32, 64, 1, 1);
+    y.Brace(320, 32, 64, 1, 1);
+    y.Quasi(64, 96, 112, 2, 100);
+    y.Quasi(320, 96, 128, 2, 50);
+    BuildWallTables_1F(Project);
   }
 
   // A calculation that cannot run leaves everything the user sees as it was.
@@ -71,7 +85,7 @@ class CalcWindowTest : public testing::Test {
     EXPECT_TRUE(Form_InputCheck->isVisible());
     EXPECT_FALSE(sub_->isMaximized());
     EXPECT_EQ(Form_Calc->PageControl1->currentIndex(), 1);
-    EXPECT_EQ(Project.ActivePageCode, 11);
+    EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
     EXPECT_EQ(Project.Calc.CalcDone_1Storey, flags);
     EXPECT_EQ(Project.Calc.CalcDone_2Storey, flags);
     EXPECT_EQ(CalcWindow.StringGrid3, grids.StringGrid3);
@@ -157,12 +171,14 @@ TEST_F(CalcWindowTest, Button1OpensTheJudgementPageAndSetsTheFlagsOfTheStoreyCou
   EXPECT_EQ(Form_Calc->PageControl1->currentIndex(), 0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Form_Calc->PageControl1->isTabVisible(i));
   EXPECT_EQ(Form_Calc->PageControl2->currentIndex(), 0);
-  EXPECT_EQ(Project.ActivePageCode, 23);  // the page in view
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);  // the page in view
   EXPECT_EQ(Project.Calc.CalcDone_1Storey, (std::array<int, 7>{0, 1, 1, 1, 0, 0, 0}));
   EXPECT_EQ(Project.Calc.CalcDone_2Storey, (std::array<int, 7>{}));
   // The views show what the chain wrote.
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QStringLiteral("NG"));
   EXPECT_EQ(Shown(Form_Calc->StringGrid6, 1, 1), QStringLiteral("36_13"));
+  EXPECT_EQ(Shown(Form_Calc->StringGrid5, 2, 1), QStringLiteral("4.60"));  // the tallies of the placed walls
+  EXPECT_EQ(Shown(Form_Calc->StringGrid5, 2, 3), QStringLiteral("7.55"));
   EXPECT_EQ(Form_Calc->StringGrid3->model()->columnCount(), 7);
 
   // The NG cell is yellow, the OK cell below it is not.
@@ -222,11 +238,11 @@ TEST_F(CalcWindowTest, SelectingTheJudgementPageRefillsIt) {
 
   Project.CalcFloorArea[Floor1F] = 60;
   SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
-  Project.ActivePageCode = 21;
+  Project.ActivePageCode = PageCode::QuarterRects1F;
   Form_Calc->PageControl2->setCurrentIndex(1);
   Form_Calc->PageControl2->setCurrentIndex(0);
 
-  EXPECT_EQ(Project.ActivePageCode, 23);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 1, 2), QStringLiteral("60.00"));
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 3, 2), QStringLiteral("8.40"));  // 14 x 60 / 100
   EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QStringLiteral("OK"));    // 9.60 >= 8.40

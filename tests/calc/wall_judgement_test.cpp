@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "calc/ExactDecimal.h"
+#include "calc/WallJudgement.h"
 #include "calc/NgCells.h"
 #include "model/Numbers.h"
 

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "JudgementFixtures.h"
+#include "CalcFixtures.h"
 #include "calc/CalcLauncher.h"
+#include "calc/WallTables.h"
 
 using namespace calc_test;
 
@@ -19,11 +20,26 @@ TEST(WallQuantityChain, OneStoreyHouseWorkedByHand) {
   p.CalcFloorArea = {40, 0};
   p.ExposedArea[Floor1F] = {10, 12.4};
   p.WindCoefficient = 50;
+  // The ground floor, 8 m x 5 m on module 1000 (32 px = 1.00 m; x 64 to 320, y 736 to 896). Multipliers:
+  // panel kind 2 = 2.5, brace type 3 (30x90 single) = 1.5, quasi kind 2 = 1.6 x the reduction, at most
+  // 1.5 on the ground floor.
+  //   X: panel 2.5 on y 896 over 64 px (2.00 m)                       -> B 2.00 x 2.5  = 5.00
+  //      quasi 1.6 x 0.75 = 1.2 on y 736 over 16 px (0.50 m)          -> Q 0.50 x 1.2  = 0.60
+  //   Y: panel 2.5 on x 64 and brace 1.5 on x 320, 32 px (1.00 m) each -> B 2.50 + 1.50 = 4.00
+  //      quasi 1.6 x 1.00 capped 1.5 on x 64 over 0.50 m (0.75) and
+  //      quasi 1.6 x 0.50 = 0.8 on x 320 over 1.00 m (0.80)           -> Q 0.75 + 0.80 = 1.55
   // Tallies (m):      B      Q
   //   X 1F           5.00   0.60   design 5.60
   //   Y 1F           4.00   1.55   design 5.55
-  SetTotals(p, Floor1F, DirX, 5.00, 0.60);
-  SetTotals(p, Floor1F, DirY, 4.00, 1.55);
+  p.GridModule = 1000;
+  PlanBuilder x{p, Floor1F, DirX}, y{p, Floor1F, DirY};
+  x.Panel(896, 64, 128, 2);
+  x.Quasi(736, 64, 80, 2, 75);
+  y.Panel(64, 32, 64, 2);
+  y.Brace(320, 32, 64, 3, 1);
+  y.Quasi(64, 96, 112, 2, 100);
+  y.Quasi(320, 96, 128, 2, 50);
+  BuildWallTables_1F(p);  // as the check request leaves them
   // What an earlier two-storey state left for the upper floor stays.
   p.Calc.SeismicRequired[Floor2F] = {3.5, 3.5};
   p.Calc.WindRequired[Floor2F] = {2.5, 2.5};
@@ -106,15 +122,45 @@ TEST(WallQuantityChain, TwoStoreyHouseWorkedByHand) {
   p.ExposedArea[Floor2F] = {12, 20};
   p.ExposedArea[Floor1F] = {30, 50};
   p.WindCoefficient = 50;
+  // Ground floor 10 m x 8 m (x 64 to 384, y 640 to 896), upper floor 8 m x 5 m (x 64 to 320, y 736 to 896),
+  // module 1000 (32 px = 1.00 m). Multipliers: panel kinds 1 = 3.7, 2 = 2.5, 3 = 1.6; braces 45x90 single
+  // 2.0, 45x90 crossed 4.0, 90x90 crossed 5.0; bearing walls at most 7.0; quasi kinds 1 = 2.5, 2 = 1.6,
+  // 3 = 0.9 times the reduction, at most 1.5 on the ground floor and without a cap above it.
+  //   X 2F: panel 2.5 on y 896 over 2.00 m (5.00), crossed brace 4.0 on y 736 over 1.00 m (4.00)  B  9.00
+  //         quasi 1.6 x 0.75 = 1.2 on y 736 over 0.50 m                                           Q  0.60
+  //   Y 2F: panel 2.5 on x 64 over 2.00 m                                                        B  5.00
+  //         quasi 2.5 x 1.00 on x 320 over 2.00 m, not capped                                      Q  5.00
+  //   X 1F: panel 3.7 and crossed brace 4.0 on the same ends of y 896 merge into 7.7, capped 7.0,
+  //         over 2.00 m (14.00); panel 1.6 on y 640 over 120 px = 3.75 m (6.00)                 B 20.00
+  //         quasi 2.5 x 0.60 = 1.5 on y 896 over 2.00 m (3.00);
+  //         quasi 0.9 x 0.88 = 0.792 on y 640 over 40 px = 1.25 m (0.99)                         Q  3.99
+  //   Y 1F: crossed brace 5.0 on x 64 and on x 384, 2.00 m each                                  B 20.00
+  //         quasi 1.6 x 0.90 = 1.44 on x 64 and on x 384, 4.00 m each (8 x 1.44 = 11.52);
+  //         quasi 0.9 x 0.88 = 0.792 on x 224 over 1.25 m (0.99)                                 Q 12.51
   // Tallies (m):      B       Q      design
   //   X 2F           9.00    0.60    9.60
   //   X 1F          20.00    3.99   23.99
   //   Y 2F           5.00    5.00   10.00
   //   Y 1F          20.00   12.51   32.51
-  SetTotals(p, Floor2F, DirX, 9.00, 0.60);
-  SetTotals(p, Floor1F, DirX, 20.00, 3.99);
-  SetTotals(p, Floor2F, DirY, 5.00, 5.00);
-  SetTotals(p, Floor1F, DirY, 20.00, 12.51);
+  p.GridModule = 1000;
+  PlanBuilder x2{p, Floor2F, DirX}, y2{p, Floor2F, DirY}, x1{p, Floor1F, DirX}, y1{p, Floor1F, DirY};
+  x2.Panel(896, 64, 128, 2);
+  x2.Brace(736, 64, 96, 6, 3);
+  x2.Quasi(736, 128, 144, 2, 75);
+  y2.Panel(64, 32, 96, 2);
+  y2.Quasi(320, 32, 96, 1, 100);
+  x1.Panel(896, 64, 128, 1);
+  x1.Brace(896, 64, 128, 6, 3);
+  x1.Panel(640, 64, 184, 3);
+  x1.Quasi(896, 160, 224, 1, 60);
+  x1.Quasi(640, 224, 264, 3, 88);
+  y1.Brace(64, 32, 96, 5, 3);
+  y1.Brace(384, 32, 96, 5, 3);
+  y1.Quasi(64, 96, 224, 2, 90);
+  y1.Quasi(384, 96, 224, 2, 90);
+  y1.Quasi(224, 32, 72, 3, 88);
+  BuildWallTables_2F(p);  // as the check request leaves them
+  BuildWallTables_1F(p);
   auto w = std::make_unique<CalcWindowState>();
 
   ASSERT_TRUE(RunWallQuantityCalculation(p, *w).Ok);

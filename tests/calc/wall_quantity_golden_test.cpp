@@ -1,77 +1,24 @@
-// Golden houses worked independently of this program: after opening the file and the wall-quantity chain,
-// every cell of the 壁量判定 grids, the stored requirements and shares and the done flags are as worked.
-// Core only: the tallies are taken from the worked figures, so these cases hold the summary and judgement
-// steps whatever the tallies compute.
+// Golden houses worked independently of this program: after opening the file, the check request and the
+// whole wall-quantity chain, the floor totals, the lookup, every cell of the 壁量判定 grids, the stored
+// requirements and shares and the done flags are as worked. Core only.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <iterator>
+#include <optional>
 
-#include "JudgementFixtures.h"
-#include "TestSupport.h"
+#include "CalcFixtures.h"
 #include "calc/CalcLauncher.h"
-#include "file/ProjectFile.h"
-#include "file/ProjectImageWindows.h"
-#include "model/GeneralItems.h"
+#include "calc/WallJudgement.h"
 
 using namespace calc_test;
 
 namespace {
 
-QJsonObject ReadExpected(const QString& name) {
-  QFile f(TestDataPath(QStringLiteral("acceptance/calc/") + name + QStringLiteral(".expected.json")));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-  return QJsonDocument::fromJson(f.readAll()).object()[QStringLiteral("expected")].toObject();
-}
-
-// An exact decimal of the worked figures ("~" marks a cut-off), as a double.
-double Raw(const QJsonValue& v) { return v.toString().remove(QLatin1Char('~')).toDouble(); }
-
 Floor FloorOf(const QString& f) { return f == QStringLiteral("2F") ? Floor2F : Floor1F; }
 Dir DirOf(const QString& d) { return d == QStringLiteral("Y") ? DirY : DirX; }
-
-// Opens the project as the program does and applies its general items.
-std::unique_ptr<ProjectData> OpenProject(const QString& name) {
-  auto current = std::make_unique<ProjectData>();
-  ResetProjectData(*current);
-  auto loaded = std::make_unique<ProjectData>();
-  ProjectFileError error;
-  EXPECT_TRUE(LoadProjectFile(TestDataPath(QStringLiteral("acceptance/calc/") + name + QStringLiteral(".jk2")),
-                              *current, *loaded, &error));
-  EXPECT_EQ(ApplyGeneralItems(GeneralItemsFromImage(*loaded), *loaded), QStringList());
-  return loaded;
-}
-
-// The floor totals and wall-table counts of the worked figures.
-void TakeTallies(const QJsonObject& e, ProjectData& p) {
-  const QJsonObject tallies = e[QStringLiteral("tallies")].toObject();
-  for (const QString& key : tallies.keys()) {  // "1F_bearing_X"
-    const QStringList parts = key.split(QLatin1Char('_'));
-    const Floor floor = FloorOf(parts[0]);
-    const Dir dir = DirOf(parts[2]);
-    const double total = Raw(tallies[key].toObject()[QStringLiteral("floor_total_raw")]);
-    if (parts[1] == QStringLiteral("bearing"))
-      SetTotals(p, floor, dir, total, QuasiTotal(p.Calc, floor, dir));
-    else
-      SetTotals(p, floor, dir, BearingTotal(p.Calc, floor, dir), total);
-  }
-  const QJsonObject tables = e[QStringLiteral("wall_tables")].toObject();
-  for (const QString& f : tables.keys()) {
-    const QJsonObject counts = tables[f].toObject()[QStringLiteral("bearing_counts")].toObject();
-    for (const QString& d : counts.keys()) p.Calc.BearingWallCount[FloorOf(f)][DirOf(d)] = counts[d].toInt();
-  }
-}
-
-// The chain of the storey count without its tally steps.
-StepOutcome RunAfterTheTallies(ProjectData& p, CalcWindowState& w) {
-  CalcChain steps;
-  for (const CalcStep& s : p.StoreyCount == 1 ? OneStoreyWallChain() : TwoStoreyWallChain())
-    if (!s.Name.startsWith(QStringLiteral("Tally"))) steps.push_back(s);
-  return RunChain(steps, p, w);
-}
 
 const ResultGrid* GridNamed(const CalcWindowState& w, const QString& name) {
   const std::pair<const char*, const ResultGrid*> grids[] = {
@@ -87,14 +34,44 @@ class WallQuantityGolden : public testing::TestWithParam<const char*> {};
 
 TEST_P(WallQuantityGolden, GridsRequirementsAndFlags) {
   const QString name = QString::fromUtf8(GetParam());
-  const QJsonObject e = ReadExpected(name);
-  auto owner = OpenProject(name);
-  ProjectData& p = *owner;
-  TakeTallies(e, p);
+  const QJsonObject e = Expected(name);
+  ASSERT_FALSE(e.isEmpty());
+  // Open the file and ask for the check; 壁量･四分割･柱径計算 is enabled.
+  CheckedHouse h = OpenAndCheck(name);
+  ASSERT_TRUE(h.result.Refusal.isEmpty()) << h.result.Refusal.toStdString();
+  ASSERT_TRUE(e["check"]["buttons"]["Button1"].toBool());
+  ASSERT_EQ(h.result.Check.ButtonEnabled[1], std::optional<bool>(true));
+  ProjectData& p = *h.p;
   auto w = std::make_unique<CalcWindowState>();
 
-  ASSERT_TRUE(RunAfterTheTallies(p, *w).Ok);
+  // What 壁量･四分割･柱径計算 runs: the whole chain of the storey count, then the done flags.
+  const StepOutcome outcome = RunWallQuantityCalculation(p, *w);
+  ASSERT_TRUE(outcome.Ok) << outcome.Message.toStdString();
   SetWallQuantityDoneFlags(p);
+  EXPECT_EQ(e["button1"]["chain"].toString(), p.StoreyCount == 1 ? "one-storey" : "two-storey");
+
+  // The floor totals the tally steps left.
+  const QJsonObject tallies = e["tallies"].toObject();
+  for (const QString& key : tallies.keys()) {  // "1F_bearing_X"
+    const QStringList parts = key.split(QLatin1Char('_'));
+    const Floor floor = FloorOf(parts[0]);
+    const Dir dir = DirOf(parts[2]);
+    const double total = parts[1] == QStringLiteral("bearing") ? BearingTotal(p.Calc, floor, dir)
+                                                                : QuasiTotal(p.Calc, floor, dir);
+    EXPECT_NEAR(total, Raw(tallies[key]["floor_total_raw"]), 1e-12) << key.toStdString();
+  }
+
+  // The lookup's results.
+  const QJsonObject lookup = e["lookup"]["results"].toObject();
+  const QuickRefData& q = p.QuickRef;
+  const std::pair<const char*, const QString*> results[] = {
+      {"QuickTableCase", &q.QuickTableCase},           {"QuickHeightClass_2F", &q.QuickHeightClass_2F},
+      {"QuickHeightClass_1F", &q.QuickHeightClass_1F}, {"FloorAreaRatioClass", &q.FloorAreaRatioClass},
+      {"WallCoef_1Storey", &q.WallCoef_1Storey},       {"WallCoef_2Storey1F", &q.WallCoef_2Storey1F},
+      {"WallCoef_2Storey2F", &q.WallCoef_2Storey2F},   {"ColumnDia_1Storey", &q.ColumnDia_1Storey},
+      {"ColumnDia_2Storey1F", &q.ColumnDia_2Storey1F}, {"ColumnDia_2Storey2F", &q.ColumnDia_2Storey2F}};
+  EXPECT_EQ(lookup.size(), static_cast<qsizetype>(std::size(results)));
+  for (const auto& [key, text] : results) EXPECT_EQ(*text, lookup[QString::fromLatin1(key)].toString()) << key;
 
   // Grids of the 壁量判定 page, cell by cell; null is a cell the run does not write.
   const QJsonObject grids = e[QStringLiteral("grids")].toObject();

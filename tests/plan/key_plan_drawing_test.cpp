@@ -41,9 +41,9 @@ TEST(KeyPlanDrawing, WallBars) {
     ProjectData p;
     p.ZoomPercent = k.zoom;
     if (k.dir == DirX)
-      DrawPlanWallX_2F(c, p, k.wall[0], k.wall[1], k.wall[2], k.wall[3]);
+      DrawPlanWallX(c, p.ZoomPercent, k.wall[0], k.wall[1], k.wall[2], k.wall[3]);
     else
-      DrawPlanWallY_1F(c, p, k.wall[0], k.wall[1], k.wall[2], k.wall[3]);
+      DrawPlanWallY(c, p.ZoomPercent, k.wall[0], k.wall[1], k.wall[2], k.wall[3]);
     ASSERT_EQ(c.Calls().size(), 1u);
     const CanvasCall& r = c.Calls()[0];
     EXPECT_EQ(r.Op, CanvasOp::Rectangle);
@@ -79,9 +79,9 @@ TEST(KeyPlanDrawing, Openings) {
     ProjectData p;
     p.ZoomPercent = k.zoom;
     if (k.dir == DirX)
-      DrawOpeningX_1F(c, p, k.seg[0], k.seg[1], k.seg[2], k.seg[3], k.kind);
+      DrawOpeningX(c, p.ZoomPercent, k.seg[0], k.seg[1], k.seg[2], k.seg[3], k.kind);
     else
-      DrawOpeningY_2F(c, p, k.seg[0], k.seg[1], k.seg[2], k.seg[3], k.kind);
+      DrawOpeningY(c, p.ZoomPercent, k.seg[0], k.seg[1], k.seg[2], k.seg[3], k.kind);
     EXPECT_EQ(Boxes(c, CanvasOp::Line), k.lines) << k.dir << " @" << k.zoom << " kind " << k.kind;
     EXPECT_EQ(c.Calls().size(), k.lines.size());
     for (const auto& l : c.Calls()) EXPECT_EQ(l.Pen, kOpeningPen);
@@ -150,9 +150,9 @@ TEST(KeyPlanDrawing, ColumnsPerFloorAndZoom) {
     RecordingCanvas c;
     const ProjectData p = ColumnFixture(k.floor, k.zoom);
     if (k.floor == Floor1F)
-      DrawColumns_1F(c, p);
+      DrawColumns(c, p, Floor1F);
     else
-      DrawColumns_2F(c, p);
+      DrawColumns(c, p, Floor2F);
     SCOPED_TRACE(testing::Message() << "floor " << k.floor << " @" << k.zoom);
     EXPECT_EQ(Boxes(c, CanvasOp::Rectangle), k.rects);
     EXPECT_EQ(Boxes(c, CanvasOp::Ellipse), k.ellipses);
@@ -185,7 +185,7 @@ TEST(KeyPlanDrawing, ColumnLegendNeedsAColumnInTheGridArea) {
     for (size_t i = 0; i < k.cols.size(); ++i) p.Columns[Floor1F][i + 1] = k.cols[i];
     p.ColumnCount[Floor1F] = static_cast<int>(k.cols.size());
     RecordingCanvas c;
-    DrawColumns_1F(c, p);
+    DrawColumns(c, p, Floor1F);
     const auto rects = Boxes(c, CanvasOp::Rectangle);
     const bool hasLegend = !rects.empty() && rects.back() == Box{724, 892, 734, 902};
     EXPECT_EQ(hasLegend, k.legend) << k.cols.size();
@@ -202,7 +202,7 @@ TEST(KeyPlanDrawing, RoomNames) {
   for (int zoom : {100, 200}) {
     p.ZoomPercent = zoom;
     RecordingCanvas c;
-    const RoomNameDrawResult r = DrawRoomNames_2F(c, p);
+    const RoomNameDrawResult r = DrawRoomNames(c, p, Floor2F);
     EXPECT_TRUE(r.Ok());
     const std::vector<TextAt> expected =
         zoom == 100 ? std::vector<TextAt>{{"洋室", 120, 200, 10}, {"ＬＤＫ", 64, 896, 10}}
@@ -222,7 +222,7 @@ TEST(KeyPlanDrawing, RoomNameWithABadPositionIsSkipped) {
   p.RoomNames[Floor1F][3] = RoomLabel{"300", "300", "浴室"};
   p.RoomNameCount[Floor1F] = 3;
   RecordingCanvas c;
-  RoomNameDrawResult r = DrawRoomNames_1F(c, p);
+  RoomNameDrawResult r = DrawRoomNames(c, p, Floor1F);
   EXPECT_EQ(r.BadIndex, 2);
   EXPECT_EQ(r.BadText, "12.5");
   EXPECT_EQ(r.Message, "'12.5' は整数ではありません");
@@ -232,7 +232,7 @@ TEST(KeyPlanDrawing, RoomNameWithABadPositionIsSkipped) {
   p.RoomNames[Floor1F][2] = RoomLabel{"130", "", "玄関"};
   p.RoomNames[Floor1F][3] = RoomLabel{"x", "300", "浴室"};
   c.Clear();
-  r = DrawRoomNames_1F(c, p);
+  r = DrawRoomNames(c, p, Floor1F);
   EXPECT_EQ(r.BadIndex, 2);
   EXPECT_EQ(r.Message, "'' は整数ではありません");
   EXPECT_EQ(c.Texts(), std::vector<QString>{"和室"});
@@ -258,7 +258,7 @@ ProjectData UnderlayFixture(int zoom) {
 TEST(KeyPlanDrawing, UnderlayOfTheLowerFloor) {
   {
     RecordingCanvas c;
-    DrawKeyPlanUnderlay_1F(c, UnderlayFixture(100));
+    DrawKeyPlanUnderlay(c, UnderlayFixture(100), Floor1F);
     const auto& calls = c.Calls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(BoxOf(calls[0]), (Box{64, 480, 128, 480}));
@@ -276,7 +276,7 @@ TEST(KeyPlanDrawing, UnderlayOfTheLowerFloor) {
   {
     // At 200 % the openings are left out.
     RecordingCanvas c;
-    DrawKeyPlanUnderlay_1F(c, UnderlayFixture(200));
+    DrawKeyPlanUnderlay(c, UnderlayFixture(200), Floor1F);
     EXPECT_EQ(Boxes(c, CanvasOp::Line), (std::vector<Box>{{96, 928, 224, 928}, {160, 928, 160, 800}}));
     EXPECT_EQ(Boxes(c, CanvasOp::Rectangle), (std::vector<Box>{{74, 922, 88, 936}, {362, 362, 376, 376}}));
   }
@@ -292,7 +292,7 @@ TEST(KeyPlanDrawing, PageOrderAndUnderlay) {
   p.RoomNameCount[Floor2F] = 1;
 
   RecordingCanvas grid;
-  DrawKeyPlanGrid_2F(grid, p, 0, 0);
+  DrawKeyPlanGrid(grid, p, 0, 0);
   const size_t gridCalls = grid.Calls().size();
 
   for (int mode : {1, 2}) {
@@ -330,13 +330,13 @@ TEST(KeyPlanDrawing, CountsAreCheckedBeforeUse) {
   p.ColumnCount[Floor1F] = 101;
   p.RoomNameCount[Floor1F] = 51;
   RecordingCanvas c;
-  DrawPlanWallsX_1F(c, p);
+  DrawPlanWalls(c, p, Floor1F, DirX);
   EXPECT_EQ(c.Calls().size(), 100u);
   c.Clear();
-  DrawOpeningsY_1F(c, p);
-  DrawColumns_1F(c, p);
-  DrawKeyPlanUnderlay_1F(c, p);
-  EXPECT_TRUE(DrawRoomNames_1F(c, p).Ok());
+  DrawOpenings(c, p, Floor1F, DirY);
+  DrawColumns(c, p, Floor1F);
+  DrawKeyPlanUnderlay(c, p, Floor1F);
+  EXPECT_TRUE(DrawRoomNames(c, p, Floor1F).Ok());
 }
 
 }  // namespace
@@ -374,7 +374,7 @@ TEST(KeyPlanDrawing, FarOffPositions) {
     {
       QPainter painter(&grid);
       QPainterCanvas c(painter);
-      DrawKeyPlanGrid_2F(c, p, 0, 0);
+      DrawKeyPlanGrid(c, p, 0, 0);
     }
     for (Floor f : {Floor1F, Floor2F}) {
       QImage page = img.copy();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OverlapCases.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "plan/KeyPlanInput.h"
@@ -24,25 +25,6 @@ namespace {
 
 const QString kMsgA = QStringLiteral("入力が重複しています。\r重複部分をカットします！");
 const QString kMsgB = QStringLiteral("入力が重複しています！\r既入力部分をカットします！");
-
-// Ends of a stored element and its kind.
-struct Seg {
-  int x1, y1, x2, y2, kind = 0;
-  bool operator==(const Seg&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Seg& s) {
-  return os << "{" << s.x1 << "," << s.y1 << "," << s.x2 << "," << s.y2 << " k" << s.kind << "}";
-}
-
-std::vector<Seg> Entries(const SegmentList& list, int count) {
-  std::vector<Seg> out;
-  for (int i = 1; i <= count; ++i) {
-    const PlanSegment& s = list[static_cast<std::size_t>(i)];
-    out.push_back({s.X1, s.Y1, s.X2, s.Y2, s.Kind});
-  }
-  return out;
-}
 
 void Append(SegmentList& list, int& count, const Seg& s) {
   PlanSegment& slot = list[static_cast<std::size_t>(++count)];
@@ -58,8 +40,7 @@ QStringList Texts(std::initializer_list<QString> texts) { return QStringList(tex
 class KeyPlanInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     TestUi().Clear();
     TestUi().onModal = nullptr;
   }
@@ -148,7 +129,7 @@ TEST_F(KeyPlanInputTest, SplitPieceCopiesTheOlderOpeningAndLeavesFlagsInTheirSlo
   list[1].ColumnEnds = 2;
   list[1].Flag = 2;
   list[2].Flag = 1;  // emptied by an earlier deletion
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_TRUE(Draw(OpeningTool(0), 224, 512, 224, 640, Floor2F));
   ASSERT_EQ(count, 3);
   EXPECT_EQ(list[2], (PlanSegment{224, 512, 224, 384, 3, 2, 1}));
@@ -254,7 +235,7 @@ TEST_F(KeyPlanInputTest, OpeningKindFollowsTheKindList) {
 // lists of the plan pressed second, as an element of the mode then down.
 TEST_F(KeyPlanInputTest, PendingFirstPointCompletesOnTheOtherFloor) {
   Left(Floor1F, 104, 296, OpeningTool());
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_TRUE(Left(Floor2F, 184, 296, WallTool()));
   EXPECT_EQ(Entries(Walls(Floor2F, DirX), WallCount(Floor2F, DirX)), (std::vector<Seg>{{104, 296, 184, 296}}));
   EXPECT_EQ(WallCount(Floor1F, DirX), 0);
@@ -286,7 +267,7 @@ TEST_F(KeyPlanInputTest, PendingFirstPointSurvivesAColumnAndARoomNamePress) {
 }
 
 TEST_F(KeyPlanInputTest, PressesOnAPlanWhosePageIsNotShownStartNoElement) {
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_FALSE(Left(Floor1F, 104, 296, WallTool()));
   EXPECT_EQ(P().ClickCount, 0);
   Append(Walls(Floor1F, DirX), WallCount(Floor1F, DirX), {96, 320, 416, 320});
@@ -295,7 +276,7 @@ TEST_F(KeyPlanInputTest, PressesOnAPlanWhosePageIsNotShownStartNoElement) {
 }
 
 TEST_F(KeyPlanInputTest, MiddlePressCountsOnEveryPlanAndDoesNothingElse) {
-  P().ActivePageCode = 41;
+  P().ActivePageCode = PageCode::BearingWalls1F;
   Append(Walls(Floor1F, DirX), WallCount(Floor1F, DirX), {96, 320, 416, 320});
   EXPECT_FALSE(KeyPlanMouseDown(P(), Floor1F, Qt::MiddleButton, 160, 320, WallTool()));
   EXPECT_FALSE(KeyPlanMouseDown(P(), Floor2F, Qt::MiddleButton, 160, 320, ColumnTool()));
@@ -394,7 +375,7 @@ TEST_F(KeyPlanInputTest, SwallowingInAFullListFreesTheSlotForTheNewElement) {
   Append(list, count, {224, 704, 224, 384});
   for (int i = 1; i < 100; ++i) Append(list, count, {64 + 8 * (i % 70), 200, 64 + 8 * (i % 70), 100 - i % 30});
   ASSERT_EQ(count, 100);
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_TRUE(Draw(WallTool(), 224, 736, 224, 352, Floor2F));
   EXPECT_EQ(TestUi().Messages(), Texts({kMsgB, QStringLiteral("2階Ｙ方向非耐力壁の入力制限100個に達しました。\r"
                                                               "これ以上入力するのであれば、\r"
@@ -423,7 +404,7 @@ TEST_F(KeyPlanInputTest, EveryListHasItsOwnLimitTexts) {
   for (const LimitTextCase& c : cases) {
     SCOPED_TRACE(c.reachedFirst.toStdString());
     SetUp();
-    P().ActivePageCode = c.floor == Floor2F ? 12 : 11;
+    P().ActivePageCode = c.floor == Floor2F ? PageCode::KeyPlan2F : PageCode::KeyPlan1F;
     SegmentList& list = c.tool.Mode == KeyPlanMode::Opening ? P().Openings[c.floor][c.dir] : Walls(c.floor, c.dir);
     int& count = c.tool.Mode == KeyPlanMode::Opening ? P().OpeningCount[c.floor][c.dir] : WallCount(c.floor, c.dir);
     count = 99;
@@ -473,7 +454,7 @@ TEST_F(KeyPlanInputTest, ColumnOnAColumnTakesTheNewSizeEvenFromTheMargin) {
 TEST_F(KeyPlanInputTest, HundredthColumnIsStoredAndTheNextRefused) {
   for (int i = 0; i < 99; ++i) P().Columns[Floor2F][static_cast<std::size_t>(i + 1)] = {64 + 8 * (i % 70), 32 + 8 * (i / 70), 1};
   P().ColumnCount[Floor2F] = 99;
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_TRUE(Left(Floor2F, 320, 640, ColumnTool()));
   EXPECT_EQ(P().ColumnCount[Floor2F], 100);
   EXPECT_EQ(P().Columns[Floor2F][100], (PlanColumn{320, 640, 1}));
@@ -492,7 +473,7 @@ TEST_F(KeyPlanInputTest, RoomNameIsStoredOnOkOnly) {
     P().CurrentRoomName = a.text;
   };
   TestUi().Answer({MsgResult::Ok, {}, true, QStringLiteral("台所")});
-  P().ActivePageCode = 12;
+  P().ActivePageCode = PageCode::KeyPlan2F;
   EXPECT_TRUE(Left(Floor2F, 125, 934, RoomTool()));
   ASSERT_EQ(P().RoomNameCount[Floor2F], 1);
   EXPECT_EQ(P().RoomNames[Floor2F][1], (RoomLabel{"128", "896", "台所"}));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -47,24 +48,6 @@ class PaintCounter : public QObject {
  private:
   std::map<QObject*, int> paints_;
 };
-
-struct Seg {
-  int x1, y1, x2, y2, kind;
-  bool operator==(const Seg&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Seg& s) {
-  return os << "{" << s.x1 << "," << s.y1 << "," << s.x2 << "," << s.y2 << " k" << s.kind << "}";
-}
-
-std::vector<Seg> Entries(const SegmentList& list, int count) {
-  std::vector<Seg> out;
-  for (int i = 1; i <= count; ++i) {
-    const PlanSegment& s = list[static_cast<std::size_t>(i)];
-    out.push_back({s.X1, s.Y1, s.X2, s.Y2, s.Kind});
-  }
-  return out;
-}
 
 // What the exclusive-or band leaves on a pixel of the colour given.
 QColor XorAqua(const QColor& c) { return QColor::fromRgb((c.rgb() ^ clAqua.rgb()) | 0xff000000u); }
@@ -100,15 +83,8 @@ class KeyPlanMouseTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
   // A press and its release at (x, y) of a paint box, in the box's pixels.
-  static void Press(Floor f, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(Box(f), button, {}, QPoint(x, y));
-    QTest::mouseRelease(Box(f), button, {}, QPoint(x, y));
-  }
-  static void Move(Floor f, int x, int y) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Box(f)->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Box(f), &move);
-  }
+  static void Press(Floor f, int x, int y, Qt::MouseButton button = Qt::LeftButton) { ::Press(Box(f), x, y, button); }
+  static void Move(Floor f, int x, int y) { ::Move(Box(f), x, y); }
   static QImage Grab(Floor f) { return Box(f)->grab().toImage(); }
   static std::vector<Seg> Walls(Floor f, Dir d) {
     return Entries(Project.PlanWalls[f][d], Project.PlanWallCount[f][d]);
@@ -314,7 +290,7 @@ TEST_F(KeyPlanMouseTest, APendingFirstPointCompletesOnTheOtherFloor) {
   Click(Form_Fuse->SpeedButton5);
   Press(Floor1F, 104, 296);
   ClickTab(1);
-  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage2F);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan2F);
   Click(Form_Fuse->SpeedButton5);  // the tab change went back to column mode
   Move(Floor2F, 150, 296);         // the band follows on the plan now shown
   EXPECT_EQ(Project.CursorX, 150);
@@ -326,15 +302,15 @@ TEST_F(KeyPlanMouseTest, APendingFirstPointCompletesOnTheOtherFloor) {
 TEST_F(KeyPlanMouseTest, PressesOnAPlanWhosePageIsNotActiveStartNothingAndDeleteNothing) {
   struct Case {
     int tab;       // the tab shown
-    int pageCode;  // the page code in force
+    PageCode pageCode;  // the page code in force
     Floor pressed;
   } cases[] = {
-      {0, kKeyPlanPage2F, Floor1F},  // the 1F plan while the 2F code is in force
-      {1, kKeyPlanPage1F, Floor2F},  // the 2F plan while the 1F code is in force
-      {0, kKeyPlanPage1F, Floor2F},  // the hidden 2F plan
+      {0, PageCode::KeyPlan2F, Floor1F},  // the 1F plan while the 2F code is in force
+      {1, PageCode::KeyPlan1F, Floor2F},  // the 2F plan while the 1F code is in force
+      {0, PageCode::KeyPlan1F, Floor2F},  // the hidden 2F plan
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " code " << c.pageCode << " floor " << c.pressed);
+    SCOPED_TRACE(::testing::Message() << "tab " << c.tab << " code " << PageCodeValue(c.pageCode) << " floor " << c.pressed);
     ResetProjectData(Project);
     for (Floor f : {Floor1F, Floor2F}) {
       PlanSegment& w = Project.PlanWalls[f][DirX][1];

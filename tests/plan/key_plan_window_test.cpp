@@ -156,12 +156,12 @@ TEST_F(KeyPlanWindowTest, ActivationReturnsToTheFirstFloorInColumnMode) {
   Form_Fuse->ListBox6->setCurrentRow(1);
   Turn(Form_Fuse->ScrollBox12->viewport(), -240);
   Project.ClickCount = 1;  // a wall begun on the 2F plan
-  ASSERT_EQ(Project.ActivePageCode, kKeyPlanPage2F);
+  ASSERT_EQ(Project.ActivePageCode, PageCode::KeyPlan2F);
 
   ActivateKeyPlanWindow();
 
   EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), 0);
-  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage1F);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_EQ(Form_Fuse->InputMode(), KeyPlanMode::Column);
   for (QToolButton* b : {Form_Fuse->SpeedButton4, Form_Fuse->SpeedButton6, Form_Fuse->SpeedButton5,
@@ -193,14 +193,14 @@ TEST_F(KeyPlanWindowTest, StoreyCountDecidesTheSecondTabAtActivation) {
   EXPECT_FALSE(tabs->isTabVisible(1));
   ActivateKeyPlanWindow();
   EXPECT_TRUE(tabs->isTabVisible(1));
-  EXPECT_EQ(Project.ActivePageCode, kKeyPlanPage1F);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
 }
 
 TEST_F(KeyPlanWindowTest, TabChangeSetsThePageCodeAndResetsTheModeButKeepsTheFirstPoint) {
   struct Case {
     int tab;
-    int code;
-  } cases[] = {{1, kKeyPlanPage2F}, {0, kKeyPlanPage1F}, {1, kKeyPlanPage2F}};
+    PageCode code;
+  } cases[] = {{1, PageCode::KeyPlan2F}, {0, PageCode::KeyPlan1F}, {1, PageCode::KeyPlan2F}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);
     Click(Form_Fuse->SpeedButton32);
@@ -249,6 +249,25 @@ TEST_F(KeyPlanWindowTest, ModeButtonsSetTheirListsAndExcludeEachOther) {
   EXPECT_EQ(Form_Fuse->ListBox4->item(0)->text(), QStringLiteral("90"));
   EXPECT_EQ(Form_Fuse->ListBox6->item(0)->text(), QStringLiteral("戸（掃出し）"));
   EXPECT_EQ(Form_Fuse->ListBox6->item(1)->text(), QStringLiteral("マド"));
+}
+
+// A list in use always names a size or a kind: Ctrl+click and Ctrl+Space on
+// the chosen item keep it chosen.
+TEST_F(KeyPlanWindowTest, ModeListsNeverLoseTheirChoice) {
+  for (auto [button, list] : {std::pair{Form_Fuse->SpeedButton4, Form_Fuse->ListBox4},
+                              std::pair{Form_Fuse->SpeedButton6, Form_Fuse->ListBox6}}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    Click(button);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(list->currentRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+  }
 }
 
 TEST_F(KeyPlanWindowTest, UnderlayButtonsSwitchOnlyFromTheSecondFloorTab) {
@@ -435,8 +454,8 @@ TEST_F(KeyPlanWindowTest, WheelIsWindowWide) {
   EXPECT_EQ(Form_Fuse->PageControl4->currentIndex(), 0);
 
   // While another window's page is the active one, the wheel leaves the plans alone.
-  Project.ActivePageCode = 21;
-  EXPECT_EQ(KeyPlanPageFloor(21), -1);
+  Project.ActivePageCode = PageCode::QuarterRects1F;
+  EXPECT_EQ(KeyPlanPageFloor(PageCode::QuarterRects1F), -1);
   Turn(Form_Fuse, 120);
   EXPECT_EQ(s->VertPosition(), expected);
 }

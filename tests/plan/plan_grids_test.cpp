@@ -63,7 +63,7 @@ ProjectData& ProjectAtZoom(int zoom) {
 
 TEST(PlanGrid, LabelledAt100) {
   RecordingCanvas c;
-  DrawKeyPlanGrid_1F(c, ProjectAtZoom(100), 340, 57);
+  DrawKeyPlanGrid(c, ProjectAtZoom(100), 340, 57);
   const Recorded r(c);
   ASSERT_EQ(r.texts.size(), 48u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(r.TextAt(QStringLiteral("X%1").arg(i)), Pt(56 + 32 * i, 344)) << i;
@@ -105,8 +105,7 @@ struct TwoZoomGrid {
   int yNameLeft200;
 };
 const TwoZoomGrid kTwoZoomGrids[] = {
-    {"KeyPlan_1F", DrawKeyPlanGrid_1F, 1036},
-    {"KeyPlan_2F", DrawKeyPlanGrid_2F, 1036},
+    {"KeyPlan", DrawKeyPlanGrid, 1036},
     {"BearingWall_1F", DrawBearingWallGrid_1F, 1036},
     {"BearingWall_2F", DrawBearingWallGrid_2F, 1036},
     {"PanelQuasiWall_1F", DrawPanelQuasiWallGrid_1F, 1036},
@@ -178,7 +177,7 @@ TEST(PlanGrid, TwoZoomGridsDrawNothingAtAnotherZoom) {
 }
 
 TEST(PlanGrid, HundredPercentOnlyGridsUseTheNarrowLattice) {
-  for (auto draw : {DrawColumnCheckGrid_1F, DrawColumnCheckGrid_2F, DrawJointPlanGrid_1F, DrawJointPlanGrid_2F}) {
+  for (auto draw : {DrawColumnCheckGrid, DrawJointPlanGrid}) {
     RecordingCanvas c;
     draw(c, 20);
     const Recorded r(c);
@@ -188,7 +187,7 @@ TEST(PlanGrid, HundredPercentOnlyGridsUseTheNarrowLattice) {
     EXPECT_TRUE(r.HasLine(672, 32, 672, 896));
   }
   RecordingCanvas c;
-  DrawColumnCheckGrid_2F(c, 0);
+  DrawColumnCheckGrid(c, 0);
   EXPECT_EQ(c.Pen(), kBluePen);
   EXPECT_EQ(c.Font().Size, 10);
   EXPECT_EQ(c.Font().Color, clBlue);
@@ -196,7 +195,7 @@ TEST(PlanGrid, HundredPercentOnlyGridsUseTheNarrowLattice) {
 
 TEST(PlanGrid, JointPlanLegend) {
   RecordingCanvas c;
-  DrawJointPlanGrid_1F(c, 0);
+  DrawJointPlanGrid(c, 0);
   const Recorded r(c);
   const CanvasCall* title = r.Text("凡例");
   ASSERT_TRUE(title);

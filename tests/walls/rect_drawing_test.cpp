@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "TestHelpers.h"
 #include "model/ProjectData.h"
 #include "draw/PlanGrids.h"
 #include "draw/QPainterCanvas.h"
@@ -39,8 +40,7 @@ std::vector<CanvasCall> Joined(std::initializer_list<const RecordingCanvas*> par
 class RectDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
   }
   void Store(WallPage page, Floor floor, const PlacedRect& r) {
     int& count = RectCountOf(*p, page, floor);
@@ -96,7 +96,7 @@ TEST_F(RectDrawingTest, StructuralBlocksAreTwoDiagonalsAtTheStoredCoordinatesAtE
     c.Clear();
     p->ZoomPercent = zoom;
     Store(WallPage::StructBlocks, Floor2F, {40, 920, 200, 504, 1});
-    DrawStructBlocks_2F(c, *p);
+    DrawStructBlocks(c, *p, Floor2F);
     ASSERT_EQ(c.Calls().size(), 2u);
     const CanvasCall& d1 = c.Calls()[0];
     const CanvasCall& d2 = c.Calls()[1];
@@ -152,14 +152,14 @@ TEST_F(RectDrawingTest, CentroidRectanglesCarryTheirKindNearTheLowerLeftCorner) 
   // Another zoom draws nothing.
   c.Clear();
   p->ZoomPercent = 150;
-  DrawCentroidRects_2F(c, *p);
+  DrawCentroidRects(c, *p, Floor2F);
   EXPECT_TRUE(c.Calls().empty());
 }
 
 TEST_F(RectDrawingTest, EachPlanDrawsGridThenUnderlayWhateverTheSwitchThenItsRectangles) {
   using Grid = void (*)(Canvas&, const ProjectData&, int, int);
-  using Underlay = void (*)(Canvas&, const ProjectData&);
-  using Rects = void (*)(Canvas&, const ProjectData&);
+  using Underlay = void (*)(Canvas&, const ProjectData&, Floor);
+  using Rects = void (*)(Canvas&, const ProjectData&, Floor);
   struct Case {
     const char* name;
     WallPage page;
@@ -169,14 +169,14 @@ TEST_F(RectDrawingTest, EachPlanDrawsGridThenUnderlayWhateverTheSwitchThenItsRec
     Rects rects;
   };
   const Case cases[] = {
-      {"21", WallPage::QuarterRects, Floor1F, DrawQuarterRectGrid_1F, DrawQuarterRectUnderlay_1F, DrawQuarterRects_1F},
-      {"22", WallPage::QuarterRects, Floor2F, DrawQuarterRectGrid_2F, DrawQuarterRectUnderlay_2F, DrawQuarterRects_2F},
-      {"31", WallPage::StructBlocks, Floor1F, DrawStructBlockGrid_1F, DrawBlockUnderlay_1F, DrawStructBlocks_1F},
-      {"32", WallPage::StructBlocks, Floor2F, DrawStructBlockGrid_2F, DrawBlockUnderlay_2F, DrawStructBlocks_2F},
-      {"51", WallPage::CentroidRects, Floor1F, DrawCentroidRectGrid_1F, DrawCentroidRectUnderlay_1F,
-       DrawCentroidRects_1F},
-      {"52", WallPage::CentroidRects, Floor2F, DrawCentroidRectGrid_2F, DrawCentroidRectUnderlay_2F,
-       DrawCentroidRects_2F},
+      {"21", WallPage::QuarterRects, Floor1F, DrawQuarterRectGrid_1F, DrawQuarterRectUnderlay, DrawQuarterRects},
+      {"22", WallPage::QuarterRects, Floor2F, DrawQuarterRectGrid_2F, DrawQuarterRectUnderlay, DrawQuarterRects},
+      {"31", WallPage::StructBlocks, Floor1F, DrawStructBlockGrid_1F, DrawBlockUnderlay, DrawStructBlocks},
+      {"32", WallPage::StructBlocks, Floor2F, DrawStructBlockGrid_2F, DrawBlockUnderlay, DrawStructBlocks},
+      {"51", WallPage::CentroidRects, Floor1F, DrawCentroidRectGrid_1F, DrawCentroidRectUnderlay,
+       DrawCentroidRects},
+      {"52", WallPage::CentroidRects, Floor2F, DrawCentroidRectGrid_2F, DrawCentroidRectUnderlay,
+       DrawCentroidRects},
   };
   for (const Case& k : cases) {
     for (int zoom : {100, 200}) {
@@ -195,8 +195,8 @@ TEST_F(RectDrawingTest, EachPlanDrawsGridThenUnderlayWhateverTheSwitchThenItsRec
         }
         RecordingCanvas grid, underlay, rects, page;
         k.grid(grid, *p, 0, 0);
-        k.underlay(underlay, *p);
-        k.rects(rects, *p);
+        k.underlay(underlay, *p, k.floor);
+        k.rects(rects, *p, k.floor);
         DrawRectPage(page, *p, k.page, k.floor, 0, 0);
 
         // The underlay shows at 100 % only, and there whether or not the switch is on.
@@ -221,13 +221,13 @@ TEST_F(RectDrawingTest, EachPlanDrawsGridThenUnderlayWhateverTheSwitchThenItsRec
 TEST_F(RectDrawingTest, EntriesAreDrawnInOrderUpToTheCountAndNeverPastTheCapacity) {
   // Nothing with a count of 0, even with a rectangle in slot 1.
   RectsOf(*p, WallPage::QuarterRects, Floor1F)[1] = {128, 512, 256, 384, 1};
-  DrawQuarterRects_1F(c, *p);
+  DrawQuarterRects(c, *p, Floor1F);
   EXPECT_TRUE(c.Calls().empty());
 
   // Later entries over earlier ones.
   Store(WallPage::CentroidRects, Floor1F, {128, 512, 256, 384, 1});
   Store(WallPage::CentroidRects, Floor1F, {192, 448, 320, 320, 6});
-  DrawCentroidRects_1F(c, *p);
+  DrawCentroidRects(c, *p, Floor1F);
   EXPECT_EQ(c.Texts(), (std::vector<QString>{"(1)", "(6)"}));
   EXPECT_EQ(c.CallsOf(CanvasOp::Rectangle).at(1).X1, 192);
 
@@ -236,12 +236,12 @@ TEST_F(RectDrawingTest, EntriesAreDrawnInOrderUpToTheCountAndNeverPastTheCapacit
   RectList& blocks = RectsOf(*p, WallPage::StructBlocks, Floor1F);
   for (std::size_t i = 1; i < blocks.size(); ++i) blocks[i] = {64, 896, 96, 864, 0};
   RectCountOf(*p, WallPage::StructBlocks, Floor1F) = 99;
-  DrawStructBlocks_1F(c, *p);
+  DrawStructBlocks(c, *p, Floor1F);
   EXPECT_EQ(c.Calls().size(), 40u);
 }
 
 TEST_F(RectDrawingTest, TheRubberRectangleIsDrawnInExclusiveOrOnlyWhileAFirstPointIsPendingOnThePage) {
-  p->ActivePageCode = 51;
+  p->ActivePageCode = PageCode::CentroidRects1F;
   p->ZoomPercent = 200;
   RectMouseDown(*p, WallPage::CentroidRects, Floor1F, Qt::LeftButton, 210, 602, {true, 0});
   RectMouseMove(*p, WallPage::CentroidRects, Floor1F, 101, 700, true);
@@ -271,8 +271,8 @@ TEST_F(RectDrawingTest, OnAnImageTheBorderIsFourPixelsInsideTheCornersAndTheDiag
     QPainterCanvas canvas(painter);
     Store(WallPage::QuarterRects, Floor1F, {128, 512, 256, 384, 1});
     Store(WallPage::StructBlocks, Floor1F, {288, 512, 384, 384, 0});
-    DrawQuarterRects_1F(canvas, *p);
-    DrawStructBlocks_1F(canvas, *p);
+    DrawQuarterRects(canvas, *p, Floor1F);
+    DrawStructBlocks(canvas, *p, Floor1F);
     canvas.Flush();
   }
   EXPECT_EQ(image.pixelColor(128, 448), clGreen);  // border, left edge

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -63,8 +64,7 @@ class RectPlacementTest : public ::testing::Test {
 
   // A fresh project with the plan of page and floor in use.
   void Use(WallPage page, Floor floor) {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     page_ = page;
     floor_ = floor;
     p->ActivePageCode = WallPageCode(page, floor);
@@ -142,7 +142,7 @@ TEST_F(RectPlacementTest, EachPageClampsItsOwnCornersAndWritesItsKind) {
       {WallPage::CentroidRects, Floor2F, 2, 96, 600, 200, 504, {96, 600, 200, 504, 8}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << WallPageCode(c.page, c.floor) << " " << c.stored);
+    SCOPED_TRACE(testing::Message() << PageCodeValue(WallPageCode(c.page, c.floor)) << " " << c.stored);
     Use(c.page, c.floor);
     Draw(c.x1, c.y1, c.x2, c.y2, c.kindRow);
     EXPECT_EQ(Entries(), std::vector<Rect>{c.stored});
@@ -168,7 +168,7 @@ TEST_F(RectPlacementTest, ARectangleDrawnWhollyInTheMarginIsStoredInOrderAndCanB
       {WallPage::StructBlocks, Floor1F, 32, 504, 48, 304, {32, 504, 64, 304, 0}, 40, 400},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << WallPageCode(c.page, c.floor) << " " << c.stored);
+    SCOPED_TRACE(testing::Message() << PageCodeValue(WallPageCode(c.page, c.floor)) << " " << c.stored);
     Use(c.page, c.floor);
     Draw(c.x1, c.y1, c.x2, c.y2);
     ASSERT_EQ(Entries(), std::vector<Rect>{c.stored});
@@ -387,10 +387,10 @@ TEST_F(RectPlacementTest, ARightPressDeletesOnlyWhenIdleWithTheToolDownOnThePage
   Store({128, 512, 256, 384, 1});
   EXPECT_FALSE(Right(192, 448, {false, -1}));  // tool up
   EXPECT_EQ(Count(), 1);
-  p->ActivePageCode = 22;  // another plan in use
+  p->ActivePageCode = PageCode::QuarterRects2F;  // another plan in use
   EXPECT_FALSE(Right(192, 448, {true, 0}));
   EXPECT_EQ(Count(), 1);
-  p->ActivePageCode = 21;
+  p->ActivePageCode = PageCode::QuarterRects1F;
   Left(400, 400, {true, 0});  // a first point pending
   EXPECT_FALSE(Right(192, 448, {true, 0}));
   EXPECT_EQ(Count(), 1);
@@ -425,7 +425,7 @@ TEST_F(RectPlacementTest, APressWithTheToolUpEndsAPendingFirstPointWithoutStorin
 
 TEST_F(RectPlacementTest, AFirstPointPendingFromAnotherPageCompletesOnThePageInUse) {
   Left(128, 512, {true, 0});  // on the 1F quarter plan
-  p->ActivePageCode = 22;     // the 2F tab is chosen
+  p->ActivePageCode = PageCode::QuarterRects2F;     // the 2F tab is chosen
   EXPECT_TRUE(RectMouseDown(*p, WallPage::QuarterRects, Floor2F, Qt::LeftButton, 256, 384, {true, 0}));
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(p->QuarterRectCount[Floor2F], 1);
@@ -453,10 +453,10 @@ TEST_F(RectPlacementTest, ACentroidPressWithNoKindChosenStoresNothing) {
 
 TEST_F(RectPlacementTest, TheMiddleButtonCountsOnEveryPlanAndTheBandFollowsTheMouse) {
   const int before = p->MiddleClickCount;
-  p->ActivePageCode = 41;
+  p->ActivePageCode = PageCode::BearingWalls1F;
   EXPECT_FALSE(RectMouseDown(*p, WallPage::CentroidRects, Floor2F, Qt::MiddleButton, 0, 0, {true, 0}));
   EXPECT_EQ(p->MiddleClickCount, before + 1);
-  p->ActivePageCode = 21;
+  p->ActivePageCode = PageCode::QuarterRects1F;
 
   EXPECT_FALSE(RectMouseMove(*p, page_, floor_, 304, 304, true));  // idle
   Left(203, 299, {true, 0});
@@ -475,52 +475,35 @@ TEST_F(RectPlacementTest, TheMiddleButtonCountsOnEveryPlanAndTheBandFollowsTheMo
 class RectWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    Project.StoreyCount = 2;
-    for (Floor f : {Floor1F, Floor2F})
-      for (WallPage page : {WallPage::QuarterRects, WallPage::StructBlocks, WallPage::CentroidRects}) {
-        RectsOf(Project, page, f) = RectList{};
-        RectCountOf(Project, page, f) = 0;
-      }
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      for (Floor f : {Floor1F, Floor2F})
+        for (WallPage page : {WallPage::QuarterRects, WallPage::StructBlocks, WallPage::CentroidRects}) {
+          RectsOf(Project, page, f) = RectList{};
+          RectCountOf(Project, page, f) = 0;
+        }
+    });
     TestUi().Clear();
   }
-  void TearDown() override {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(0).center());
-  }
+  void TearDown() override { PickPage(WallPage::Definitions); }
 
-  static void PickPage(WallPage page) {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QApplication::processEvents();
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(static_cast<int>(page)).center());
-    ASSERT_EQ(pc->currentIndex(), static_cast<int>(page));
-  }
-  static void Press(QWidget* box, Qt::MouseButton button, QPoint at) { QTest::mouseClick(box, button, {}, at); }
-  static void Move(QWidget* box, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
-  }
 };
 
 TEST_F(RectWindowTest, TheQuarterPlanTakesARectangleByTwoPressesAndDeletesItByARightPress) {
   PickPage(WallPage::QuarterRects);
   QWidget* box = Form_Wall->PaintBox21;
-  Press(box, Qt::LeftButton, {256, 384});
+  Press(box, 256, 384);
   EXPECT_EQ(Project.ClickCount, 1);
-  Move(box, {300, 420});
+  Move(box, 300, 420);
   EXPECT_EQ(QPoint(Project.CursorX, Project.CursorY), QPoint(300, 420));
-  Press(box, Qt::LeftButton, {128, 512});
+  Press(box, 128, 512);
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 1);
   EXPECT_EQ(Project.QuarterRects[Floor1F][1], (PlacedRect{128, 512, 256, 384, 1}));
   // The same again is refused, once for each test that holds.
-  Press(box, Qt::LeftButton, {128, 512});
-  Press(box, Qt::LeftButton, {256, 384});
+  Press(box, 128, 512);
+  Press(box, 256, 384);
   EXPECT_EQ(TestUi().Messages(), Repeated(kOverlap, 4));
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 1);
-  Press(box, Qt::RightButton, {192, 448});
+  Press(box, 192, 448, Qt::RightButton);
   EXPECT_EQ(Project.QuarterRectCount[Floor1F], 0);
 }
 
@@ -529,8 +512,8 @@ TEST_F(RectWindowTest, TheCentroidPlanStoresTheKindOfTheRowPickedAndABlockPlanNe
   QListWidget* kinds = Form_Wall->ListBox7;
   QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(kinds->item(2)).center());
   QWidget* box = Form_Wall->PaintBox51;
-  Press(box, Qt::LeftButton, {32, 928});
-  Press(box, Qt::LeftButton, {128, 800});
+  Press(box, 32, 928);
+  Press(box, 128, 800);
   EXPECT_EQ(Project.CentroidRects[Floor1F][1], (PlacedRect{32, 928, 128, 800, 3}));
 
   // After an activation no floor button is down: a press on the block plan starts nothing.
@@ -538,11 +521,11 @@ TEST_F(RectWindowTest, TheCentroidPlanStoresTheKindOfTheRowPickedAndABlockPlanNe
   RunFormActivate(Form_Wall);
   ASSERT_FALSE(Form_Wall->SpeedButton4->isChecked());
   QWidget* blocks = Form_Wall->PaintBox31;
-  Press(blocks, Qt::LeftButton, {96, 512});
+  Press(blocks, 96, 512);
   EXPECT_EQ(Project.ClickCount, 0);
   QTest::mouseClick(Form_Wall->SpeedButton4, Qt::LeftButton);
-  Press(blocks, Qt::LeftButton, {96, 512});
-  Press(blocks, Qt::LeftButton, {40, 600});
+  Press(blocks, 96, 512);
+  Press(blocks, 40, 600);
   EXPECT_EQ(Project.StructBlocks[Floor1F][1], (PlacedRect{40, 600, 96, 512, 0}));
 }
 

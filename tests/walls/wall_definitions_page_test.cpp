@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "app/JkFixtures.h"
+#include "TestHelpers.h"
+#include "app/SavedWindows.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"
@@ -38,20 +40,6 @@ namespace {
 
 TForm_Wall& W() { return *Form_Wall; }
 QLineEdit* E(int n) { return W().DefinitionEdit(n); }
-
-void PickPage(WallPage page) {
-  QTabBar* bar = W().PageControl1->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(page)).center());
-  ASSERT_EQ(W().PageControl1->currentIndex(), static_cast<int>(page));
-}
-
-void PickFloorTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index);
-}
 
 // A user's pick from the drop-down list of a combo box.
 void PickItem(QComboBox* c, int index) {
@@ -90,14 +78,12 @@ void Leave(QLineEdit* from, QWidget* to) {
 class DefinitionsPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    QApplication::setActiveWindow(Form_Main);
-    Project.StoreyCount = 2;
-    Project.WallWindow = WallWindowDefaults();
-    W().RefreshDefinitionsFromState();
-    for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
-    RunFormActivate(Form_Wall);
+    OpenWallWindow([] {
+      QApplication::setActiveWindow(Form_Main);
+      Project.WallWindow = WallWindowDefaults();
+      W().RefreshDefinitionsFromState();
+      for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
+    });
     PickPage(WallPage::Definitions);
     TestUi().Clear();
   }
@@ -130,14 +116,16 @@ class DefinitionsPageTest : public ::testing::Test {
 
 TEST_F(DefinitionsPageTest, ControlsAsCreated) {
   ExpectPageShowsState();
-  // The lists: before any pick the first rows of each block show a text with
-  // no item selected, 面材壁倍率-3 and 面材準耐-2 their item 1.
+  // The lists as laid out (the program's start then picks their item 0): the
+  // first rows of each block show a text with no item selected, 面材壁倍率-3
+  // and 面材準耐-2 the text of their item 1.
   EXPECT_EQ(W().ComboBox1->currentIndex(), -1);
   EXPECT_EQ(W().ComboBox1->currentText(), QStringLiteral("構造用MFD N50@75"));
   EXPECT_EQ(W().ComboBox1->itemText(0), QStringLiteral("構造用MDF N50@75"));
   EXPECT_EQ(W().ComboBox7->itemText(0), QStringLiteral("構造用MFD N50@75"));
   EXPECT_EQ(W().ComboBox2->currentText(), QStringLiteral("ダイライトMu厚12.5大壁床勝"));
-  EXPECT_EQ(W().ComboBox5->currentIndex(), 1);
+  EXPECT_EQ(W().ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(W().ComboBox5->currentText(), W().ComboBox5->itemText(1));
   EXPECT_EQ(W().ComboBox10->currentText(), QStringLiteral("石膏ボード厚12.5大壁床勝"));
   EXPECT_EQ(W().ComboBox3->count(), 7);
   EXPECT_EQ(W().ComboBox3->itemText(6), QString());
@@ -473,7 +461,7 @@ TEST_F(DefinitionsPageTest, CheckBoxesComputeTheirRow) {
   ExpectPageShowsState();
   // The quasi-wall page takes the coefficients of its floor's table.
   PickPage(WallPage::QuasiWalls);
-  PickFloorTab(W().PageControl6, 0);
+  PickTab(W().PageControl6, 0);
   EXPECT_EQ(W().Edit11->text(), "0.30");
   EXPECT_EQ(W().Edit15->text(), "0.54");
 }
@@ -555,12 +543,13 @@ TEST_F(DefinitionsFileTest, NonDefaultDefinitionsGoThroughAFile) {
   W().RefreshDefinitionsFromState();
   Open(first);
   WallWindowState expected = entered;
-  // Only the index of a list is saved. The lists never touched show their
-  // first item's text and come back with that item picked; ComboBox11, with a
-  // name typed into it, comes back with no text.
-  for (int k : {2, 4, 7, 12}) {
+  // Only the index of a list is saved. The lists never touched show the text
+  // of an item and come back with that item picked (item 1 for 面材壁倍率-3 and
+  // 面材準耐-2, item 0 for the others); ComboBox11, with a name typed into it,
+  // comes back with no text.
+  for (int k : {2, 4, 5, 6, 7, 9, 10, 12}) {
     ASSERT_EQ(expected.ComboIndex[k], -1) << k;
-    expected.ComboIndex[k] = 0;
+    expected.ComboIndex[k] = k == 5 || k == 6 || k == 9 || k == 10 ? 1 : 0;
   }
   ASSERT_EQ(expected.ComboIndex[11], -1);
   expected.ComboText[11].clear();
@@ -615,3 +604,76 @@ TEST_F(DefinitionsFileTest, AFaceWithLettersInAFile) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The specification lists of a new project
+
+namespace {
+
+// The list k shows its item i, picked.
+void ExpectItem(const WallWindowState& w, int k, int i) {
+  EXPECT_EQ(w.ComboIndex[static_cast<std::size_t>(k)], i) << "ComboBox" << k;
+  EXPECT_EQ(w.ComboText[static_cast<std::size_t>(k)], WallSpecItemAt(k, i).Text) << "ComboBox" << k;
+}
+
+}  // namespace
+
+// The window's first activation (the program's start activates it) picks item
+// 0 of every list that picks none, without writing a multiplier; a list that
+// picks an item (from a file opened before) keeps it, and later activations
+// leave every list alone. A fresh program's save then writes "0" for all
+// twelve, and no list comes back empty.
+TEST_F(DefinitionsFileTest, TheFirstActivationPicksTheFirstItemWhereNoneIsPicked) {
+  TForm_Wall fresh;  // as the program creates it
+  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(Project.WallWindow.ComboIndex[k], -1) << k;
+  const WallWindowState created = Project.WallWindow;
+  fresh.FormActivate();
+  for (int k = 1; k <= kWallComboCount; ++k) ExpectItem(Project.WallWindow, k, 0);
+  for (int n = 20; n <= kWallLastStoredEdit; ++n) EXPECT_EQ(Project.WallWindow.Edit(n), created.Edit(n)) << n;
+  EXPECT_EQ(fresh.ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(fresh.ComboBox1->currentText(), QStringLiteral("構造用MDF N50@75"));
+
+  // A fresh save, and the file opened again.
+  W().RefreshDefinitionsFromState();
+  const QByteArray bytes = Save();
+  for (int k = 1; k <= kWallComboCount; ++k)
+    EXPECT_EQ(Project.GeneralItemsText[static_cast<std::size_t>(WallImageSlotOfCombo(k))], "0") << k;
+  Project.WallWindow = WallWindowDefaults();
+  Open(bytes);
+  for (int k = 1; k <= kWallComboCount; ++k) {
+    ExpectItem(Project.WallWindow, k, 0);
+    EXPECT_FALSE(W().ComboBoxAt(k)->currentText().isEmpty()) << k;
+  }
+
+  // A second window, first activated after a file picked item 4 of ComboBox5
+  // and none in ComboBox6.
+  TForm_Wall second;
+  Project.WallWindow.ComboIndex[5] = 4;
+  Project.WallWindow.ComboText[5] = WallSpecItemAt(5, 4).Text;
+  second.FormActivate();
+  ExpectItem(Project.WallWindow, 5, 4);
+  ExpectItem(Project.WallWindow, 6, 0);
+  // A name of one's own typed afterwards stays through the next activation.
+  TypeWallSpecName(Project.WallWindow, 3, QStringLiteral("自社仕様"));
+  second.FormActivate();
+  EXPECT_EQ(Project.WallWindow.ComboIndex[3], -1);
+  EXPECT_EQ(Project.WallWindow.ComboText[3], QStringLiteral("自社仕様"));
+}
+
+// 新規ファイル picks item 0 of all twelve lists, as a new project starts.
+TEST_F(DefinitionsPageTest, NewFilePicksTheFirstItemOfEveryList) {
+  const SavedWindows saved;  // 新規ファイル resets the shared project and general items
+  PickItem(W().ComboBox5, 4);
+  QLineEdit* line = W().ComboBox9->lineEdit();
+  line->setFocus();
+  line->selectAll();
+  Keys(line, QStringLiteral("自社仕様"));
+  line->clearFocus();
+  const QString face = Project.WallWindow.Edit(28);
+  Form_Main->N11->trigger();
+  for (int k = 1; k <= kWallComboCount; ++k) ExpectItem(Project.WallWindow, k, 0);
+  ExpectPageShowsState();
+  EXPECT_EQ(Project.WallWindow.Edit(28), face);  // no multiplier written
+  Form_Main->N5->trigger();
+  saved.Restore();
+}

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "TestHelpers.h"
 #include "model/ProjectData.h"
 #include "draw/PlanGrids.h"
 #include "draw/RecordingCanvas.h"
@@ -87,8 +88,7 @@ QStringList Describe(const RecordingCanvas& c, std::size_t from = 0) {
 }
 
 std::unique_ptr<ProjectData> NewProject(int zoom) {
-  auto p = std::make_unique<ProjectData>();
-  ResetProjectData(*p);
+  auto p = FreshProject();
   p->ZoomPercent = zoom;
   p->PanelWallMultiplier = {0, 6.1, 2.4, 2.5, 0, 0, 0};
   p->PanelQuasiWallMultiplier = {0, 6.1, 3.4, 2.55, 0};
@@ -325,13 +325,13 @@ TEST(WallDrawing, ListsDrawEntriesOneToTheCountInOrder) {
   list[3] = {288, 704, 288, 384, 3, 0, 0};  // beyond the count
   p->PanelWallCount[Floor2F][DirY] = 2;
   RecordingCanvas c;
-  DrawPanelWallsY_2F(c, *p);
+  DrawPanelWalls(c, *p, Floor2F, DirY);
   EXPECT_EQ(c.Texts(), (std::vector<QString>{"6.1", "2.4"}));
 
   // A changed multiplier shows at the next paint; the records stay as they are.
   p->PanelWallMultiplier[2] = 2.5;
   c.Clear();
-  DrawPanelWallsY_2F(c, *p);
+  DrawPanelWalls(c, *p, Floor2F, DirY);
   EXPECT_EQ(c.Texts(), (std::vector<QString>{"6.1", "2.5"}));
 
   // A count beyond the capacity (a damaged file) draws the 100 slots.
@@ -339,11 +339,11 @@ TEST(WallDrawing, ListsDrawEntriesOneToTheCountInOrder) {
     p->MudWalls[Floor1F][DirX][static_cast<std::size_t>(i)] = {96, 32 + 8 * i, 160, 32 + 8 * i, 1, 0, 0};
   p->MudWallCount[Floor1F][DirX] = 250;
   c.Clear();
-  DrawMudWallsX_1F(c, *p);
+  DrawMudWalls(c, *p, Floor1F, DirX);
   EXPECT_EQ(c.CallsOf(CanvasOp::Text).size(), 100u);
   p->MudWallCount[Floor1F][DirX] = -3;
   c.Clear();
-  DrawMudWallsX_1F(c, *p);
+  DrawMudWalls(c, *p, Floor1F, DirX);
   EXPECT_TRUE(c.Calls().empty());
 }
 
@@ -386,7 +386,7 @@ std::unique_ptr<ProjectData> UnderlayFixture(Floor f, int zoom) {
 }
 
 TEST(WallUnderlays, EachPageDrawsItsGroupsInOrder) {
-  using Fn = void (*)(Canvas&, const ProjectData&);
+  using Fn = void (*)(Canvas&, const ProjectData&, Floor);
   const QStringList walls100 = {"line 96,320 416,320 pen(gray,3)", "line 224,704 224,384 pen(gray,3)"};
   const QString column100 = "rect 220,380 230,390 pen(gray,1) brush(gray)";
   const QString column200 = "rect 410,730 424,744 pen(gray,1) brush(gray)";
@@ -420,36 +420,36 @@ TEST(WallUnderlays, EachPageDrawsItsGroupsInOrder) {
     QStringList calls;
   };
   const UnderlayCase cases[] = {
-      {"41 at 100 %", DrawBearingWallUnderlay_1F, Floor1F, 100, walls100 + QStringList{column100} + crosses100},
-      {"41 at 200 %: X walls 2 px", DrawBearingWallUnderlay_1F, Floor1F, 200,
+      {"41 at 100 %", DrawBearingWallUnderlay, Floor1F, 100, walls100 + QStringList{column100} + crosses100},
+      {"41 at 200 %: X walls 2 px", DrawBearingWallUnderlay, Floor1F, 200,
        QStringList{"line 160,608 800,608 pen(gray,2)", "line 416,1376 416,736 pen(gray,3)", column200} + crosses200},
-      {"42 at 200 %: X walls 3 px", DrawBearingWallUnderlay_2F, Floor2F, 200,
+      {"42 at 200 %: X walls 3 px", DrawBearingWallUnderlay, Floor2F, 200,
        QStringList{"line 160,608 800,608 pen(gray,3)", "line 416,1376 416,736 pen(gray,3)", column200} + crosses200},
-      {"61 at 100 %", DrawPanelQuasiWallUnderlay_1F, Floor1F, 100,
+      {"61 at 100 %", DrawPanelQuasiWallUnderlay, Floor1F, 100,
        panel("black", 4, 4, false) + QStringList{"rect 220,380 230,390 pen(silver,1) brush(silver)"} + grayCrosses100},
-      {"61 at 200 %", DrawPanelQuasiWallUnderlay_1F, Floor1F, 200,
+      {"61 at 200 %", DrawPanelQuasiWallUnderlay, Floor1F, 200,
        panel("gray", 2, 3, true) + QStringList{column200} + grayCrosses200},
-      {"62 at 100 %", DrawPanelQuasiWallUnderlay_2F, Floor2F, 100,
+      {"62 at 100 %", DrawPanelQuasiWallUnderlay, Floor2F, 100,
        panel("black", 3, 3, false) + QStringList{"rect 220,380 230,390 pen(silver,1) brush(silver)"} + grayCrosses100},
-      {"62 at 200 %", DrawPanelQuasiWallUnderlay_2F, Floor2F, 200,
+      {"62 at 200 %", DrawPanelQuasiWallUnderlay, Floor2F, 200,
        panel("black", 3, 3, true) + QStringList{"rect 410,730 424,744 pen(silver,1) brush(silver)"} + grayCrosses200},
-      {"31", DrawBlockUnderlay_1F, Floor1F, 100,
+      {"31", DrawBlockUnderlay, Floor1F, 100,
        walls100 + openings + QStringList{column100} + directBelow("gray", "gray", "btnface")},
-      {"32", DrawBlockUnderlay_2F, Floor2F, 100,
+      {"32", DrawBlockUnderlay, Floor2F, 100,
        walls100 + openings + QStringList{column100} + directBelow("silver", "white", "gray")},
-      {"31 at 200 %: nothing", DrawBlockUnderlay_1F, Floor1F, 200, {}},
-      {"21", DrawQuarterRectUnderlay_1F, Floor1F, 100, walls100 + QStringList{column100}},
-      {"22", DrawQuarterRectUnderlay_2F, Floor2F, 100, walls100 + QStringList{column100}},
-      {"22 at 200 %: nothing", DrawQuarterRectUnderlay_2F, Floor2F, 200, {}},
-      {"51", DrawCentroidRectUnderlay_1F, Floor1F, 100, walls100 + QStringList{column100}},
-      {"52", DrawCentroidRectUnderlay_2F, Floor2F, 100, walls100 + QStringList{column100}},
-      {"52 at 200 %: nothing", DrawCentroidRectUnderlay_2F, Floor2F, 200, {}},
+      {"31 at 200 %: nothing", DrawBlockUnderlay, Floor1F, 200, {}},
+      {"21", DrawQuarterRectUnderlay, Floor1F, 100, walls100 + QStringList{column100}},
+      {"22", DrawQuarterRectUnderlay, Floor2F, 100, walls100 + QStringList{column100}},
+      {"22 at 200 %: nothing", DrawQuarterRectUnderlay, Floor2F, 200, {}},
+      {"51", DrawCentroidRectUnderlay, Floor1F, 100, walls100 + QStringList{column100}},
+      {"52", DrawCentroidRectUnderlay, Floor2F, 100, walls100 + QStringList{column100}},
+      {"52 at 200 %: nothing", DrawCentroidRectUnderlay, Floor2F, 200, {}},
   };
   for (const UnderlayCase& k : cases) {
     SCOPED_TRACE(k.name);
     auto p = UnderlayFixture(k.floor, k.zoom);
     RecordingCanvas c;
-    k.draw(c, *p);
+    k.draw(c, *p, k.floor);
     EXPECT_EQ(Describe(c), k.calls);
   }
 }
@@ -458,7 +458,7 @@ TEST(WallUnderlays, BlockPagesWithoutDirectBelowResultsShowTheKeyPlanOnly) {
   auto p = UnderlayFixture(Floor2F, 100);
   p->Balance = BalanceResults{};
   RecordingCanvas c;
-  DrawBlockUnderlay_2F(c, *p);
+  DrawBlockUnderlay(c, *p, Floor2F);
   EXPECT_EQ(Describe(c), (QStringList{"line 96,320 416,320 pen(gray,3)", "line 224,704 224,384 pen(gray,3)",
                                       "line 128,512 192,512 pen(gray,2)", "line 320,640 320,576 pen(gray,2)",
                                       "rect 220,380 230,390 pen(gray,1) brush(gray)"}));
@@ -467,7 +467,7 @@ TEST(WallUnderlays, BlockPagesWithoutDirectBelowResultsShowTheKeyPlanOnly) {
   p->Balance.DirectBelowLineCount[DirX] = 100000;
   p->Balance.DirectBelowOverlapCount[DirY] = -1;
   c.Clear();
-  DrawBlockUnderlay_2F(c, *p);
+  DrawBlockUnderlay(c, *p, Floor2F);
   EXPECT_EQ(c.CallsOf(CanvasOp::Rectangle).size(), 1u + static_cast<std::size_t>(kDirectBelowCapacity));
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "OverlapCases.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -42,7 +43,8 @@ namespace {
 const QString kMsgA = QStringLiteral("入力が重複しています。\r重複部分をカットします！");
 const QString kMsgB = QStringLiteral("入力が重複しています！\r既入力部分をカットします！");
 
-constexpr int kPage41 = 41, kPage42 = 42, kPage61 = 61, kPage62 = 62;
+constexpr PageCode kPage41 = PageCode::BearingWalls1F, kPage42 = PageCode::BearingWalls2F,
+                   kPage61 = PageCode::QuasiWalls1F, kPage62 = PageCode::QuasiWalls2F;
 
 WallTool Panel(int row = 0, const QString& multiplier = QStringLiteral("6.1")) {
   return {WallKind::PanelWall, row, multiplier, -1, {}};
@@ -54,18 +56,10 @@ WallTool Quasi(int row = 0, const QString& multiplier = QStringLiteral("6.1"), i
   return {WallKind::PanelQuasiWall, row, multiplier, reductionRow, reduction};
 }
 
-// Entries 1..count of a list.
-std::vector<PlacedWall> Entries(std::span<const PlacedWall> list, int count) {
-  std::vector<PlacedWall> out;
-  for (int i = 1; i <= count; ++i) out.push_back(list[static_cast<std::size_t>(i)]);
-  return out;
-}
-
 class WallPlacementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
+    p = FreshProject();
     p->ActivePageCode = kPage41;
     TestUi().Clear();
   }
@@ -87,12 +81,12 @@ class WallPlacementTest : public ::testing::Test {
     list[static_cast<std::size_t>(++count)] = w;
   }
 
-  bool Left(int page, int x, int y, const WallTool& tool) { return WallMouseDown(*p, page, Qt::LeftButton, x, y, tool); }
-  bool Right(int page, int x, int y, const WallTool& tool) {
+  bool Left(PageCode page, int x, int y, const WallTool& tool) { return WallMouseDown(*p, page, Qt::LeftButton, x, y, tool); }
+  bool Right(PageCode page, int x, int y, const WallTool& tool) {
     return WallMouseDown(*p, page, Qt::RightButton, x, y, tool);
   }
   // Two left presses on the page; the result of the second.
-  bool Draw(const WallTool& tool, int x1, int y1, int x2, int y2, int page = kPage41) {
+  bool Draw(const WallTool& tool, int x1, int y1, int x2, int y2, PageCode page = kPage41) {
     p->ActivePageCode = page;
     EXPECT_FALSE(Left(page, x1, y1, tool));
     EXPECT_EQ(p->ClickCount, 1);
@@ -108,7 +102,7 @@ class WallPlacementTest : public ::testing::Test {
 
 struct PlacementCase {
   const char* name;
-  int page;
+  PageCode page;
   WallTool tool;
   int zoom;
   int mx1, my1, mx2, my2;  // mouse positions of the two presses
@@ -285,7 +279,7 @@ TEST_F(WallPlacementTest, KindsOnOneLineDoNotCutEachOther) {
 TEST_F(WallPlacementTest, RefusedWallsCutNothingAndChangeNothing) {
   struct RefusalCase {
     const char* name;
-    int page;
+    PageCode page;
     WallTool tool;
     QString message;
   };
@@ -357,7 +351,7 @@ void Fill(const SegmentLists<PlacedWall>& l, Dir d, int n) {
 
 TEST_F(WallPlacementTest, HundredthWallWarnsAndTheNextIsRefusedInEveryList) {
   struct LimitCase {
-    int page;
+    PageCode page;
     WallTool tool;
     Dir dir;
     const char* where;   // 1階Ｘ方向 ...
@@ -508,7 +502,7 @@ TEST_F(WallPlacementTest, DeletionNeverLowersACountBelowZero) {
   list[1] = {224, 704, 224, 384, 1, 15, 0};
   list[2] = {224, 384, 224, 100, 1, 15, 0};
   P().PanelQuasiWallCount[Floor2F][DirY] = 0;
-  EXPECT_EQ(DeletePanelQuasiWallsAt_2F(P(), 224, 384), 2);
+  EXPECT_EQ(DeleteWallsAt(P(), Floor2F, WallKind::PanelQuasiWall, 224, 384), 2);
   EXPECT_EQ(P().PanelQuasiWallCount[Floor2F][DirY], 0);
 }
 
@@ -523,7 +517,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   P().ZoomPercent = 200;
   Left(kPage41, 181, 563, Brace());
   EXPECT_TRUE(WallMouseMove(P(), kPage41, 333, 571, WallKind::Brace));
-  RubberBandBearingWall_1F(c, P(), WallKind::Brace);
+  DrawWallRubberBand(c, P(), kPage41, WallKind::Brace);
   ASSERT_EQ(c.Calls().size(), 1u);
   const CanvasCall& band = c.Calls()[0];
   EXPECT_EQ((std::array{band.X1, band.Y1, band.X2, band.Y2}), (std::array{176, 560, 333, 571}));
@@ -538,7 +532,7 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
   Left(kPage62, 104, 296, Quasi());
   WallMouseMove(P(), kPage62, 150, 290, WallKind::PanelQuasiWall);
   c.Clear();
-  RubberBandPanelQuasiWall_2F(c, P());
+  DrawWallRubberBand(c, P(), kPage62, WallKind::PanelQuasiWall);
   ASSERT_EQ(c.Calls().size(), 1u);
   EXPECT_EQ(c.Calls()[0].Pen.Color, clGreen);
   EXPECT_EQ(c.Calls()[0].Brush, (CanvasBrush{clAqua, BrushStyle::Solid}));
@@ -549,32 +543,18 @@ TEST_F(WallPlacementTest, RubberBandRunsFromTheSnappedAnchorToTheMouse) {
 class WallWindowInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
-    Form_Main->N5->trigger();
-    Project.StoreyCount = 2;
-    for (Floor f : {Floor1F, Floor2F})
-      for (Dir d : {DirX, DirY}) {
-        Project.PanelWalls[f][d] = Project.Braces[f][d] = Project.MudWalls[f][d] = Project.PanelQuasiWalls[f][d] = {};
-        Project.PanelWallCount[f][d] = Project.BraceCount[f][d] = Project.MudWallCount[f][d] =
-            Project.PanelQuasiWallCount[f][d] = 0;
-      }
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      for (Floor f : {Floor1F, Floor2F})
+        for (Dir d : {DirX, DirY}) {
+          Project.PanelWalls[f][d] = Project.Braces[f][d] = Project.MudWalls[f][d] = Project.PanelQuasiWalls[f][d] = {};
+          Project.PanelWallCount[f][d] = Project.BraceCount[f][d] = Project.MudWallCount[f][d] =
+              Project.PanelQuasiWallCount[f][d] = 0;
+        }
+    });
     TestUi().Clear();
   }
   void TearDown() override { PickPage(WallPage::Definitions); }
 
-  static void PickPage(WallPage page) {
-    QTabWidget* pc = Form_Wall->PageControl1;
-    QApplication::processEvents();
-    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(static_cast<int>(page)).center());
-    ASSERT_EQ(pc->currentIndex(), static_cast<int>(page));
-  }
-  static void Press(QWidget* box, Qt::MouseButton button, QPoint at) { QTest::mouseClick(box, button, {}, at); }
-  static void Move(QWidget* box, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
-  }
   static void PickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
@@ -585,22 +565,22 @@ TEST_F(WallWindowInputTest, TheBearingWallPlanTakesEachToolAndPaintsTheWalls) {
   TForm_Wall& w = *Form_Wall;
   QWidget* box = w.PaintBox41;
   w.Edit1->setText(QStringLiteral("5.0"));  // typed, never left
-  Press(box, Qt::LeftButton, {104, 296});
-  Move(box, {150, 300});
+  Press(box, 104, 296);
+  Move(box, 150, 300);
   EXPECT_EQ(QPoint(Project.CursorX, Project.CursorY), QPoint(150, 300));
-  Press(box, Qt::LeftButton, {184, 296});
+  Press(box, 184, 296);
   EXPECT_EQ(Project.PanelWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 1, 0, 0}));
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 5.0);
 
   QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
   PickRow(w.ListBox2, 4);
-  Press(box, Qt::LeftButton, {200, 304});
-  Press(box, Qt::LeftButton, {200, 400});
+  Press(box, 200, 304);
+  Press(box, 200, 400);
   EXPECT_EQ(Project.Braces[Floor1F][DirY][1], (PlacedWall{200, 400, 200, 304, 5, 3, 0}));
 
   QTest::mouseClick(w.SpeedButton3, Qt::LeftButton);
-  Press(box, Qt::LeftButton, {104, 200});
-  Press(box, Qt::LeftButton, {200, 200});
+  Press(box, 104, 200);
+  Press(box, 200, 200);
   EXPECT_EQ(Project.MudWalls[Floor1F][DirX][1], (PlacedWall{104, 200, 200, 200, 1, 0, 0}));
   EXPECT_TRUE(TestUi().Messages().isEmpty());
 
@@ -610,8 +590,8 @@ TEST_F(WallWindowInputTest, TheBearingWallPlanTakesEachToolAndPaintsTheWalls) {
   EXPECT_EQ(image.pixelColor(150, 200), QColor(255, 0, 0));
 
   // A right press deletes walls of the tool's kind only.
-  Press(box, Qt::RightButton, {150, 296});
-  Press(box, Qt::RightButton, {150, 200});
+  Press(box, 150, 296, Qt::RightButton);
+  Press(box, 150, 200, Qt::RightButton);
   EXPECT_EQ(Project.MudWallCount[Floor1F][DirX], 0);
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 1);
 }
@@ -624,14 +604,14 @@ TEST_F(WallWindowInputTest, TheQuasiWallPlanTakesTheCheckedKindAndReduction) {
   w.Edit9->setText(QStringLiteral("2.5"));
   w.RadioButton13->setChecked(true);
   w.Edit13->setText(QStringLiteral("0.39"));
-  Press(box, Qt::LeftButton, {104, 296});
-  Press(box, Qt::LeftButton, {184, 296});
+  Press(box, 104, 296);
+  Press(box, 184, 296);
   EXPECT_EQ(Project.PanelQuasiWalls[Floor1F][DirX][1], (PlacedWall{104, 296, 184, 296, 3, 39, 0}));
   EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[3], 2.5);
 
   w.Edit13->setText(QStringLiteral("0.155"));
-  Press(box, Qt::LeftButton, {104, 400});
-  Press(box, Qt::LeftButton, {184, 400});
+  Press(box, 104, 400);
+  Press(box, 184, 400);
   EXPECT_EQ(TestUi().Messages(), QStringList{kOpeningReductionMessage});
   EXPECT_EQ(Project.PanelQuasiWallCount[Floor1F][DirX], 1);
   EXPECT_EQ(Project.ClickCount, 0);

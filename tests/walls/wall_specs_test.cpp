@@ -16,8 +16,8 @@
 #include "model/WallWindowState.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '"' << l.join(QStringLiteral("|")).toStdString() << '"';
+static void PrintTo(const Report& r, std::ostream* os) {
+  *os << '"' << r.Text.toStdString() << "\" kind " << static_cast<int>(r.Kind) << (r.Blocks ? " blocks" : "");
 }
 
 namespace {
@@ -192,6 +192,13 @@ struct Multipliers {
 
 Multipliers Of(const ProjectData& p) { return {p.PanelWallMultiplier, p.PanelQuasiWallMultiplier}; }
 
+// The text a routine reported, its reports joined; empty for none.
+QString TextOf(const Reports& reports) {
+  QStringList texts;
+  for (const Report& r : reports) texts << r.Text;
+  return texts.join(QLatin1Char('\n'));
+}
+
 TEST(WallSpecs, WhenTheMultipliersTakeTheirValues) {
   auto p = std::make_unique<ProjectData>();
   struct Step {
@@ -204,31 +211,31 @@ TEST(WallSpecs, WhenTheMultipliersTakeTheirValues) {
   const QString badQuasi = QStringLiteral("面材の準耐力壁倍率が正しくありません！");
   const Step steps[] = {
       {"project reset", [](ProjectData& q) { ResetProjectData(q); return QString(); }, {}, {}},
-      {"activation reads the totals", [](ProjectData& q) { return ApplyWallTotals(q); },
+      {"activation reads the totals", [](ProjectData& q) { return TextOf(ApplyWallTotals(q)); },
        {{0, 6.1, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, {}},
       {"a changed definition waits for the next activation",
        [](ProjectData& q) { return SetWallDefinitionText(q.WallWindow, 26, QStringLiteral("1.5")); },
        {{0, 6.1, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, {}},
-      {"leaving Edit1", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 1, QStringLiteral("5.0")); },
+      {"leaving Edit1", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 1, QStringLiteral("5.0"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, {}},
-      {"leaving Edit2 empty", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 2, QString()); },
+      {"leaving Edit2 empty", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 2, QString())); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, badWall},
-      {"leaving Edit3 with letters", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 3, QStringLiteral("2.x")); },
+      {"leaving Edit3 with letters", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 3, QStringLiteral("2.x"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, badWall},
-      {"leaving Edit10", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 10, QStringLiteral("0.7")); },
+      {"leaving Edit10", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 10, QStringLiteral("0.7"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0.7}}, {}},
-      {"leaving Edit10 with letters", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 10, QStringLiteral("abc")); },
+      {"leaving Edit10 with letters", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 10, QStringLiteral("abc"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0.7}}, badQuasi},
-      {"leaving another edit", [](ProjectData& q) { return LeaveWallMultiplierEdit(q, 11, QStringLiteral("9")); },
+      {"leaving another edit", [](ProjectData& q) { return TextOf(LeaveWallMultiplierEdit(q, 11, QStringLiteral("9"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 3.4, 2.5, 0.7}}, {}},
       {"a quasi-kind press with kind 2 selected",
-       [](ProjectData& q) { return RefreshQuasiMultiplier(q, 2, QStringLiteral("2.25")); },
+       [](ProjectData& q) { return TextOf(RefreshQuasiMultiplier(q, 2, QStringLiteral("2.25"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 2.25, 2.5, 0.7}}, {}},
       {"a quasi-kind press over letters",
-       [](ProjectData& q) { return RefreshQuasiMultiplier(q, 3, QStringLiteral("x")); },
+       [](ProjectData& q) { return TextOf(RefreshQuasiMultiplier(q, 3, QStringLiteral("x"))); },
        {{0, 5.0, 3.4, 2.5, 0, 0, 0}, {0, 6.1, 2.25, 2.5, 0.7}},
        QStringLiteral("面材準耐-3の倍率「x」が数値ではありません。")},
-      {"the next activation puts the totals back", [](ProjectData& q) { return ApplyWallTotals(q); },
+      {"the next activation puts the totals back", [](ProjectData& q) { return TextOf(ApplyWallTotals(q)); },
        {{0, 6.1, 3.4, 2.5, 1.5, 0, 0}, {0, 6.1, 3.4, 2.5, 0}}, {}},
       {"a saved project loads its saved values", [](ProjectData& q) {
          q.PanelWallMultiplier[3] = 2.75;
@@ -253,12 +260,12 @@ TEST(WallSpecs, WhenTheMultipliersTakeTheirValues) {
 }
 
 TEST(WallSpecs, ReductionRadioButtonsOnlyCheckTheCoefficient) {
-  EXPECT_EQ(CheckReductionCoefficient(1, QStringLiteral("0.15")), QString());
-  EXPECT_EQ(CheckReductionCoefficient(5, QStringLiteral("1.0")), QString());
+  EXPECT_EQ(CheckReductionCoefficient(1, QStringLiteral("0.15")), Reports());
+  EXPECT_EQ(CheckReductionCoefficient(5, QStringLiteral("1.0")), Reports());
   EXPECT_EQ(CheckReductionCoefficient(2, QStringLiteral("")),
-            QStringLiteral("開口低減「掃出し開口」の係数「」が数値ではありません。"));
+            (Reports{{QStringLiteral("開口低減「掃出し開口」の係数「」が数値ではありません。"), ReportKind::Warning, true}}));
   EXPECT_EQ(CheckReductionCoefficient(5, QStringLiteral("a")),
-            QStringLiteral("開口低減「全壁」の係数「a」が数値ではありません。"));
+            (Reports{{QStringLiteral("開口低減「全壁」の係数「a」が数値ではありません。"), ReportKind::Warning, true}}));
 }
 
 // ---------------------------------------------------------------------------
@@ -287,11 +294,13 @@ struct ReductionCase {
   int checkBox;
   const char *h, *H;
   const char* result;  // the coefficient edit afterwards
-  QStringList messages;
+  Reports reports;
 };
 
 TEST(WallSpecs, OpeningReductionRows) {
-  const QString warning = QStringLiteral("準耐力壁は、横架材間垂直距離の80%以上必要です。");
+  // The height warning is a plain box and the row is still computed; a text
+  // that is no number stops the row with a warning box.
+  const Report warning{QStringLiteral("準耐力壁は、横架材間垂直距離の80%以上必要です。"), ReportKind::Plain, false};
   const ReductionCase cases[] = {
       {"H as created", 1, "0.8", "0.0", "0.0", {}},
       {"H as created, quasi row", 5, "2.6", "0.0", "0.0", {}},
@@ -306,9 +315,9 @@ TEST(WallSpecs, OpeningReductionRows) {
       {"a half rounds away from zero", 2, "0.29", "1.2", "0.15", {}},  // 0.145
       {"a half that is exact in binary", 1, "0.5", "2.4", "0.13", {}},  // 0.125
       {"H is no number", 2, "1.2", "x", "0.0",
-       {QStringLiteral("1階 掃出し開口の横架材間H「x」が数値ではありません。")}},
+       {{QStringLiteral("1階 掃出し開口の横架材間H「x」が数値ではありません。"), ReportKind::Warning, true}}},
       {"h is no number", 10, "", "3.0", "0.0",
-       {QStringLiteral("2階 準耐力壁の面材高さ計「」が数値ではありません。")}},
+       {{QStringLiteral("2階 準耐力壁の面材高さ計「」が数値ではありません。"), ReportKind::Warning, true}}},
   };
   for (const ReductionCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -319,7 +328,7 @@ TEST(WallSpecs, OpeningReductionRows) {
     w.Edit(OpeningReductionEdit(floor, row, 1)) = QString::fromLatin1(c.H);
     WallWindowState expected = w;
     expected.Edit(OpeningReductionEdit(floor, row, 2)) = QString::fromLatin1(c.result);
-    EXPECT_EQ(ComputeOpeningReductionRow(w, c.checkBox), c.messages);
+    EXPECT_EQ(ComputeOpeningReductionRow(w, c.checkBox), c.reports);
     EXPECT_EQ(w, expected);  // the row's coefficient and nothing else
   }
 }

@@ -22,8 +22,8 @@ TEST(WallWindowState, DefaultsAreTheWindowAsCreated) {
   };
   for (const Case& c : cases) EXPECT_EQ(s.Edit(c.edit), QString::fromUtf8(c.text)) << "Edit" << c.edit;
 
-  const int index[13] = {-1, -1, -1, -1, -1, 1, 1, -1, -1, 1, 1, -1, -1};
-  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(s.ComboIndex[k], index[k]) << "ComboBox" << k;
+  // No list picks an item before the window's first activation; they show texts.
+  for (int k = 1; k <= kWallComboCount; ++k) EXPECT_EQ(s.ComboIndex[k], -1) << "ComboBox" << k;
   EXPECT_EQ(s.ComboText[1], QStringLiteral("構造用MFD N50@75"));
   EXPECT_EQ(s.ComboText[12], QStringLiteral("ダイライトMu厚12.5大壁床勝"));
   EXPECT_EQ(s.ComboText[5], QStringLiteral("構造用合板厚9大壁CN50@75四周"));

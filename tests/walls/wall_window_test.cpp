@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "app/Unit_Main.h"
@@ -27,17 +30,7 @@ namespace {
 
 TForm_Wall& W() { return *Form_Wall; }
 
-// A user's pick of a tab: a click on the tab bar.
-void PickTab(QTabWidget* pc, int index) {
-  QTabBar* bar = pc->tabBar();
-  QApplication::processEvents();  // a tab shown again is laid out first
-  ASSERT_TRUE(bar->isVisible());
-  ASSERT_TRUE(pc->isTabVisible(index));
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(pc->currentIndex(), index);
-}
-
-void PickPage(WallPage page) { PickTab(W().PageControl1, static_cast<int>(page)); }
+PageCode Code(int value) { return static_cast<PageCode>(value); }
 
 QTabWidget* Inner(WallPage page) {
   switch (page) {
@@ -71,17 +64,14 @@ void Wheel(QWidget* target, int delta) {
 class WallWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplicationWindows();
     // As the main menu shows the window (leaving the general items may set the
     // storey count), then activated in a known state.
-    Form_Main->N5->trigger();
-    TestUi().Clear();
-    Project.StoreyCount = 2;
-    Project.MiddleClickCount = 1;
-    Project.WallWindow = WallWindowDefaults();
-    for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
-    RunFormActivate(Form_Wall);
-    QApplication::processEvents();
+    OpenWallWindow([] {
+      TestUi().Clear();
+      Project.MiddleClickCount = 1;
+      Project.WallWindow = WallWindowDefaults();
+      for (int k = 1; k <= 4; ++k) Project.PanelWallMultiplier[k] = Project.PanelQuasiWallMultiplier[k] = 0;
+    });
     PickPage(WallPage::BearingWalls);
     PickTab(W().PageControl4, 0);
     PickPage(WallPage::QuasiWalls);
@@ -134,7 +124,7 @@ TEST_P(WallActivationTest, ResetsToolsAndNamesThePlanShown) {
   Project.StoreyCount = c.storeys;
   RunFormActivate(Form_Wall);
 
-  EXPECT_EQ(Project.ActivePageCode, c.code);
+  EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code);
   EXPECT_EQ(Project.ClickCount, 0);
   // Floor tabs: a one-storey project shows its 1F tabs only, on the 1F page.
   // (Entering the block, quarter and centroid pages put them on 1F already.)
@@ -197,7 +187,7 @@ TEST_F(WallWindowTest, ActivationAtHundredPercentLaysThePlansOutAgain) {
   EXPECT_TRUE(W().SpeedButton200->isChecked());
   Project.ZoomPercent = 100;
   RunFormActivate(Form_Wall);
-  for (int code : {41, 42, 61, 62}) EXPECT_EQ(W().PaintBoxOf(code)->size(), QSize(781, 980)) << code;
+  for (int code : {41, 42, 61, 62}) EXPECT_EQ(W().PaintBoxOf(Code(code))->size(), QSize(781, 980)) << code;
   EXPECT_TRUE(W().SpeedButton100->isChecked());
   EXPECT_TRUE(W().SpeedButton101->isChecked());
 }
@@ -214,7 +204,7 @@ TEST_F(WallWindowTest, ActivationWithATotalThatIsNoNumber) {
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[2], 4.2);
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[3], 2.5);
   EXPECT_DOUBLE_EQ(Project.PanelQuasiWallMultiplier[3], 1.7);
-  EXPECT_EQ(Project.ActivePageCode, 41);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls1F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_TRUE(W().RadioButton1->isChecked());
   EXPECT_EQ(W().Edit2->text(), "abc");
@@ -254,14 +244,14 @@ TEST_F(WallWindowTest, EnteringPages) {
     Click(W().SpeedButton2);
     Click(W().SpeedButton200);
     PickPage(WallPage::Definitions);
-    Project.ActivePageCode = 99;
+    Project.ActivePageCode = static_cast<PageCode>(99);
     ASSERT_EQ(Project.ZoomPercent, 200);
 
     if (c.page != WallPage::Definitions) PickPage(c.page);
-    EXPECT_EQ(Project.ActivePageCode, c.code ? c.code : 99);
+    EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code ? c.code : 99);
     EXPECT_EQ(Project.ZoomPercent, c.zoom);
     if (c.code) {
-      EXPECT_EQ(W().CurrentCode(c.page), c.code);
+      EXPECT_EQ(PageCodeValue(W().CurrentCode(c.page)), c.code);
     }
     switch (c.page) {
       case WallPage::CentroidRects:
@@ -282,7 +272,7 @@ TEST_F(WallWindowTest, EnteringPages) {
         break;
       case WallPage::BearingWalls:
         EXPECT_TRUE(W().SpeedButton100->isChecked());
-        EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+        EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
         // 1F: the tool returns to 面材壁 and the totals are shown; 2F keeps the tool.
         EXPECT_EQ(W().SpeedButton1->isChecked(), c.code == 41);
         EXPECT_EQ(W().SpeedButton2->isChecked(), c.code == 42);
@@ -294,7 +284,7 @@ TEST_F(WallWindowTest, EnteringPages) {
         break;
       case WallPage::QuasiWalls:
         EXPECT_TRUE(W().SpeedButton101->isChecked());
-        EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+        EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
         EXPECT_EQ(W().Edit8->text(), "3.3");
         EXPECT_EQ(W().Edit12->text(), c.code == 61 ? "0.21" : "0.23");
         break;
@@ -357,11 +347,11 @@ TEST_F(WallWindowTest, FloorTabs) {
     }
     Project.ZoomPercent = 200;
     PickTab(W().*c.pc, c.tab);
-    EXPECT_EQ(Project.ActivePageCode, c.code);
+    EXPECT_EQ(PageCodeValue(Project.ActivePageCode), c.code);
     EXPECT_EQ(Project.ZoomPercent, c.zoomTo100 ? 100 : 200);
     EXPECT_TRUE((W().*c.down)->isChecked());
     if (c.page == WallPage::BearingWalls || c.page == WallPage::QuasiWalls) {
-      EXPECT_EQ(W().PaintBoxOf(c.code)->size(), QSize(781, 980));
+      EXPECT_EQ(W().PaintBoxOf(Code(c.code))->size(), QSize(781, 980));
       EXPECT_TRUE(W().SpeedButton1->isChecked());
       EXPECT_TRUE(ListOff(W().ListBox2));
       EXPECT_TRUE(W().Edit1->isEnabled());
@@ -417,34 +407,34 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   Project.ClickCount = 1;
   Click(W().SpeedButton8);  // shows down, changes nothing
   EXPECT_TRUE(W().SpeedButton8->isChecked());
-  EXPECT_EQ(Project.ActivePageCode, 21);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects1F);
   EXPECT_EQ(W().PageControl2->currentIndex(), 0);
 
   PickPage(WallPage::CentroidRects);
   Click(W().SpeedButton36);
   EXPECT_TRUE(W().SpeedButton36->isChecked());
-  EXPECT_EQ(Project.ActivePageCode, 51);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects1F);
   EXPECT_EQ(Project.ClickCount, 1);
   Click(W().SpeedButton35);
-  EXPECT_EQ(Project.ActivePageCode, 51);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects1F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_TRUE(ListOn(W().ListBox7));
 
   // The 2F structural-block page is shown although its tab is hidden.
   PickPage(WallPage::StructBlocks);
   Click(W().SpeedButton5);
-  EXPECT_EQ(Project.ActivePageCode, 32);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks2F);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet32);
   EXPECT_FALSE(W().PageControl3->isTabVisible(1));
   Click(W().SpeedButton4);
-  EXPECT_EQ(Project.ActivePageCode, 31);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks1F);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet31);
   // Picking the visible 1F tab while the hidden 2F page shows brings the 1F page back.
   Click(W().SpeedButton5);
   Project.ZoomPercent = 200;
   PickTab(W().PageControl3, 0);
   EXPECT_EQ(W().PageControl3->currentWidget(), W().TabSheet31);
-  EXPECT_EQ(Project.ActivePageCode, 31);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::StructBlocks1F);
   EXPECT_EQ(Project.ZoomPercent, 100);
   // Two storeys again: the 2F tabs come back and can be picked.
   PickPage(WallPage::Definitions);
@@ -453,20 +443,64 @@ TEST_F(WallWindowTest, FloorButtonsInAOneStoreyProject) {
   RunFormActivate(Form_Wall);
   PickPage(WallPage::BearingWalls);
   PickTab(W().PageControl4, 1);
-  EXPECT_EQ(Project.ActivePageCode, 42);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls2F);
+}
+
+// With no storey count (a file whose storey list picks nothing), every floor
+// button and floor tab of the quarter and centroid pages takes no pick: the
+// page code stays, and a button shows no other floor. The structural-block
+// buttons take it.
+TEST_F(WallWindowTest, FloorPicksWithoutAStoreyCount) {
+  struct Case {
+    const char* what;
+    WallPage page;
+    std::function<void()> pick;
+    QTabWidget* TForm_Wall::*pc;
+    bool button;  // a floor button, not a tab
+    bool taken;
+  };
+  const Case cases[] = {
+      {"SpeedButton7", WallPage::QuarterRects, [] { Click(W().SpeedButton7); }, &TForm_Wall::PageControl2, true, false},
+      {"SpeedButton8", WallPage::QuarterRects, [] { Click(W().SpeedButton8); }, &TForm_Wall::PageControl2, true, false},
+      {"2F tab of 1/4法矩形", WallPage::QuarterRects, [] { PickTab(W().PageControl2, 1); }, &TForm_Wall::PageControl2,
+       false, false},
+      {"SpeedButton35", WallPage::CentroidRects, [] { Click(W().SpeedButton35); }, &TForm_Wall::PageControl5, true, false},
+      {"SpeedButton36", WallPage::CentroidRects, [] { Click(W().SpeedButton36); }, &TForm_Wall::PageControl5, true, false},
+      {"SpeedButton5", WallPage::StructBlocks, [] { Click(W().SpeedButton5); }, &TForm_Wall::PageControl3, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project.StoreyCount = 0;
+    RunFormActivate(Form_Wall);
+    PickPage(c.page);
+    const PageCode before = Project.ActivePageCode;
+    QWidget* shown = (W().*c.pc)->currentWidget();
+    Project.ActivePageCode = PageCode::BearingWalls1F;  // another page's code, as a marker
+    c.pick();
+    if (c.taken) {
+      EXPECT_NE(Project.ActivePageCode, PageCode::BearingWalls1F);
+    } else {
+      EXPECT_EQ(Project.ActivePageCode, PageCode::BearingWalls1F);
+      // A button does not switch the page either (a tab bar switches its page itself).
+      if (c.button) {
+        EXPECT_EQ((W().*c.pc)->currentWidget(), shown);
+      }
+    }
+    Project.ActivePageCode = before;
+  }
 }
 
 TEST_F(WallWindowTest, FloorButtonsInATwoStoreyProject) {
   PickPage(WallPage::QuarterRects);
   Click(W().SpeedButton8);
-  EXPECT_EQ(Project.ActivePageCode, 22);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects2F);
   EXPECT_EQ(W().PageControl2->currentWidget(), W().TabSheet22);
   Click(W().SpeedButton7);
-  EXPECT_EQ(Project.ActivePageCode, 21);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::QuarterRects1F);
   PickPage(WallPage::CentroidRects);
   Project.ClickCount = 1;
   Click(W().SpeedButton36);
-  EXPECT_EQ(Project.ActivePageCode, 52);
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CentroidRects2F);
   EXPECT_EQ(Project.ClickCount, 0);
   EXPECT_EQ(W().PageControl5->currentWidget(), W().TabSheet52);
   EXPECT_TRUE(ListOn(W().ListBox8));
@@ -541,18 +575,18 @@ TEST_F(WallWindowTest, WheelScrollsTheChosenPlans) {
     QApplication::processEvents();
     // Every plan away from its ends so a step is not clamped.
     for (int code : all) {
-      TPlanScrollBox* sb = W().ScrollBoxOf(code);
+      TPlanScrollBox* sb = W().ScrollBoxOf(Code(code));
       sb->horizontalScrollBar()->setRange(0, 1000);
       sb->verticalScrollBar()->setRange(0, 1000);
       sb->horizontalScrollBar()->setValue(500);
       sb->verticalScrollBar()->setValue(500);
     }
-    QWidget* target = c.page == WallPage::Definitions ? W().TabSheet1 : W().ScrollBoxOf(W().CurrentCode(c.page))->PaintBox();
+    QWidget* target = c.page == WallPage::Definitions ? static_cast<QWidget*>(W().TabSheet1) : W().ScrollBoxOf(W().CurrentCode(c.page))->PaintBox();
     Wheel(target, c.delta);
     for (int code : all) {
       const bool moved = std::find(c.scrolled.begin(), c.scrolled.end(), code) != c.scrolled.end();
-      EXPECT_EQ(W().ScrollBoxOf(code)->HorzPosition(), 500 + (moved ? c.dx : 0)) << code;
-      EXPECT_EQ(W().ScrollBoxOf(code)->VertPosition(), 500 + (moved ? c.dy : 0)) << code;
+      EXPECT_EQ(W().ScrollBoxOf(Code(code))->HorzPosition(), 500 + (moved ? c.dx : 0)) << code;
+      EXPECT_EQ(W().ScrollBoxOf(Code(code))->VertPosition(), 500 + (moved ? c.dy : 0)) << code;
     }
   }
 }
@@ -564,7 +598,9 @@ TEST_F(WallWindowTest, WheelOverTabsAndToolsScrollsThePlan) {
   for (QWidget* target : {static_cast<QWidget*>(W().PageControl1->tabBar()),
                           static_cast<QWidget*>(W().PageControl4->tabBar()),
                           static_cast<QWidget*>(W().Label4),
-                          static_cast<QWidget*>(W().ScrollBox41->verticalScrollBar())}) {
+                          static_cast<QWidget*>(W().ScrollBox41->verticalScrollBar()),
+                          static_cast<QWidget*>(W().ListBox2->viewport()),
+                          static_cast<QWidget*>(W().ListBox3)}) {
     W().ScrollBox41->verticalScrollBar()->setValue(100);
     Wheel(target, -120);
     EXPECT_EQ(W().ScrollBox41->VertPosition(), 120) << target->objectName().toStdString();
@@ -574,11 +610,74 @@ TEST_F(WallWindowTest, WheelOverTabsAndToolsScrollsThePlan) {
 }
 
 // ---------------------------------------------------------------------------
+// Type lists
+
+// The brace, mud-wall and weight lists show every item, with no scroll bar.
+TEST_F(WallWindowTest, TypeListsShowEveryItem) {
+  PickPage(WallPage::BearingWalls);
+  QApplication::processEvents();
+  for (QListWidget* l : {W().ListBox2, W().ListBox3, W().ListBox7, W().ListBox8}) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    l->ensurePolished();
+    l->doItemsLayout();
+    EXPECT_EQ(l->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(l->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < l->count(); ++row)
+      EXPECT_TRUE(l->viewport()->rect().contains(l->visualItemRect(l->item(row)))) << row;
+  }
+}
+
+// A type list in use always names a type: Ctrl+click and Ctrl+Space on the
+// chosen item keep it chosen, and a brace is then stored of that type.
+TEST_F(WallWindowTest, TypeListsNeverLoseTheirChoice) {
+  struct Case {
+    WallPage page;
+    QToolButton* TForm_Wall::*tool;
+    QListWidget* TForm_Wall::*list;
+  };
+  const Case cases[] = {
+      {WallPage::BearingWalls, &TForm_Wall::SpeedButton2, &TForm_Wall::ListBox2},
+      {WallPage::BearingWalls, &TForm_Wall::SpeedButton3, &TForm_Wall::ListBox3},
+      {WallPage::CentroidRects, &TForm_Wall::SpeedButton35, &TForm_Wall::ListBox7},
+      {WallPage::CentroidRects, &TForm_Wall::SpeedButton36, &TForm_Wall::ListBox8},
+  };
+  for (const Case& c : cases) {
+    QListWidget* l = W().*c.list;
+    SCOPED_TRACE(l->objectName().toStdString());
+    PickPage(c.page);
+    Click(W().*c.tool);
+    QApplication::processEvents();
+    ASSERT_TRUE(ListOn(l));
+    const QPoint second = l->visualItemRect(l->item(1)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(l->selectedItems().size(), 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    EXPECT_EQ(l->currentRow(), 1);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+    // Space also searches the items by their first letter (the mud-wall list's
+    // first item starts with a space): a choice remains, the one marked.
+    ASSERT_EQ(l->selectedItems().size(), 1);
+    EXPECT_EQ(l->selectedItems().first(), l->currentItem());
+  }
+  // The brace list after a Ctrl+click still gives its type to a brace.
+  PickPage(WallPage::BearingWalls);
+  Click(W().SpeedButton2);
+  const QPoint first = W().ListBox2->visualItemRect(W().ListBox2->item(0)).center();
+  QTest::mouseClick(W().ListBox2->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+  const int before = Project.BraceCount[Floor1F][DirX];
+  QTest::mouseClick(W().PaintBox41, Qt::LeftButton, {}, QPoint(104, 296));
+  QTest::mouseClick(W().PaintBox41, Qt::LeftButton, {}, QPoint(184, 296));
+  EXPECT_EQ(Project.BraceCount[Floor1F][DirX], before + 1);
+}
+
+// ---------------------------------------------------------------------------
 // Plans show their grid
 
 TEST_F(WallWindowTest, EveryPlanShowsItsGrid) {
   for (int code : {41, 42, 61, 62, 31, 32, 21, 22, 51, 52}) {
-    const QImage image = W().PaintBoxOf(code)->grab().toImage();
+    const QImage image = W().PaintBoxOf(Code(code))->grab().toImage();
     // Line X0 at x = 64 from y = 32 to 896 at 100 %, line Y0 at y = 896; the
     // inside of a cell off the dot lattice is clear.
     EXPECT_EQ(image.pixelColor(64, 500), QColor(0, 0, 255)) << code;

@@ -1,0 +1,34 @@
+#pragma once
+// The page codes (ActivePageCode): which page of which window the user is
+// working on. In the plan windows the tens digit names the page and the units
+// digit the floor. The values are part of the behaviour (presses, rubber bands
+// and the wheel answer only on the page whose code is active), so they never
+// change; pages of different windows may share a value.
+
+#include "model/Records.h"
+
+enum class PageCode : int {
+  None = 0,
+  KeyPlan1F = 11,        // キープラン: 1階屋根・1階プラン
+  KeyPlan2F = 12,        // キープラン: 2階屋根・2階プラン
+  QuarterRects1F = 21,   // 1/4法矩形, 1階
+  QuarterRects2F = 22,   // 1/4法矩形, 2階
+  StructBlocks1F = 31,   // 構造ブロック, 1階壁・2階床
+  StructBlocks2F = 32,   // 構造ブロック, 2階壁・R階床
+  BearingWalls1F = 41,   // 耐力壁配置, 1階耐力壁
+  BearingWalls2F = 42,   // 耐力壁配置, 2階耐力壁
+  CentroidRects1F = 51,  // 重心矩形, 1階
+  CentroidRects2F = 52,  // 重心矩形, 2階
+  QuasiWalls1F = 61,     // 準耐力壁等, 1階準耐力壁
+  QuasiWalls2F = 62,     // 準耐力壁等, 2階準耐力壁
+
+  // Calculation tables (計算表).
+  CalcWallJudgement = 23,  // 壁量計算: 壁量判定
+};
+
+constexpr int PageCodeValue(PageCode code) { return static_cast<int>(code); }
+
+// The floor a plan's code names (the units digit).
+constexpr Floor FloorOfPage(PageCode code) {
+  return PageCodeValue(code) % 10 == 2 ? Floor2F : Floor1F;
+}

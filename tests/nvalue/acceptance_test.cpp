@@ -1,0 +1,278 @@
+// Worked houses give, after a check request and an N-value calculation, the records, rows, marks, corners,
+// frame names and captions written beside them; core only, the project loaded through the program's own loader.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+
+#include "TestSupport.h"
+#include "calc/InputCheck.h"
+#include "calc/WallTallies.h"
+#include "file/ProjectFile.h"
+#include "file/ProjectImageWindows.h"
+#include "model/GeneralItems.h"
+#include "model/NValueWindowState.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "nvalue/NValueCalc.h"
+
+namespace {
+
+QString CasePath(const QString& name, const char* ext) {
+  return TestDataPath(QStringLiteral("acceptance/") + name + QString::fromLatin1(ext));
+}
+
+QJsonObject Expected(const QString& name) {
+  QFile f(CasePath(name, ".expected.json"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(f.readAll()).object().value("expected").toObject();
+}
+
+struct CalculatedHouse {
+  std::unique_ptr<ProjectData> p;
+  NValueWindowState window;
+  QStringList findings;
+};
+
+// A fresh program opens the file, runs the check request, then the N-value
+// button: the bearing-wall tallies, the calculation and the captions.
+CalculatedHouse OpenCheckAndCalculate(const QString& name) {
+  CalculatedHouse h;
+  auto current = std::make_unique<ProjectData>();
+  ResetProjectData(*current);
+  h.p = std::make_unique<ProjectData>();
+  ProjectFileError error;
+  EXPECT_TRUE(LoadProjectFile(CasePath(name, ".jk2"), *current, *h.p, &error)) << name.toStdString();
+  ProjectData& p = *h.p;
+  const GeneralItemsInput items = GeneralItemsFromImage(p);
+  p.ZoomPercent = 100;
+  p.CheckKeyPlanFlag = 1;
+  p.CheckWallPlanFlag = 1;
+  EXPECT_TRUE(ApplyGeneralItems(items, p).isEmpty());
+  const CheckRequestResult check = RunCheckRequest(p, items);
+  EXPECT_TRUE(check.Refusal.isEmpty());
+  for (Floor f : {Floor2F, Floor1F})
+    for (Dir d : {DirX, DirY}) TallyWalls(p, f, WallClass::Bearing, d);
+  h.findings = RunNValueCalculation(p, h.window);
+  return h;
+}
+
+Floor FloorOf(const QString& key) { return key.startsWith("1F") ? Floor1F : Floor2F; }
+Dir DirOf(const QString& key) { return key.endsWith("X") ? DirX : DirY; }
+
+// Leading fields of each listed entry, as many as the expected entry holds.
+template <class Row, class Get>
+void ExpectRows(const QJsonArray& expected, int count, Get get, const std::string& at) {
+  ASSERT_EQ(count, expected.size()) << at;
+  for (int i = 0; i < expected.size(); ++i) {
+    const QJsonArray e = expected[i].toArray();
+    for (int k = 0; k < e.size(); ++k) EXPECT_EQ(get(i + 1, k), e[k].toInt()) << at << " row " << i + 1 << " field " << k;
+  }
+}
+
+void ExpectRecords(const NValueColumnList& recs, const QJsonArray& expected, const std::string& at) {
+  int withLine = 0;
+  for (int i = 1; i <= kNValueColumnCapacity; ++i) withLine += recs[static_cast<std::size_t>(i)].Line > 0;
+  EXPECT_EQ(withLine, expected.size()) << at;
+  for (const QJsonValue& v : expected) {
+    const QJsonObject e = v.toObject();
+    const int slot = e["slot"].toInt();
+    const NValueColumn& r = recs[static_cast<std::size_t>(slot)];
+    const std::string where = at + " record " + std::to_string(slot);
+    EXPECT_EQ(r.Line, e["Line"].toDouble()) << where;
+    EXPECT_EQ(r.Floor, e["Floor"].toDouble()) << where;
+    EXPECT_EQ(r.X1, e["X1"].toDouble()) << where;
+    EXPECT_EQ(r.X2, e["X2"].toDouble()) << where;
+    EXPECT_EQ(FormatGeneral(r.A1), e["A1"].toString()) << where;
+    EXPECT_EQ(FormatGeneral(r.Multiplier), e["Multiplier"].toString()) << where;
+    EXPECT_EQ(r.Corner, e["Corner"].toDouble()) << where;
+    EXPECT_EQ(r.NonWall, e["NonWall"].toDouble()) << where;
+    EXPECT_EQ(r.BraceSize, e["BraceSize"].toDouble()) << where;
+    EXPECT_EQ(r.BraceDirection, e["BraceDirection"].toDouble()) << where;
+    EXPECT_EQ(FormatGeneral(r.BraceCorrection), e["BraceCorrection"].toString()) << where;
+  }
+}
+
+// The row fields by the names the worked results use.
+const std::pair<const char*, QString NValueRow::*> kRowFields[] = {
+    {"通", &NValueRow::Line},  {"階", &NValueRow::Storey},   {"位置", &NValueRow::Position},
+    {"corner", &NValueRow::Corner}, {"A1", &NValueRow::A1}, {"補正", &NValueRow::Correction},
+    {"B1", &NValueRow::B1},    {"A2", &NValueRow::A2},       {"B2", &NValueRow::B2},
+    {"a", &NValueRow::a},      {"b", &NValueRow::b},         {"W", &NValueRow::W},
+    {"L", &NValueRow::L},      {"N値", &NValueRow::N},       {"告示金物", &NValueRow::Hardware}};
+
+void ExpectTableRows(const NValueResults& n, Floor f, Dir d, const QJsonObject& e, const std::string& at) {
+  EXPECT_EQ(n.NValueRowCount[f][d], e["row_count"].toInt()) << at;
+  for (const QJsonValue& v : e["rows"].toArray()) {
+    const QJsonObject row = v.toObject();
+    const int i = row["row"].toInt();
+    const NValueRow& r = n.NValueRows[f][d][static_cast<std::size_t>(i)];
+    for (const auto& [name, field] : kRowFields)
+      EXPECT_EQ(r.*field, row[QString::fromUtf8(name)].toString()) << at << " row " << i << " " << name;
+  }
+  int marks = 0;
+  for (const QJsonValue& v : e["marks"].toArray()) {
+    const QJsonObject m = v.toObject();
+    const JointMark& mark = n.JointMarks[f][d][static_cast<std::size_t>(m["slot"].toInt())];
+    EXPECT_EQ(mark, (JointMark{m["X"].toInt(), m["Y"].toInt(), m["HardwareKind"].toInt()}))
+        << at << " mark " << m["slot"].toInt();
+    ++marks;
+  }
+  for (int i = 1; i <= kNValueRowCapacity; ++i) {
+    const JointMark& mark = n.JointMarks[f][d][static_cast<std::size_t>(i)];
+    marks -= mark.X >= 32 && n.NValueColumns[f][d][static_cast<std::size_t>(i)].Line > 0;
+  }
+  EXPECT_EQ(marks, 0) << at << ": marks beyond the worked ones";
+}
+
+// The grid's cells of one group of rows, read back from the row table: the
+// columns show fields 1, 3, 4, 6, 16, 7, 8..12 (lower rows of two storeys
+// only), 13, 14, 15.
+void ExpectGridGroup(const NValueResults& n, Floor f, Dir d, bool lists, const QJsonArray& cells, int firstGridRow,
+                     int count, const std::string& at) {
+  for (int i = 1; i <= count; ++i) {
+    const NValueRow& r = n.NValueRows[f][d][static_cast<std::size_t>(i)];
+    const QStringList texts{r.Line, r.Storey, r.Position, r.A1, r.Correction, r.B1,
+                            lists ? r.A2 : QString(), lists ? r.B2 : QString(), lists ? r.a : QString(),
+                            lists ? r.b : QString(), lists ? r.W : QString(), r.L, r.N, r.Hardware};
+    const QJsonArray row = cells[firstGridRow + i - 1].toArray();
+    for (int c = 0; c < 14; ++c) EXPECT_EQ(texts[c], row[c].toString()) << at << " grid row " << firstGridRow + i - 1;
+  }
+}
+
+// What the two-storey lower floor carries down is not built yet: its rows,
+// marks and row counts are left out of the comparison there.
+void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
+  const ProjectData& p = *h.p;
+  const NValueResults& n = p.NValue;
+  const bool twoStoreys = e["general"]["StoreyCount"].toInt() == 2;
+  ASSERT_EQ(p.StoreyCount, e["general"]["StoreyCount"].toInt());
+
+  QStringList findings;
+  for (const QJsonValue& v : e["findings"].toArray()) findings << v.toString();
+  EXPECT_EQ(h.findings, findings);
+
+  const QJsonObject segments = e["frame_segments"].toObject();
+  for (auto it = segments.begin(); it != segments.end(); ++it) {
+    const Floor f = FloorOf(it.key());
+    const Dir d = DirOf(it.key());
+    ExpectRows<FrameSegment>(
+        it.value().toArray(), n.FrameSegmentCount[f][d],
+        [&](int i, int k) {
+          const FrameSegment& s = n.FrameSegments[f][d][static_cast<std::size_t>(i)];
+          return std::array{s.X1, s.Y1, s.X2, s.Y2}[static_cast<std::size_t>(k)];
+        },
+        "segments " + it.key().toStdString());
+  }
+  const QJsonObject lines = e["frame_lines_after"].toObject();
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    const Floor f = FloorOf(it.key());
+    const Dir d = DirOf(it.key());
+    ExpectRows<FrameLine>(
+        it.value().toArray(), p.FrameLineCount[f][d],
+        [&](int i, int k) { return p.FrameLines[f][d][static_cast<std::size_t>(i)].Field(k); },
+        "frame lines " + it.key().toStdString());
+  }
+  const QJsonObject walls = e["bearing_walls_after"].toObject();
+  for (auto it = walls.begin(); it != walls.end(); ++it) {
+    const Floor f = FloorOf(it.key());
+    const Dir d = DirOf(it.key());
+    ExpectRows<WallTableEntry>(
+        it.value().toArray(), p.Calc.BearingWallCount[f][d],
+        [&](int i, int k) { return p.Calc.BearingWalls[f][d][static_cast<std::size_t>(i)].Field(k); },
+        "walls " + it.key().toStdString());
+  }
+  const QJsonObject corners = e["outer_corners"].toObject();
+  for (Floor f : {Floor1F, Floor2F}) {
+    const QJsonArray list = corners[f == Floor1F ? "1F" : "2F"].toArray();
+    for (int i = 1; i <= kOuterCornerCapacity; ++i) {
+      const CornerPoint& c = n.OuterCorners[f][static_cast<std::size_t>(i)];
+      if (i <= list.size())
+        EXPECT_EQ(c, (CornerPoint{list[i - 1][0].toInt(), list[i - 1][1].toInt(), 1})) << "corner " << i;
+      else
+        EXPECT_EQ(c, CornerPoint{}) << "corner " << i;
+    }
+  }
+
+  const QJsonObject dirs = e["directions"].toObject();
+  for (Dir d : {DirX, DirY}) {
+    const QJsonObject dir = dirs[d == DirX ? "X" : "Y"].toObject();
+    const std::string dn = d == DirX ? "X" : "Y";
+    for (Floor f : {Floor1F, Floor2F}) {
+      const QJsonObject floor = dir["floors"][f == Floor1F ? "1F" : "2F"].toObject();
+      const std::string at = dn + (f == Floor1F ? " 1F" : " 2F");
+      if (f == Floor2F && !twoStoreys) continue;  // the upper floor keeps an earlier calculation's rows
+      ExpectRecords(n.NValueColumns[f][d], floor["records"].toArray(), at);
+      if (f == Floor1F && twoStoreys) continue;
+      ExpectTableRows(n, f, d, floor, at);
+    }
+    QJsonArray names;
+    for (int k = 1; k <= kFrameNameCapacity; ++k)
+      if (!n.FrameNames[d][static_cast<std::size_t>(k)].isEmpty()) names.append(n.FrameNames[d][static_cast<std::size_t>(k)]);
+    EXPECT_EQ(names, dir["frame_names"].toArray()) << dn;
+    EXPECT_EQ(names.size(), dir["frame_count"].toInt()) << dn;
+  }
+
+  // The grid: groups of rows separated by one empty row each.
+  const QJsonArray cells = e["grid"]["cells"].toArray();
+  auto count = [&](Dir d, Floor f) {
+    return dirs[d == DirX ? "X" : "Y"]["floors"][f == Floor1F ? "1F" : "2F"]["row_count"].toInt();
+  };
+  if (twoStoreys) {
+    const int a = count(DirX, Floor2F), b = count(DirX, Floor1F), c = count(DirY, Floor2F);
+    ExpectGridGroup(n, Floor2F, DirX, false, cells, 1, a, "grid X 2F");
+    ExpectGridGroup(n, Floor2F, DirY, false, cells, a + b + 3, c, "grid Y 2F");
+  } else {
+    const int b = count(DirX, Floor1F), d = count(DirY, Floor1F);
+    EXPECT_EQ(cells.size(), b + d + 2);
+    ExpectGridGroup(n, Floor1F, DirX, false, cells, 1, b, "grid X 1F");
+    ExpectGridGroup(n, Floor1F, DirY, false, cells, b + 2, d, "grid Y 1F");
+  }
+
+  const QJsonArray captions = e["captions"].toArray();
+  ASSERT_EQ(captions.size(), kFrameButtonCount);
+  for (int k = 1; k <= kFrameButtonCount; ++k)
+    EXPECT_EQ(h.window.Caption(k), captions[k - 1].toString()) << "SpeedButton" << k;
+  EXPECT_EQ(UpperJointPlanTabShown(p.StoreyCount), std::optional<bool>(e["tab_2F_shown"].toBool()));
+}
+
+class NValueAcceptance : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NValueAcceptance, CalculationGivesTheWorkedResults) {
+  const QString name = QString::fromLatin1(GetParam());
+  const QJsonObject e = Expected(name);
+  ASSERT_FALSE(e.isEmpty());
+  const CalculatedHouse h = OpenCheckAndCalculate(name);
+  ExpectHouse(h, e);
+}
+
+TEST_P(NValueAcceptance, ASecondCalculationGivesTheSameResults) {
+  const QString name = QString::fromLatin1(GetParam());
+  CalculatedHouse h = OpenCheckAndCalculate(name);
+  const NValueResults first = h.p->NValue;
+  const auto walls = h.p->Calc.BearingWalls;
+  RunNValueCalculation(*h.p, h.window);
+  EXPECT_TRUE(h.p->NValue.NValueColumns == first.NValueColumns);
+  EXPECT_TRUE(h.p->NValue.NValueCombinedColumns == first.NValueCombinedColumns);
+  EXPECT_TRUE(h.p->NValue.NValueRows == first.NValueRows);
+  EXPECT_TRUE(h.p->NValue.JointMarks == first.JointMarks);
+  EXPECT_TRUE(h.p->NValue.FrameNames == first.FrameNames);
+  EXPECT_TRUE(h.p->NValue.OuterCorners == first.OuterCorners);
+  EXPECT_TRUE(h.p->NValue.NValueRowCount == first.NValueRowCount);
+  EXPECT_TRUE(h.p->Calc.BearingWalls == walls);
+  ExpectHouse(h, Expected(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, NValueAcceptance, ::testing::Values("one-storey-frames", "two-storey-carry-down"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& ch : n)
+                             if (ch == '-') ch = '_';
+                           return n;
+                         });
+
+}  // namespace
