@@ -6,7 +6,7 @@
 
 #include <QJsonArray>
 
-#include "AcceptanceHouses.h"
+#include "CalcFixtures.h"
 #include "calc/CalcLauncher.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
@@ -81,9 +81,9 @@ class QuarterGolden : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(QuarterGolden, WallQuantityChainGivesTheWorkedQuarterDivision) {
   const QString name = QString::fromLatin1(GetParam());
-  const QJsonObject e = acceptance::Expected(name);
+  const QJsonObject e = calc_test::Expected(name);
   ASSERT_FALSE(e.isEmpty());
-  acceptance::CheckedHouse h = acceptance::OpenAndCheck(name);
+  calc_test::CheckedHouse h = calc_test::OpenAndCheck(name);
   ASSERT_TRUE(h.result.Refusal.isEmpty()) << h.result.Refusal.toStdString();
   ProjectData& p = *h.p;
   CalcWindowState w;

@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "CalcFixtures.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "draw/RecordingCanvas.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
+
+using calc_test::Rows;
 
 namespace {
 
@@ -119,16 +122,6 @@ TEST(QuarterPlanDrawing, WestEastPagesDrawTheirOwnBandsAndFloor) {
 QuarterAreaRow TableRow(const char* label, const char* area, const char* total) {
   return QuarterAreaRow{QString::fromUtf8(label), QStringLiteral("1.00"), QStringLiteral("2.00"),
                         QString::fromLatin1(area), QString::fromLatin1(total)};
-}
-
-std::vector<QStringList> Rows(const ResultGrid& g) {
-  std::vector<QStringList> out;
-  for (int r = 0; r < g.RowCount(); ++r) {
-    QStringList cells;
-    for (int col = 0; col < g.ColCount(); ++col) cells << g.Cell(col, r);
-    out.push_back(cells);
-  }
-  return out;
 }
 
 const QStringList kHeader{"側端", "区分", "　縦", "　横", "面積", "　計"};
