@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_CalcGrid.h"
@@ -16,9 +17,6 @@
 TForm_Calc* Form_Calc = nullptr;
 
 namespace {
-
-// Page code of the 壁量判定 page.
-constexpr int kWallJudgementPageCode = 23;
 
 QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) {
   auto* page = new QWidget;
@@ -130,6 +128,7 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   BuildWallJudgementPage();
   BuildWallRatioPage();
   BuildPlanPages();
+  BuildPageTable();
 
   // Selected at creation: 壁量計算, 壁量判定, 北南（２F） and 2階.
   PageControl1->setCurrentIndex(0);
@@ -137,7 +136,14 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   PageControl3->setCurrentIndex(0);
   PageControl4->setCurrentIndex(1);
 
+  // Tab changes made by the program run no handler: it blocks the controls' signals.
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl1Change);
   connect(PageControl2, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl2Change);
+  connect(PageControl3, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl3Change);
+  connect(PageControl4, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl4Change);
+
+  // A wheel turn over any part of the window comes to FormMouseWheel.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 void TForm_Calc::BuildWallJudgementPage() {
@@ -282,13 +288,266 @@ void TForm_Calc::SelectWallJudgementPage() {
   PageControl1->setCurrentIndex(0);
   for (int i = 0; i < 3; ++i) PageControl1->setTabVisible(i, true);
   PageControl2->setCurrentIndex(0);
-  Project.ActivePageCode = kWallJudgementPageCode;
+  Project.ActivePageCode = kCalcPageWallJudgement;
+}
+
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void TForm_Calc::BuildPageTable() {
+  pages_ = {
+      {kCalcPageWallJudgement, PageControl2, TabSheet23},
+      {kCalcPageBearing1F, PageControl2, TabSheet21, ScrollBox21, PaintBox21},
+      {kCalcPageBearing2F, PageControl2, TabSheet22, ScrollBox22, PaintBox22},
+      {kCalcPageQuasi1F, PageControl2, TabSheet24, ScrollBox24, PaintBox24},
+      {kCalcPageQuasi2F, PageControl2, TabSheet25, ScrollBox25, PaintBox25},
+      {kCalcPageQuarterNS2F, PageControl3, TabSheet31, ScrollBox31, PaintBox31},
+      {kCalcPageQuarterWE2F, PageControl3, TabSheet32, ScrollBox32, PaintBox32},
+      {kCalcPageQuarterNS1F, PageControl3, TabSheet33, ScrollBox33, PaintBox33},
+      {kCalcPageQuarterWE1F, PageControl3, TabSheet34, ScrollBox34, PaintBox34},
+      {kCalcPageSideEnd2F, PageControl3, TabSheet35, ScrollBox35, PaintBox35},
+      {kCalcPageSideEnd1F, PageControl3, TabSheet36, ScrollBox36, PaintBox36},
+      {kCalcPageWallRatio, PageControl3, TabSheet37},
+      {kCalcPageColumn1F, PageControl4, TabSheet41, ScrollBox41, PaintBox41},
+      {kCalcPageColumn2F, PageControl4, TabSheet42, ScrollBox42, PaintBox42},
+  };
+  // PaintBox21Paint ... PaintBox42Paint.
+  for (const PageView& v : pages_)
+    if (v.box) v.box->OnPaint = [this, code = v.code] { PaintPlanPage(code); };
+}
+
+TForm_Calc::PageView* TForm_Calc::PageOf(int code) {
+  for (PageView& v : pages_)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+const TForm_Calc::PageView* TForm_Calc::PageOf(int code) const {
+  for (const PageView& v : pages_)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+TPlanScrollBox* TForm_Calc::ScrollBoxOf(int code) const {
+  const PageView* v = PageOf(code);
+  return v ? v->scroll : nullptr;
+}
+
+TPaintBox* TForm_Calc::PaintBoxOf(int code) const {
+  const PageView* v = PageOf(code);
+  return v ? v->box : nullptr;
+}
+
+int TForm_Calc::SelectedCode(const QTabWidget* control) const {
+  const QWidget* sheet = control->currentWidget();
+  for (const PageView& v : pages_)
+    if (v.sheet == sheet) return v.code;
+  return 0;
+}
+
+int TForm_Calc::PageCodeInView() const {
+  switch (PageControl1->currentIndex()) {
+    case 0:
+      return SelectedCode(PageControl2);
+    case 1:
+      return SelectedCode(PageControl3);
+    case 2:
+      return SelectedCode(PageControl4);
+    default:
+      return 0;
+  }
+}
+
+bool TForm_Calc::IsPageTabVisible(int code) const {
+  const PageView* v = PageOf(code);
+  return v && v->control->isTabVisible(v->control->indexOf(v->sheet));
+}
+
+void TForm_Calc::SetPageTabVisible(int code, bool visible) {
+  const PageView* v = PageOf(code);
+  if (!v) return;
+  // Hiding the selected tab selects another one; that is no change by the user.
+  const QSignalBlocker block(v->control);
+  v->control->setTabVisible(v->control->indexOf(v->sheet), visible);
+}
+
+void TForm_Calc::ShowPageTabs(std::initializer_list<int> codes) {
+  for (int code : codes) SetPageTabVisible(code, true);
+}
+
+void TForm_Calc::HideUpperFloorTabs() {
+  for (int code : UpperFloorCalcPages()) SetPageTabVisible(code, false);
+}
+
+void TForm_Calc::Prepare(int code, PreparationKind kind) {
+  PageView* v = PageOf(code);
+  if (!v || !v->scroll) return;
+  const PagePreparation g = PreparationOf(kind);
+  TPlanScrollBox* scroll = v->scroll;
+  scroll->SetRanges(g.HorzRange, g.VertRange);
+  if (g.VertPosition) scroll->SetVertPosition(*g.VertPosition);
+  // A top is counted from the visible area: the box sits that far below the
+  // scroll position reached.
+  const QPoint place = scroll->BoxPlace();
+  scroll->PlaceBox(place.x(), g.Top ? *g.Top + scroll->VertPosition() : place.y(), g.Width, g.Height);
+  if (kind == FullPreparationOf(code)) v->prepared = true;
+  RefreshPage(code);
+}
+
+void TForm_Calc::RefreshPage(int code) {
+  PageView* v = PageOf(code);
+  if (!v || !v->box) return;
+  RefreshCalcPage(code, Project, CalcWindow);
+  for (TStringGrid* g : v->sheet->findChildren<TStringGrid*>()) g->Refresh();
+  v->box->update();
+}
+
+void TForm_Calc::ShowPageInView() {
+  const int code = PageCodeInView();
+  if (PageView* v = PageOf(code); v && v->scroll) {
+    // A page seen for the first time opens as its preparation lays it out.
+    if (!v->prepared)
+      Prepare(code, FullPreparationOf(code));
+    else
+      RefreshPage(code);
+  }
+  Project.ActivePageCode = code;
+}
+
+void TForm_Calc::FillWallRatioGrid() {
+  RefillWallRatioPage(Project, CalcWindow);
+  for (TStringGrid* g : {StringGrid37, StringGrid38, StringGrid39}) g->Refresh();
+}
+
+void TForm_Calc::PaintPlanPage(int code) {
+  const PageView* v = PageOf(code);
+  if (!v || !v->box || !v->box->PaintCanvas()) return;
+  PaintCalcPage(code, *v->box->PaintCanvas(), Project);
+}
+
+// ---------------------------------------------------------------------------
+// Activation and tab changes
+
+void TForm_Calc::FormActivate() {
+  const int storeys = Project.StoreyCount;
+  if (storeys == 2) {
+    ShowPageTabs({kCalcPageWallJudgement, kCalcPageBearing1F, kCalcPageBearing2F, kCalcPageQuasi1F,
+                  kCalcPageQuasi2F});
+    const int s = SelectedCode(PageControl2);
+    if (s == kCalcPageBearing1F || s == kCalcPageBearing2F || s == kCalcPageQuasi1F || s == kCalcPageQuasi2F)
+      Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 1) {
+    // Every upper-floor tab goes, not only those of 壁量計算: the others would
+    // show the upper floor of an earlier two-storey state.
+    HideUpperFloorTabs();
+    const int s = SelectedCode(PageControl2);
+    if (s == kCalcPageBearing1F || s == kCalcPageQuasi1F) Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 2) {
+    ShowPageTabs({kCalcPageQuarterNS2F, kCalcPageQuarterWE2F, kCalcPageSideEnd2F, kCalcPageColumn2F});
+    const int s = SelectedCode(PageControl3);
+    if (s == kCalcPageQuarterNS2F || s == kCalcPageQuarterWE2F) Prepare(s, PreparationKind::Quarter);
+    if (s == kCalcPageSideEnd2F) Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 1 || storeys == 2) {
+    const int s = SelectedCode(PageControl3);
+    if (s == kCalcPageQuarterNS1F || s == kCalcPageQuarterWE1F) Prepare(s, PreparationKind::Quarter);
+    if (s == kCalcPageWallRatio) FillWallRatioGrid();
+  }
+  if (SelectedCode(PageControl4) == kCalcPageColumn1F) Prepare(kCalcPageColumn1F, PreparationKind::Plan);
+  ShowPageInView();
+}
+
+void TForm_Calc::PageControl1Change() {
+  if (PageControl1->currentWidget() == TabSheet1) {
+    const int storeys = Project.StoreyCount;
+    if (storeys == 2) {
+      const int s = SelectedCode(PageControl2);
+      if (s == kCalcPageBearing1F || s == kCalcPageBearing2F) Prepare(s, PreparationKind::Plan);
+    }
+    if (storeys == 1) {
+      HideUpperFloorTabs();
+      Prepare(kCalcPageBearing1F, PreparationKind::Plan);
+    }
+    if (storeys == 2) {
+      ShowPageTabs({kCalcPageQuarterNS2F, kCalcPageQuarterWE2F, kCalcPageSideEnd2F, kCalcPageColumn2F});
+      const int s = SelectedCode(PageControl3);
+      if (s == kCalcPageQuarterNS2F || s == kCalcPageQuarterWE2F) Prepare(s, PreparationKind::LightQuarter);
+      if (s == kCalcPageSideEnd2F) Prepare(s, PreparationKind::LightPlan);
+    }
+    if (storeys == 1 || storeys == 2) {
+      const int s = SelectedCode(PageControl3);
+      if (s == kCalcPageQuarterNS1F || s == kCalcPageQuarterWE1F) Prepare(s, PreparationKind::LightQuarter);
+      if (SelectedCode(PageControl4) == kCalcPageColumn1F)
+        Prepare(kCalcPageColumn1F, PreparationKind::LightColumn);
+      if (s == kCalcPageWallRatio) FillWallRatioGrid();
+    }
+  }
+  ShowPageInView();
 }
 
 void TForm_Calc::PageControl2Change() {
-  if (PageControl2->currentWidget() != TabSheet23) return;
-  Project.ActivePageCode = kWallJudgementPageCode;
-  const StepOutcome r = RefillWallJudgementPage(Project, CalcWindow);
-  RefreshGrids();
-  if (!r.Ok) Ui().ShowMessage(r.Message);
+  const int s = SelectedCode(PageControl2);
+  StepOutcome refill;
+  if (s == kCalcPageWallJudgement) {
+    refill = RefillWallJudgementPage(Project, CalcWindow);
+    RefreshGrids();
+  } else {
+    Prepare(s, PreparationKind::Plan);
+  }
+  ShowPageInView();
+  if (!refill.Ok) Ui().ShowMessage(refill.Message);
+}
+
+void TForm_Calc::PageControl3Change() {
+  const int storeys = Project.StoreyCount;
+  const int s = SelectedCode(PageControl3);
+  if (storeys == 2 && (s == kCalcPageQuarterNS2F || s == kCalcPageQuarterWE2F))
+    Prepare(s, PreparationKind::Quarter);
+  if (storeys == 1 || storeys == 2) {
+    if (s == kCalcPageQuarterNS1F || s == kCalcPageQuarterWE1F) Prepare(s, PreparationKind::Quarter);
+    if (s == kCalcPageSideEnd2F || s == kCalcPageSideEnd1F) Prepare(s, PreparationKind::Plan);
+    if (s == kCalcPageWallRatio) FillWallRatioGrid();
+  }
+  ShowPageInView();
+}
+
+void TForm_Calc::PageControl4Change() {
+  const int storeys = Project.StoreyCount;
+  const int s = SelectedCode(PageControl4);
+  if (storeys == 2 && s == kCalcPageColumn2F) Prepare(s, PreparationKind::Plan);
+  if ((storeys == 1 || storeys == 2) && s == kCalcPageColumn1F) Prepare(s, PreparationKind::Plan);
+  ShowPageInView();
+}
+
+// ---------------------------------------------------------------------------
+// Mouse wheel
+
+void TForm_Calc::FormMouseWheel(int wheelDelta) {
+  const int code = Project.ActivePageCode;
+  TPlanScrollBox* scroll = ScrollBoxOf(code);
+  if (!scroll) return;  // 壁量判定, 壁率比 or a page of another window
+  const int dy = CalcWheelScroll(wheelDelta);
+  if (dy == 0) return;
+  scroll->ScrollBy(0, dy);
+  RefreshPage(code);
+}
+
+void TForm_Calc::wheelEvent(QWheelEvent* event) {
+  FormMouseWheel(event->angleDelta().y());
+  event->accept();
+}
+
+bool TForm_Calc::eventFilter(QObject* watched, QEvent* event) {
+  // The wheel scrolls the page named by the page code, by the program's own
+  // steps, wherever it turns over the window; nothing scrolls or switches tabs
+  // by itself.
+  if (event->type() == QEvent::Wheel) {
+    FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
