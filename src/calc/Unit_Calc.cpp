@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_CalcGrid.h"
@@ -128,6 +129,7 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   BuildWallJudgementPage();
   BuildWallRatioPage();
   BuildPlanPages();
+  BuildPageTable();
 
   // Selected at creation: 壁量計算, 壁量判定, 北南（２F） and 2階.
   PageControl1->setCurrentIndex(0);
@@ -135,7 +137,14 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   PageControl3->setCurrentIndex(0);
   PageControl4->setCurrentIndex(1);
 
+  // Tab changes made by the program run no handler: it blocks the controls' signals.
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl1Change);
   connect(PageControl2, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl2Change);
+  connect(PageControl3, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl3Change);
+  connect(PageControl4, &QTabWidget::currentChanged, this, &TForm_Calc::PageControl4Change);
+
+  // A wheel turn over any part of the window comes to FormMouseWheel.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 void TForm_Calc::BuildWallJudgementPage() {
@@ -283,10 +292,263 @@ void TForm_Calc::SelectWallJudgementPage() {
   Project.ActivePageCode = PageCode::CalcWallJudgement;
 }
 
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void TForm_Calc::BuildPageTable() {
+  pages_ = {
+      {PageCode::CalcWallJudgement, PageControl2, TabSheet23},
+      {PageCode::CalcBearing1F, PageControl2, TabSheet21, ScrollBox21, PaintBox21},
+      {PageCode::CalcBearing2F, PageControl2, TabSheet22, ScrollBox22, PaintBox22},
+      {PageCode::CalcQuasi1F, PageControl2, TabSheet24, ScrollBox24, PaintBox24},
+      {PageCode::CalcQuasi2F, PageControl2, TabSheet25, ScrollBox25, PaintBox25},
+      {PageCode::CalcQuarterNS2F, PageControl3, TabSheet31, ScrollBox31, PaintBox31},
+      {PageCode::CalcQuarterWE2F, PageControl3, TabSheet32, ScrollBox32, PaintBox32},
+      {PageCode::CalcQuarterNS1F, PageControl3, TabSheet33, ScrollBox33, PaintBox33},
+      {PageCode::CalcQuarterWE1F, PageControl3, TabSheet34, ScrollBox34, PaintBox34},
+      {PageCode::CalcSideEnd2F, PageControl3, TabSheet35, ScrollBox35, PaintBox35},
+      {PageCode::CalcSideEnd1F, PageControl3, TabSheet36, ScrollBox36, PaintBox36},
+      {PageCode::CalcWallRatio, PageControl3, TabSheet37},
+      {PageCode::CalcColumn1F, PageControl4, TabSheet41, ScrollBox41, PaintBox41},
+      {PageCode::CalcColumn2F, PageControl4, TabSheet42, ScrollBox42, PaintBox42},
+  };
+  // PaintBox21Paint ... PaintBox42Paint.
+  for (const PageView& v : pages_)
+    if (v.box) v.box->OnPaint = [this, code = v.code] { PaintPlanPage(code); };
+}
+
+TForm_Calc::PageView* TForm_Calc::PageOf(PageCode code) {
+  for (PageView& v : pages_)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+const TForm_Calc::PageView* TForm_Calc::PageOf(PageCode code) const {
+  for (const PageView& v : pages_)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+TPlanScrollBox* TForm_Calc::ScrollBoxOf(PageCode code) const {
+  const PageView* v = PageOf(code);
+  return v ? v->scroll : nullptr;
+}
+
+TPaintBox* TForm_Calc::PaintBoxOf(PageCode code) const {
+  const PageView* v = PageOf(code);
+  return v ? v->box : nullptr;
+}
+
+PageCode TForm_Calc::SelectedCode(const QTabWidget* control) const {
+  const QWidget* sheet = control->currentWidget();
+  for (const PageView& v : pages_)
+    if (v.sheet == sheet) return v.code;
+  return PageCode::None;
+}
+
+PageCode TForm_Calc::PageCodeInView() const {
+  switch (PageControl1->currentIndex()) {
+    case 0:
+      return SelectedCode(PageControl2);
+    case 1:
+      return SelectedCode(PageControl3);
+    case 2:
+      return SelectedCode(PageControl4);
+    default:
+      return PageCode::None;
+  }
+}
+
+bool TForm_Calc::IsPageTabVisible(PageCode code) const {
+  const PageView* v = PageOf(code);
+  return v && v->control->isTabVisible(v->control->indexOf(v->sheet));
+}
+
+void TForm_Calc::SetPageTabVisible(PageCode code, bool visible) {
+  const PageView* v = PageOf(code);
+  if (!v) return;
+  // Hiding the selected tab selects another one; that is no change by the user.
+  const QSignalBlocker block(v->control);
+  v->control->setTabVisible(v->control->indexOf(v->sheet), visible);
+}
+
+void TForm_Calc::ShowPageTabs(std::initializer_list<PageCode> codes) {
+  for (PageCode code : codes) SetPageTabVisible(code, true);
+}
+
+void TForm_Calc::HideUpperFloorTabs() {
+  for (PageCode code : UpperFloorCalcPages()) SetPageTabVisible(code, false);
+}
+
+void TForm_Calc::Prepare(PageCode code, PreparationKind kind) {
+  PageView* v = PageOf(code);
+  if (!v || !v->scroll) return;
+  const PagePreparation g = PreparationOf(kind);
+  TPlanScrollBox* scroll = v->scroll;
+  scroll->SetRanges(g.HorzRange, g.VertRange);
+  if (g.VertPosition) scroll->SetVertPosition(*g.VertPosition);
+  // A top is counted from the visible area: the box sits that far below the
+  // scroll position reached.
+  const QPoint place = scroll->BoxPlace();
+  scroll->PlaceBox(place.x(), g.Top ? *g.Top + scroll->VertPosition() : place.y(), g.Width, g.Height);
+  if (kind == FullPreparationOf(code)) v->prepared = true;
+  RefreshPage(code);
+}
+
+void TForm_Calc::RefreshPage(PageCode code) {
+  PageView* v = PageOf(code);
+  if (!v || !v->box) return;
+  RefreshCalcPage(code, Project, CalcWindow);
+  for (TStringGrid* g : v->sheet->findChildren<TStringGrid*>()) g->Refresh();
+  v->box->update();
+}
+
+void TForm_Calc::ShowPageInView() {
+  const PageCode code = PageCodeInView();
+  if (PageView* v = PageOf(code); v && v->scroll) {
+    // A page seen for the first time opens as its preparation lays it out.
+    if (!v->prepared)
+      Prepare(code, FullPreparationOf(code));
+    else
+      RefreshPage(code);
+  }
+  Project.ActivePageCode = code;
+}
+
+void TForm_Calc::FillWallRatioGrid() {
+  RefillWallRatioPage(Project, CalcWindow);
+  for (TStringGrid* g : {StringGrid37, StringGrid38, StringGrid39}) g->Refresh();
+}
+
+void TForm_Calc::PaintPlanPage(PageCode code) {
+  const PageView* v = PageOf(code);
+  if (!v || !v->box || !v->box->PaintCanvas()) return;
+  PaintCalcPage(code, *v->box->PaintCanvas(), Project);
+}
+
+// ---------------------------------------------------------------------------
+// Activation and tab changes
+
+void TForm_Calc::FormActivate() {
+  const int storeys = Project.StoreyCount;
+  if (storeys == 2) {
+    ShowPageTabs({PageCode::CalcWallJudgement, PageCode::CalcBearing1F, PageCode::CalcBearing2F, PageCode::CalcQuasi1F,
+                  PageCode::CalcQuasi2F});
+    const PageCode s = SelectedCode(PageControl2);
+    if (s == PageCode::CalcBearing1F || s == PageCode::CalcBearing2F || s == PageCode::CalcQuasi1F || s == PageCode::CalcQuasi2F)
+      Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 1) {
+    // Every upper-floor tab goes, not only those of 壁量計算: the others would
+    // show the upper floor of an earlier two-storey state.
+    HideUpperFloorTabs();
+    const PageCode s = SelectedCode(PageControl2);
+    if (s == PageCode::CalcBearing1F || s == PageCode::CalcQuasi1F) Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 2) {
+    ShowPageTabs({PageCode::CalcQuarterNS2F, PageCode::CalcQuarterWE2F, PageCode::CalcSideEnd2F, PageCode::CalcColumn2F});
+    const PageCode s = SelectedCode(PageControl3);
+    if (s == PageCode::CalcQuarterNS2F || s == PageCode::CalcQuarterWE2F) Prepare(s, PreparationKind::Quarter);
+    if (s == PageCode::CalcSideEnd2F) Prepare(s, PreparationKind::Plan);
+  }
+  if (storeys == 1 || storeys == 2) {
+    const PageCode s = SelectedCode(PageControl3);
+    if (s == PageCode::CalcQuarterNS1F || s == PageCode::CalcQuarterWE1F) Prepare(s, PreparationKind::Quarter);
+    if (s == PageCode::CalcWallRatio) FillWallRatioGrid();
+  }
+  if (SelectedCode(PageControl4) == PageCode::CalcColumn1F) Prepare(PageCode::CalcColumn1F, PreparationKind::Plan);
+  ShowPageInView();
+}
+
+void TForm_Calc::PageControl1Change() {
+  if (PageControl1->currentWidget() == TabSheet1) {
+    const int storeys = Project.StoreyCount;
+    if (storeys == 2) {
+      const PageCode s = SelectedCode(PageControl2);
+      if (s == PageCode::CalcBearing1F || s == PageCode::CalcBearing2F) Prepare(s, PreparationKind::Plan);
+    }
+    if (storeys == 1) {
+      HideUpperFloorTabs();
+      Prepare(PageCode::CalcBearing1F, PreparationKind::Plan);
+    }
+    if (storeys == 2) {
+      ShowPageTabs({PageCode::CalcQuarterNS2F, PageCode::CalcQuarterWE2F, PageCode::CalcSideEnd2F, PageCode::CalcColumn2F});
+      const PageCode s = SelectedCode(PageControl3);
+      if (s == PageCode::CalcQuarterNS2F || s == PageCode::CalcQuarterWE2F) Prepare(s, PreparationKind::LightQuarter);
+      if (s == PageCode::CalcSideEnd2F) Prepare(s, PreparationKind::LightPlan);
+    }
+    if (storeys == 1 || storeys == 2) {
+      const PageCode s = SelectedCode(PageControl3);
+      if (s == PageCode::CalcQuarterNS1F || s == PageCode::CalcQuarterWE1F) Prepare(s, PreparationKind::LightQuarter);
+      if (SelectedCode(PageControl4) == PageCode::CalcColumn1F)
+        Prepare(PageCode::CalcColumn1F, PreparationKind::LightColumn);
+      if (s == PageCode::CalcWallRatio) FillWallRatioGrid();
+    }
+  }
+  ShowPageInView();
+}
+
 void TForm_Calc::PageControl2Change() {
-  if (PageControl2->currentWidget() != TabSheet23) return;
-  Project.ActivePageCode = PageCode::CalcWallJudgement;
-  const StepOutcome r = RefillWallJudgementPage(Project, CalcWindow);
-  RefreshGrids();
-  if (!r.Ok) Ui().ShowMessage(r.Message);
+  const PageCode s = SelectedCode(PageControl2);
+  StepOutcome refill;
+  if (s == PageCode::CalcWallJudgement) {
+    refill = RefillWallJudgementPage(Project, CalcWindow);
+    RefreshGrids();
+  } else {
+    Prepare(s, PreparationKind::Plan);
+  }
+  ShowPageInView();
+  if (!refill.Ok) Ui().ShowMessage(refill.Message);
+}
+
+void TForm_Calc::PageControl3Change() {
+  const int storeys = Project.StoreyCount;
+  const PageCode s = SelectedCode(PageControl3);
+  if (storeys == 2 && (s == PageCode::CalcQuarterNS2F || s == PageCode::CalcQuarterWE2F))
+    Prepare(s, PreparationKind::Quarter);
+  if (storeys == 1 || storeys == 2) {
+    if (s == PageCode::CalcQuarterNS1F || s == PageCode::CalcQuarterWE1F) Prepare(s, PreparationKind::Quarter);
+    if (s == PageCode::CalcSideEnd2F || s == PageCode::CalcSideEnd1F) Prepare(s, PreparationKind::Plan);
+    if (s == PageCode::CalcWallRatio) FillWallRatioGrid();
+  }
+  ShowPageInView();
+}
+
+void TForm_Calc::PageControl4Change() {
+  const int storeys = Project.StoreyCount;
+  const PageCode s = SelectedCode(PageControl4);
+  if (storeys == 2 && s == PageCode::CalcColumn2F) Prepare(s, PreparationKind::Plan);
+  if ((storeys == 1 || storeys == 2) && s == PageCode::CalcColumn1F) Prepare(s, PreparationKind::Plan);
+  ShowPageInView();
+}
+
+// ---------------------------------------------------------------------------
+// Mouse wheel
+
+void TForm_Calc::FormMouseWheel(int wheelDelta) {
+  const PageCode code = Project.ActivePageCode;
+  TPlanScrollBox* scroll = ScrollBoxOf(code);
+  if (!scroll) return;  // 壁量判定, 壁率比 or a page of another window
+  const int dy = CalcWheelScroll(wheelDelta);
+  if (dy == 0) return;
+  scroll->ScrollBy(0, dy);
+  RefreshPage(code);
+}
+
+void TForm_Calc::wheelEvent(QWheelEvent* event) {
+  FormMouseWheel(event->angleDelta().y());
+  event->accept();
+}
+
+bool TForm_Calc::eventFilter(QObject* watched, QEvent* event) {
+  // The wheel scrolls the page named by the page code, by the program's own
+  // steps, wherever it turns over the window; nothing scrolls or switches tabs
+  // by itself.
+  if (event->type() == QEvent::Wheel) {
+    FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }

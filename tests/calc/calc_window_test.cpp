@@ -236,10 +236,12 @@ TEST_F(CalcWindowTest, SelectingTheJudgementPageRefillsIt) {
   ASSERT_EQ(CalcWindow.StringGrid3.Cell(1, 2), QStringLiteral("40.00"));
   const ResultGrid share = CalcWindow.StringGrid9, totals = CalcWindow.StringGrid5;
 
-  Project.CalcFloorArea[Floor1F] = 60;
-  SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
+  // Another page first: 耐力壁-1F tallies its tables when it comes into view,
+  // so the totals set by hand below stand only once it has been left.
   Project.ActivePageCode = PageCode::QuarterRects1F;
   Form_Calc->PageControl2->setCurrentIndex(1);
+  Project.CalcFloorArea[Floor1F] = 60;
+  SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
   Form_Calc->PageControl2->setCurrentIndex(0);
 
   EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);
