@@ -217,10 +217,52 @@ class LayoutChecker {
     l->resize(size + (l->wordWrap() ? QSize(0, 200) : QSize(200, 200)));
     const int whole = InkPixels(l->grab().toImage(), l->contentsRect());
     l->resize(size);
+    return Whole(l->text(), shown, whole, size, why);
+  }
+
+  static bool Whole(const QString& text, int shown, int whole, QSize size, std::string& why) {
     if (whole <= shown + 2 + whole / 100) return true;
-    why = "\"" + l->text().toStdString() + "\" shows " + std::to_string(shown) + " of " + std::to_string(whole) +
-          " ink pixels in " + Rect(l->rect());
+    why = "\"" + text.toStdString() + "\" shows " + std::to_string(shown) + " of " + std::to_string(whole) +
+          " ink pixels in " + Rect(QRect(QPoint(), size));
     return false;
+  }
+
+  // Pixels where a button with its caption differs from itself without one:
+  // the strokes of the caption, apart from the bevel's shading under them.
+  static int CaptionInk(QPushButton* b) {
+    const QImage with = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = b->text();
+    b->setText(QString());
+    const QImage without = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    b->setText(text);
+    int ink = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        const QRgb p = with.pixel(x, y), q = without.pixel(x, y);
+        const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        if (d > 96) ++ink;
+      }
+    return ink;
+  }
+
+  // A button that breaks its caption into lines (it says so in "wordWrap", as
+  // a label does), judged as a wrapping label is: by what it draws as it
+  // stands against what it draws with room to spare below.
+  static bool WrappedButtonWhole(QPushButton* b, std::string& why) {
+    const QSize size = b->size();
+    const int shown = CaptionInk(b);
+    b->resize(size + QSize(0, 200));
+    const int whole = CaptionInk(b);
+    b->resize(size);
+    return Whole(b->text(), shown, whole, size, why);
+  }
+
+  static QRect ButtonContents(QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
   }
 
   void CheckControl(QWidget* w) {
@@ -229,12 +271,11 @@ class LayoutChecker {
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (!LabelWhole(l, why)) Add(w, Fault::CaptionCut, why);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-      QStyleOptionButton opt;
-      opt.initFrom(b);
-      opt.text = b->text();
-      const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-      if (!Fits(fm, b->text().remove(QLatin1Char('&')), box, b->rect(), Qt::AlignCenter, why))
+      if (b->property("wordWrap").toBool()) {
+        if (!WrappedButtonWhole(b, why)) Add(w, Fault::CaptionCut, why);
+      } else if (!Fits(fm, b->text().remove(QLatin1Char('&')), ButtonContents(b), b->rect(), Qt::AlignCenter, why)) {
         Add(w, Fault::CaptionCut, why);
+      }
     } else if (auto* t = qobject_cast<QToolButton*>(w)) {
       // A tool column's button: its caption centred inside the bevel.
       const int bevel = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
