@@ -374,6 +374,14 @@ struct Exception {
 // The general items' edits stand on rows 19 to 22 px apart and are 23 px high.
 constexpr const char* kSharedBorder = "edit rows closer than the edits are high: neighbours share a border";
 
+// The calculation tables' heading buttons sit on the edges of the grids they head.
+constexpr const char* kTotalsColumns = "column headings at y = 59, 21 px high, on the totals grid's top edge at y = 78";
+constexpr const char* kTotalsRows = "row headings at x = 666, 70 px wide, on the totals grid's left edge at x = 734";
+constexpr const char* kQuakeRows = "X方向 and Y方向 at x = 589, 77 px wide, on the earthquake grid's left edge at x = 664";
+constexpr const char* kWindRows = "X方向 and Y方向 at x = 589, 77 px wide, on the wind grid's left edge at x = 665";
+constexpr const char* kShareColumns = "column headings at y = 456, 20 px high, on the share grid's top edge at y = 475";
+constexpr const char* kShareRows = "row headings at x = 666, 70 px wide, on the share grid's left edge at x = 734";
+
 const Exception kExceptions[] = {
     // --- General items
     {"TForm_Ippan", "Edit1", Fault::Overlap, "Edit2", kSharedBorder},
@@ -403,6 +411,24 @@ const Exception kExceptions[] = {
     {"TForm_Fuse", "SpeedButton4", Fault::Overlap, "Label2", "柱 at y = 90, 22 px high, over 径 at y = 111"},
     {"TForm_Fuse", "SpeedButton4", Fault::Overlap, "ListBox4",
      "柱 at y = 90, 22 px high, over the size list at y = 110"},
+    // --- Calculation tables, 壁量判定
+    {"TForm_Calc", "StringGrid7", Fault::Overlap, "StringGrid8",
+     "the building summary's halves share a border: the captions' grid (x = 60, 124 px wide) over the values' at x = 183"},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"耐力壁\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"準耐力壁等\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"壁量 計\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"2F\"", kTotalsRows},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"1F\"", kTotalsRows},
+    {"TForm_Calc", "StringGrid3", Fault::Overlap, "QPushButton \"X方向\"", kQuakeRows},
+    {"TForm_Calc", "StringGrid3", Fault::Overlap, "QPushButton \"Y方向\"", kQuakeRows},
+    {"TForm_Calc", "StringGrid4", Fault::Overlap, "QPushButton \"X方向\"", kWindRows},
+    {"TForm_Calc", "StringGrid4", Fault::Overlap, "QPushButton \"Y方向\"", kWindRows},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"必要壁量\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"準耐壁量\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"準 / 必\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"判 定\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"２F\"", kShareRows},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"１F\"", kShareRows},
     // --- Room-name dialog
     {"TForm_Shitsu", "ComboBox1", Fault::ListScrolls, nullptr,
      CORRECTIONS "the drop-down shows 10 of the 19 room names"},
