@@ -435,10 +435,6 @@ const Exception kExceptions[] = {
     {"TForm_Shitsu", "Label1", Fault::CaptionCut, nullptr,
      CORRECTIONS "a 15 px label for a 15 px font: the stand-in face's strokes reach 2 px below it"},
     // --- Bearing-wall window
-    {"TForm_Wall", "ListBox2", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the brace list"},
-    {"TForm_Wall", "ListBox3", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the mud-wall list"},
-    {"TForm_Wall", "ListBox7", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the 1F weight list"},
-    {"TForm_Wall", "ListBox8", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the 2F weight list"},
     {"TForm_Wall", "PageControl4", Fault::Outside, nullptr,
      CORRECTIONS "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
     {"TForm_Wall", "PageControl6", Fault::Outside, nullptr,
