@@ -369,7 +369,9 @@ struct Exception {
   const char* reason;
 };
 
-#define CORRECTIONS "to be corrected by the corrections issue: "
+// Where the toolkit or the stand-in face is taller than the layout allows for:
+// the positions stay as laid out and the difference shows.
+#define TALLER "taller than the layout allows for: "
 
 // The general items' edits stand on rows 19 to 22 px apart and are 23 px high.
 constexpr const char* kSharedBorder = "edit rows closer than the edits are high: neighbours share a border";
@@ -398,7 +400,7 @@ const Exception kExceptions[] = {
     {"TForm_Ippan", "QLabel \"建物名（計画名）\"", Fault::Overlap, "QLabel \"建設地（地番）\"",
      "captions 21 px high on rows 20 px apart"},
     {"TForm_Ippan", "QLabel \"㎡\"", Fault::Overlap, "QLabel \"㎡\"",
-     CORRECTIONS "the units of rows 21 and 20 px apart are as tall as the stand-in face's line, 22 px"},
+     TALLER "the units of rows 21 and 20 px apart are as tall as the stand-in face's line, 22 px"},
     {"TForm_Ippan", "ListBox3", Fault::ListScrolls, nullptr, "274 x 35 px: two of its five items at a time"},
     {"TForm_Ippan", "ListBox4", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
     {"TForm_Ippan", "ListBox5", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
@@ -429,28 +431,23 @@ const Exception kExceptions[] = {
     {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"判 定\"", kShareColumns},
     {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"２F\"", kShareRows},
     {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"１F\"", kShareRows},
-    // --- Room-name dialog
-    {"TForm_Shitsu", "ComboBox1", Fault::ListScrolls, nullptr,
-     CORRECTIONS "the drop-down shows 10 of the 19 room names"},
-    {"TForm_Shitsu", "Label1", Fault::CaptionCut, nullptr,
-     CORRECTIONS "a 15 px label for a 15 px font: the stand-in face's strokes reach 2 px below it"},
     // --- Bearing-wall window
     {"TForm_Wall", "PageControl4", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
+     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
     {"TForm_Wall", "PageControl6", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
+     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
     {"TForm_Wall", "ScrollBox31", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox32", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox41", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox42", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox61", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox62", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "QLabel \"■ 耐力壁仕様と倍率\"", Fault::Overlap, "QLabel \"準\"",
      "the white-backed 準 stands in the gap of the quasi-wall heading"},
     {"TForm_Wall", "QLabel \"片面(1)\"", Fault::Overlap, nullptr,
@@ -458,7 +455,7 @@ const Exception kExceptions[] = {
     {"TForm_Wall", "QLabel \"片面(2)\"", Fault::Overlap, nullptr,
      "the face labels (x = 61, 60 px wide) and the lists and edits beside them (x = 120) share a column"},
     {"TForm_Wall", "QLabel \"面材高さ計 (m)\"", Fault::Overlap, "QLabel \"横架材間H (m)\"",
-     CORRECTIONS "column headings 100 px wide over columns 90 px apart"},
+     TALLER "column headings 100 px wide over columns 90 px apart"},
 };
 
 #undef CORRECTIONS
