@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "NValueFixtures.h"
 #include "file/ProjectFile.h"
@@ -15,108 +17,277 @@
 
 namespace {
 
-// Frame segments. Along X a segment runs x1..x2 on line y1; along Y from y1 (lower) up to y2 on line x1.
-using Seg = std::array<int, 4>;
+// The edge cases are written once along the frame and run in both directions: a position `a` along the
+// frame and a line `l` across it become, along X, x = 64 + a on y = 32 + l and, along Y, y = 896 - a (the
+// lower end first) on x = 64 + l. Both directions then sort their lines by l.
+struct Along {
+  int line, from, to;
+  bool operator==(const Along&) const = default;
+};
 
-std::vector<Seg> Segments(const NHouse& h, Floor f, Dir d) {
-  std::vector<Seg> v;
-  const int n = h.p->NValue.FrameSegmentCount[f][d];
-  for (int i = 1; i <= n; ++i) {
-    const FrameSegment& s = h.p->NValue.FrameSegments[f][d][static_cast<std::size_t>(i)];
-    v.push_back({s.X1, s.Y1, s.X2, s.Y2});
+struct Plan {
+  NHouse& h;
+  Dir d;
+  int PlanLine(int l) const { return d == DirX ? 32 + l : 64 + l; }
+  int PlanAt(int a) const { return d == DirX ? 64 + a : 896 - a; }
+  void Frame(int l, int from, int to, int tag = 0) { h.Frame(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to), tag); }
+  void Wall(int l, int from, int to) { h.Wall(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to), 20); }
+  void Opening(int l, int from, int to) { h.Opening(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to)); }
+  void Column(int l, int a) {
+    if (d == DirX)
+      h.Column(Floor1F, PlanAt(a), PlanLine(l));
+    else
+      h.Column(Floor1F, PlanLine(l), PlanAt(a));
   }
-  for (int i = n + 1; i <= kFrameSegmentCapacity; ++i)
-    EXPECT_EQ(h.p->NValue.FrameSegments[f][d][static_cast<std::size_t>(i)], FrameSegment{}) << i;
-  return v;
+  // The segments of rows 1..count back along the frame.
+  std::vector<Along> Segments() const {
+    std::vector<Along> v;
+    const NValueResults& n = h.p->NValue;
+    for (int i = 1; i <= n.FrameSegmentCount[Floor1F][d]; ++i) {
+      const FrameSegment& s = n.FrameSegments[Floor1F][d][static_cast<std::size_t>(i)];
+      if (d == DirX)
+        v.push_back({s.Y1 - 32, s.X1 - 64, s.X2 - 64});
+      else
+        v.push_back({s.X1 - 64, 896 - s.Y1, 896 - s.Y2});
+    }
+    return v;
+  }
+};
+
+// What holds after every build, whatever the input: rows 1..count start inside the grid, the rows after them
+// are empty, the frame lines (fields 1-4, rows 1..50) and the wall table (rows 1..100) are sorted where
+// their keys are positive.
+void ExpectBuildInvariants(const ProjectData& p, Floor f, Dir d) {
+  const NValueResults& n = p.NValue;
+  const int count = n.FrameSegmentCount[f][d];
+  ASSERT_GE(count, 0);
+  ASSERT_LE(count, kFrameSegmentCapacity);
+  for (int i = 1; i <= kFrameSegmentCapacity; ++i) {
+    const FrameSegment& s = n.FrameSegments[f][d][static_cast<std::size_t>(i)];
+    if (i > count) {
+      EXPECT_EQ(s, FrameSegment{}) << "row " << i;
+      continue;
+    }
+    EXPECT_TRUE(s.X1 >= 64 && s.X1 <= 672 && s.Y1 >= 32 && s.Y1 <= 896) << "row " << i;
+  }
+  const std::size_t k1 = d == DirX ? 1 : 0, k2 = d == DirX ? 0 : 1;
+  auto sorted = [&](const auto& rows, int n, const char* what) {
+    for (int i = 1; i < n; ++i) {
+      const auto& a = rows[static_cast<std::size_t>(i)].F;
+      const auto& b = rows[static_cast<std::size_t>(i + 1)].F;
+      if (a[k1] <= 0 || b[k1] <= 0) continue;
+      EXPECT_TRUE(a[k1] < b[k1] || (a[k1] == b[k1] && (a[k2] <= b[k2] || b[k2] <= 0))) << what << " row " << i;
+    }
+  };
+  sorted(p.FrameLines[f][d], kFrameLineCapacity, "frame lines");
+  sorted(p.Calc.BearingWalls[f][d], kWallTableCapacity, "walls");
 }
 
 struct SegmentCase {
   const char* name;
-  Dir d;
-  std::function<void(NHouse&)> build;
-  std::vector<Seg> expected;
+  std::function<void(Plan&)> build;
+  std::vector<Along> expected;
+  std::optional<std::vector<Along>> expectedY = std::nullopt;  // where the Y direction differs
 };
 
 const SegmentCase kSegmentCases[] = {
-    {"a wall inside: two pieces, the second after the copied lines", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Frame(Floor1F, DirX, 400, 64, 128);
-       h.Wall(Floor1F, DirX, 200, 128, 192, 20);
+    // Walls.
+    {"a wall inside: two pieces, the second in the row after the copied lines",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(160, 0, 64);
+       p.Wall(96, 64, 128);
      },
-     {{64, 200, 128, 200}, {64, 400, 128, 400}, {192, 200, 320, 200}}},
-    {"a wall covering exactly or beyond leaves nothing", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Frame(Floor1F, DirX, 232, 96, 160);
-       h.Wall(Floor1F, DirX, 200, 64, 320, 20);
-       h.Wall(Floor1F, DirX, 232, 64, 192, 20);
+     {{96, 0, 64}, {160, 0, 64}, {96, 128, 256}}},
+    {"a wall over the end: the segment ends at the wall's start",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 192, 320);
+     },
+     {{96, 0, 192}}},
+    {"a wall over the start: the segment starts at the wall's end",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 0, 64);
+     },
+     {{96, 64, 256}}},
+    {"a wall exactly over a line and a longer one over another: nothing is left",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(160, 32, 96);
+       p.Wall(96, 0, 256);
+       p.Wall(160, 0, 128);
      },
      {}},
-    {"touching walls and a wall of no length cut nothing", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 128, 192);
-       h.Wall(Floor1F, DirX, 200, 64, 128, 20);
-       h.Wall(Floor1F, DirX, 200, 192, 256, 20);
-       h.Wall(Floor1F, DirX, 200, 160, 160, 20);
+    {"walls touching either end and a wall of no length cut nothing",
+     [](Plan& p) {
+       p.Frame(96, 64, 128);
+       p.Wall(96, 0, 64);
+       p.Wall(96, 128, 192);
+       p.Wall(96, 96, 96);
      },
-     {{128, 200, 192, 200}}},
-    {"walls over either half shorten the segment", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Frame(Floor1F, DirX, 232, 64, 320);
-       h.Wall(Floor1F, DirX, 200, 32, 128, 20);
-       h.Wall(Floor1F, DirX, 232, 256, 384, 20);
+     {{96, 64, 128}}},
+    // Identical lines.
+    {"two identical lines, a wall inside: X cuts the first only, Y both",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(96, 0, 256);
+       p.Wall(96, 64, 128);
      },
-     {{128, 200, 320, 200}, {64, 232, 256, 232}}},
-    {"two identical X lines: a wall cuts the first only", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Wall(Floor1F, DirX, 200, 128, 192, 20);
+     {{96, 0, 64}, {96, 0, 256}, {96, 128, 256}},
+     std::vector<Along>{{96, 0, 64}, {96, 0, 64}, {96, 128, 256}, {96, 128, 256}}},
+    {"two identical lines, an opening inside: both are cut",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(96, 0, 256);
+       p.Opening(96, 64, 128);
      },
-     {{64, 200, 128, 200}, {64, 200, 320, 200}, {192, 200, 320, 200}}},
-    {"two identical X lines: an opening cuts both", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Opening(Floor1F, DirX, 200, 128, 192);
+     {{96, 0, 64}, {96, 0, 64}, {96, 128, 256}, {96, 128, 256}}},
+    {"a wall and then an opening on one line",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 32, 64);
+       p.Opening(96, 160, 192);
      },
-     {{64, 200, 128, 200}, {64, 200, 128, 200}, {192, 200, 320, 200}, {192, 200, 320, 200}}},
-    {"two identical Y lines: a wall cuts both", DirY,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirY, 160, 896, 640);
-       h.Frame(Floor1F, DirY, 160, 896, 640);
-       h.Wall(Floor1F, DirY, 160, 832, 768, 20);
+     {{96, 0, 32}, {96, 64, 160}, {96, 192, 256}}},
+    // Columns.
+    {"a column inside: two segments meeting at it",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 128);
      },
-     {{160, 896, 160, 832}, {160, 896, 160, 832}, {160, 768, 160, 640}, {160, 768, 160, 640}}},
-    {"columns inside cut, a column at an end does not", DirX,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirX, 200, 64, 320);
-       h.Column(Floor1F, 64, 200);
-       h.Column(Floor1F, 128, 200);
-       h.Column(Floor1F, 256, 200);
+     {{96, 0, 128}, {96, 128, 256}}},
+    {"columns at the ends change nothing",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 0);
+       p.Column(96, 256);
      },
-     {{64, 200, 128, 200}, {128, 200, 256, 200}, {256, 200, 320, 200}}},
-    {"a Y column inside cuts, a line elsewhere stays whole", DirY,
-     [](NHouse& h) {
-       h.Frame(Floor1F, DirY, 160, 896, 768);
-       h.Frame(Floor1F, DirY, 224, 896, 768);
-       h.Column(Floor1F, 160, 832);
+     {{96, 0, 256}}},
+    {"two columns inside: three segments, each new piece at the end of the table",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 192);
+       p.Column(96, 64);
      },
-     {{160, 896, 160, 832}, {224, 896, 224, 768}, {160, 832, 160, 768}}},
-    {"a line starting outside the grid yields nothing", DirX,
-     [](NHouse& h) { h.Frame(Floor1F, DirX, 200, 32, 320); },
+     {{96, 0, 64}, {96, 192, 256}, {96, 64, 192}}},
+    // Lines apart.
+    {"a line away from every wall, opening and column stays whole",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(160, 0, 256);
+       p.Opening(224, 64, 128);
+       p.Column(288, 128);
+     },
+     {{96, 0, 256}}},
+    {"a line starting outside the grid yields nothing",
+     [](Plan& p) { p.Frame(96, -32, 256); },
      {}},
+    {"no frame lines: no segments, the wall table sorted all the same",
+     [](Plan& p) {
+       p.Wall(160, 64, 128);
+       p.Wall(96, 128, 192);
+       p.Wall(96, 0, 64);
+     },
+     {}},
+    {"lines on several rows come out sorted by line before the cut",
+     [](Plan& p) {
+       p.Frame(224, 0, 128);
+       p.Frame(96, 0, 128);
+       p.Frame(160, 0, 128);
+       p.Column(96, 64);
+     },
+     {{96, 0, 64}, {160, 0, 128}, {224, 0, 128}, {96, 64, 128}}},
 };
 
-TEST(FrameSegments, LinesAreCutByWallsOpeningsAndColumns) {
-  for (const SegmentCase& c : kSegmentCases) {
-    SCOPED_TRACE(c.name);
+TEST(FrameSegments, EdgeCasesOfBothDirections) {
+  for (const SegmentCase& c : kSegmentCases)
+    for (Dir d : {DirX, DirY}) {
+      SCOPED_TRACE(testing::Message() << c.name << (d == DirX ? " (X)" : " (Y)"));
+      NHouse h;
+      Plan plan{h, d};
+      c.build(plan);
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), d == DirY && c.expectedY ? *c.expectedY : c.expected);
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+      // The other direction had nothing to cut.
+      EXPECT_EQ(h.p->NValue.FrameSegmentCount[Floor1F][d == DirX ? DirY : DirX], 0);
+      EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 0);
+    }
+}
+
+// Capacity: 50 identical lines cut by one opening make exactly 100 pieces; a second opening inside the
+// pieces would need rows 101..150, which are stored nowhere (the pieces they were cut from end at the
+// opening all the same). A third opening over the whole line then leaves no segment at all, so the
+// segment finding is the calculation's only one, and it keeps the N-value done flags at 0.
+struct CapacityCase {
+  const char* name;
+  std::vector<std::pair<int, int>> openings;
+  int count, overflow;
+  std::vector<Along> rows51To100;  // each of these rows, when the table holds them
+};
+
+const CapacityCase kCapacityCases[] = {
+    {"one opening: exactly 100 pieces", {{64, 96}}, 100, 0, {{96, 96, 256}}},
+    {"a second opening: the 101st piece has no row", {{64, 96}, {160, 192}}, 100, 50, {{96, 96, 160}}},
+    {"a third opening over the whole line", {{64, 96}, {160, 192}, {0, 256}}, 0, 50, {}},
+};
+
+TEST(FrameSegments, OneHundredPiecesAgainstOneHundredAndOne) {
+  for (const CapacityCase& c : kCapacityCases)
+    for (Dir d : {DirX, DirY}) {
+      SCOPED_TRACE(testing::Message() << c.name << (d == DirX ? " (X)" : " (Y)"));
+      NHouse h;
+      Plan plan{h, d};
+      for (int k = 0; k < 50; ++k) plan.Frame(96, 0, 256);
+      for (auto [from, to] : c.openings) plan.Opening(96, from, to);
+      BuildFrameSegments(*h.p, Floor1F);
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+      EXPECT_EQ(h.p->NValue.FrameSegmentCount[Floor1F][d], c.count);
+      EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], c.overflow);
+      const std::vector<Along> rows = plan.Segments();
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], (i < 50 ? Along{96, 0, 64} : c.rows51To100[0])) << "row " << i + 1;
+
+      const QString finding = QStringLiteral("1階") + (d == DirX ? "X" : "Y") +
+                              QStringLiteral("方向のフレーム線の分割が100を超えています。超えた分は計算されていません！");
+      h.p->Calc.CalcDone_1Storey[4] = 1;
+      h.p->Calc.CalcDone_2Storey[4] = 1;
+      NValueWindowState w;
+      const QStringList findings = RunNValueCalculation(*h.p, w);
+      EXPECT_EQ(findings.contains(finding), c.overflow > 0);
+      if (c.count == 0) {
+        EXPECT_EQ(findings, QStringList{finding});
+        ClearNValueDoneOnFindings(*h.p);
+        EXPECT_EQ(h.p->Calc.CalcDone_1Storey[4], 0);
+        EXPECT_EQ(h.p->Calc.CalcDone_2Storey[4], 0);
+      }
+    }
+}
+
+// The kept segments become elements in slots W + i, after the walls and before the openings, each with no
+// multiplier and no brace.
+TEST(FrameSegments, SegmentsTakeTheSlotsAfterTheWalls) {
+  for (Dir d : {DirX, DirY}) {
+    SCOPED_TRACE(d == DirX ? "X" : "Y");
     NHouse h;
-    c.build(h);
-    BuildFrameSegments(*h.p, Floor1F);
-    EXPECT_EQ(Segments(h, Floor1F, c.d), c.expected);
+    Plan plan{h, d};
+    plan.Frame(96, 0, 256);
+    plan.Wall(96, 64, 128);
+    plan.Wall(160, 0, 64);
+    plan.Opening(224, 0, 64);
+    ComputeNValues(*h.p, DirX);
+    ComputeNValues(*h.p, d);
+    const NValueElementList& e = h.p->NValue.NValueElements[Floor1F][d];
+    auto at = [&](int slot) {
+      const NValueElement& x = e[static_cast<std::size_t>(slot)];
+      return std::tuple(x.Line, x.X1, x.X2, x.NonWall, x.Multiplier);
+    };
+    const double l96 = plan.PlanLine(96), l224 = plan.PlanLine(224);
+    EXPECT_EQ(at(3), std::tuple(l96, double(plan.PlanAt(0)), double(plan.PlanAt(64)), 1.0, 0.0));
+    EXPECT_EQ(at(4), std::tuple(l96, double(plan.PlanAt(128)), double(plan.PlanAt(256)), 1.0, 0.0));
+    EXPECT_EQ(at(5), std::tuple(l224, double(plan.PlanAt(0)), double(plan.PlanAt(64)), 1.0, 0.0));
+    EXPECT_EQ(e[6], NValueElement{});
   }
 }
 
@@ -131,6 +302,8 @@ TEST(FrameSegments, SegmentsBecomeElementsOfTheirFrames) {
             (std::vector<RecordView>{{896, 64, 128, 2.0, 0}, {896, 128, 256, 2.0, 0}, {896, 256, 0, 0.0, 0}}));
   EXPECT_EQ(h.Rec(Floor1F, DirX, 2).NonWall, 1.0);
 }
+
+using Seg = std::array<int, 4>;
 
 TEST(FrameSegments, WallTablesAndFrameLinesStaySorted) {
   NHouse h(2);
