@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
 #include <tuple>
 
 #include "NValueFixtures.h"
+#include "TestSupport.h"
 #include "file/ProjectFile.h"
 #include "file/ProjectImageWindows.h"
+#include "model/ProjectImage.h"
 #include "model/NValueWindowState.h"
 #include "nvalue/FrameSegments.h"
 #include "nvalue/NValueCalc.h"
@@ -366,6 +369,178 @@ TEST(FrameSegments, ASaveAfterACalculationHoldsTheSortedFrameLines) {
   EXPECT_EQ(lines[1], (FrameLine{{64, 700, 96, 700, 7, 7, 7, 7}}));
   EXPECT_EQ(lines[2], (FrameLine{{96, 700, 160, 700, 8, 8, 8, 8}}));
   EXPECT_EQ(lines[3], (FrameLine{{64, 800, 128, 800, 9, 9, 9, 9}}));
+}
+
+// The stored file: open, calculate (the N-value button's calculation), save, as the program does them.
+struct Cycle {
+  std::unique_ptr<ProjectData> p;
+  QByteArray saved;
+};
+
+Cycle OpenCalculateSave(const QByteArray& bytes) {
+  Cycle c{std::make_unique<ProjectData>(), {}};
+  ResetProjectData(*c.p);
+  ProjectFileError error;
+  EXPECT_TRUE(ReadProjectText(bytes, *c.p, &error) && ApplyLoadedProject(*c.p, &error)) << error.Reason.toStdString();
+  NValueWindowState w;
+  RunNValueCalculation(*c.p, w);
+  BuildProjectImage(*c.p, GeneralItemsFromImage(*c.p));
+  EXPECT_TRUE(EncodeProjectText(*c.p, &c.saved, &error)) << error.Reason.toStdString();
+  return c;
+}
+
+// frame_lines.jk2 (made by make_frame_lines.py) holds unsorted frame lines on both floors and in both
+// directions, each row with its own fields 5-8.
+TEST(FrameSegments, AStoredFileKeepsFieldsFiveToEightInTheirRows) {
+  QFile f(TestDataPath(QStringLiteral("frame_lines.jk2")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray original = f.readAll();
+  const Cycle first = OpenCalculateSave(original);
+
+  using Rows = std::vector<FrameLine>;
+  auto rows = [&](const ProjectData& p, Floor fl, Dir d) {
+    Rows v;
+    for (int i = 1; i <= p.FrameLineCount[fl][d]; ++i) v.push_back(p.FrameLines[fl][d][static_cast<std::size_t>(i)]);
+    return v;
+  };
+  const Rows x1{{{96, 704, 288, 704, 11, 12, 13, 14}},
+                {{288, 704, 480, 704, 21, 22, 23, 24}},
+                {{96, 800, 480, 800, 31, 32, 33, 34}},
+                {{64, 896, 480, 896, 41, 42, 43, 44}}};
+  const Rows x2{{{96, 576, 480, 576, -1, 0, 7, 100}}, {{96, 640, 160, 640, 5, 6, 7, 8}},
+                {{160, 640, 320, 640, 9, 10, 11, 12}}};
+  const Rows y1{{{96, 800, 96, 704, 1, 1, 1, 1}}, {{96, 896, 96, 800, 2, 2, 2, 2}},
+                {{480, 896, 480, 704, 3, 3, 3, 3}}};
+  const Rows y2{{{96, 704, 96, 576, 7, 7, 0, 0}}, {{320, 704, 320, 576, 8, 0, 8, 0}}};
+
+  // The saved file read back: fields 1-4 sorted, 5-8 where they were.
+  const Cycle second = OpenCalculateSave(first.saved);
+  EXPECT_EQ(rows(*second.p, Floor1F, DirX), x1);
+  EXPECT_EQ(rows(*second.p, Floor2F, DirX), x2);
+  EXPECT_EQ(rows(*second.p, Floor1F, DirY), y1);
+  EXPECT_EQ(rows(*second.p, Floor2F, DirY), y2);
+  // The segments were cut from them: the 1F X line at y 704 meets the column at x 288 at its end only, the
+  // 1F X opening takes 160..224 out of the line at y 800, the 2F column at (96, 640) cuts nothing along X.
+  EXPECT_EQ(second.p->NValue.FrameSegmentCount[Floor1F][DirX], 5);
+  EXPECT_EQ(second.p->NValue.FrameSegments[Floor1F][DirX][5], (FrameSegment{224, 800, 480, 800}));
+
+  // Only fields 1-4 of the frame-line rows changed, and a second cycle writes the same bytes.
+  const QList<QByteArray> before = original.split('\n'), after = first.saved.split('\n');
+  ASSERT_EQ(before.size(), after.size());
+  std::vector<int> changed;
+  for (int i = 0; i < before.size(); ++i)
+    if (before[i] != after[i]) changed.push_back(i + 1);
+  EXPECT_FALSE(changed.empty());
+  for (int line : changed) {
+    bool inFields1To4 = false;
+    for (int b : {79, 82, 91, 94}) {
+      const int offset = line - ProjectBlock(b).FirstLine;
+      if (offset >= 8 && offset < 51 * 8 && offset % 8 < 4) inFields1To4 = true;
+    }
+    EXPECT_TRUE(inFields1To4) << "line " << line;
+  }
+  EXPECT_EQ(second.saved, first.saved);
+}
+
+// A one-storey house with frame lines between its walls and columns, worked by hand (910 mm module):
+//
+//   quarter rectangle (64, 896)-(256, 768): outer corners (64,896) (256,896) (256,768) (64,768)
+//   X walls  W1 64..128 on 896, 2.0, brace 45/1    W2 192..256 on 896, 2.5    W3 64..128 on 768, 3.0
+//   X opening O1 128..192 on 768
+//   Y walls  W4 896..832 on 64, 2.0                W5 896..768 on 256, 2.5
+//   columns (160, 896), (224, 768), (64, 800)
+//   frame lines  X 64..256 on 896 and on 768; Y 896..768 on 64 and on 160
+//
+// Segments. X 768: W3 takes the start (128..256), O1 the next part (192..256), the column at 224 cuts it:
+// 192..224, 224..256. X 896: W1 takes the start (128..256), W2 the end (128..192), the column at 160 cuts
+// it: 128..160, 160..192. Y 64: W4 takes the lower part (832..768), the column at 800 cuts it: 832..800,
+// 800..768. Y 160: the column at (160, 896) stands at its end: 896..768 stays whole.
+//
+// X records, by line, then x (A1: first of a line |m|, contiguous |m - m(before)|, end record |m|):
+//   1 Y4 X0 W3   3.0           corner  N 3.0 x 0.8 - 0.4 = 2.00 HD-15
+//   2 Y4 X2 O1   |0 - 3.0| = 3.0      N 3.0 x 0.5 - 0.6 = 0.90 VP
+//   3 Y4 X4 seg  |0 - 0| = 0.0        N -0.60 釘
+//   4 Y4 X5 seg  0.0                  N -0.60 釘
+//   5 Y4 X6 end  0.0           corner  N 0 x 0.8 - 0.4 = -0.40 釘
+//   6 Y0 X0 W1   2.0, 45/1 first of a frame: -0.5, corner  N (2.0 - 0.5) x 0.8 - 0.4 = 0.80 VP
+//   7 Y0 X2 seg  |0 - 2.0| = 2.0, E 45/1 S none: +0.5     N (2.0 + 0.5) x 0.5 - 0.6 = 0.65 CPL
+//   8 Y0 X3 seg  0.0                  N -0.60 釘
+//   9 Y0 X4 W2   |2.5 - 0| = 2.5      N 2.5 x 0.5 - 0.6 = 0.65 CPL
+//  10 Y0 X6 end  2.5           corner  N 2.5 x 0.8 - 0.4 = 1.60 羽子ｽｸﾘｭ
+// Y records, by line, then from the bottom up:
+//   1 X0 Y0 W4   2.0           corner  N 2.0 x 0.8 - 0.4 = 1.20 羽子板
+//   2 X0 Y2 seg  |0 - 2.0| = 2.0      N 2.0 x 0.5 - 0.6 = 0.40 CPL
+//   3 X0 Y3 seg  0.0                  N -0.60 釘
+//   4 X0 Y4 end  0.0           corner  N -0.40 釘
+//   5 X3 Y0 seg  0.0 (first of its line)  N -0.60 釘
+//   6 X3 Y4 end  0.0                  N -0.60 釘
+//   7 X6 Y0 W5   2.5           corner  N 1.60 羽子ｽｸﾘｭ
+//   8 X6 Y4 end  2.5           corner  N 1.60 羽子ｽｸﾘｭ
+struct WorkedRow {
+  const char *line, *position, *corner, *a1, *correction, *n, *hardware;
+};
+
+const WorkedRow kWorkedX[] = {
+    {"Y4", "X0", "1", "3.0", "0.0", "2.00", "HD-15"},  {"Y4", "X2", "0", "3.0", "0.0", "0.90", "VP"},
+    {"Y4", "X4", "0", "0.0", "0.0", "-0.60", "釘"},     {"Y4", "X5", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"Y4", "X6", "1", "0.0", "0.0", "-0.40", "釘"},     {"Y0", "X0", "1", "2.0", "-0.5", "0.80", "VP"},
+    {"Y0", "X2", "0", "2.0", "0.5", "0.65", "CPL"},     {"Y0", "X3", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"Y0", "X4", "0", "2.5", "0.0", "0.65", "CPL"},     {"Y0", "X6", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"},
+};
+
+const WorkedRow kWorkedY[] = {
+    {"X0", "Y0", "1", "2.0", "0.0", "1.20", "羽子板"},   {"X0", "Y2", "0", "2.0", "0.0", "0.40", "CPL"},
+    {"X0", "Y3", "0", "0.0", "0.0", "-0.60", "釘"},     {"X0", "Y4", "1", "0.0", "0.0", "-0.40", "釘"},
+    {"X3", "Y0", "0", "0.0", "0.0", "-0.60", "釘"},     {"X3", "Y4", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"X6", "Y0", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"}, {"X6", "Y4", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"},
+};
+
+TEST(FrameSegments, AHouseWithFrameLinesWorkedByHand) {
+  NHouse h;
+  h.Rect(Floor1F, 64, 896, 256, 768);
+  h.Wall(Floor1F, DirX, 896, 64, 128, 20, 45, 1);
+  h.Wall(Floor1F, DirX, 896, 192, 256, 25);
+  h.Wall(Floor1F, DirX, 768, 64, 128, 30);
+  h.Opening(Floor1F, DirX, 768, 128, 192);
+  h.Wall(Floor1F, DirY, 64, 896, 832, 20);
+  h.Wall(Floor1F, DirY, 256, 896, 768, 25);
+  h.Column(Floor1F, 160, 896);
+  h.Column(Floor1F, 224, 768);
+  h.Column(Floor1F, 64, 800);
+  h.Frame(Floor1F, DirX, 896, 64, 256);
+  h.Frame(Floor1F, DirX, 768, 64, 256);
+  h.Frame(Floor1F, DirY, 64, 896, 768);
+  h.Frame(Floor1F, DirY, 160, 896, 768);
+  NValueWindowState w;
+  EXPECT_TRUE(RunNValueCalculation(*h.p, w).isEmpty());
+
+  auto expect = [&](Dir d, const auto& rows) {
+    const int count = static_cast<int>(std::size(rows));
+    ASSERT_EQ(h.p->NValue.NValueRowCount[Floor1F][d], count);
+    for (int i = 1; i <= count; ++i) {
+      SCOPED_TRACE(testing::Message() << (d == DirX ? "X" : "Y") << " row " << i);
+      const WorkedRow& e = rows[i - 1];
+      const NValueRow& r = h.Row(Floor1F, d, i);
+      EXPECT_EQ(Text(r.Line), e.line);
+      EXPECT_EQ(Text(r.Position), e.position);
+      EXPECT_EQ(Text(r.Corner), e.corner);
+      EXPECT_EQ(Text(r.A1), e.a1);
+      EXPECT_EQ(Text(r.Correction), e.correction);
+      EXPECT_EQ(Text(r.N), e.n);
+      EXPECT_EQ(Text(r.Hardware), e.hardware);
+    }
+  };
+  expect(DirX, kWorkedX);
+  expect(DirY, kWorkedY);
+  // The frames the segments make are named and captioned like any other.
+  EXPECT_EQ(Text(w.Caption(1)), "Y0通");
+  EXPECT_EQ(Text(w.Caption(2)), "Y4通");
+  EXPECT_EQ(Text(w.Caption(25)), "X0通");
+  EXPECT_EQ(Text(w.Caption(26)), "X3通");
+  EXPECT_EQ(Text(w.Caption(27)), "X6通");
+  // Segment columns get their joint marks: the column at (224, 768) and the free frame end at (160, 768).
+  EXPECT_EQ(h.Mark(Floor1F, DirX, 4), (JointMark{224, 768, 1}));
+  EXPECT_EQ(h.Mark(Floor1F, DirY, 6), (JointMark{160, 768, 1}));
 }
 
 }  // namespace
