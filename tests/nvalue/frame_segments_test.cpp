@@ -219,6 +219,55 @@ TEST(FrameSegments, EdgeCasesOfBothDirections) {
     }
 }
 
+// Lines and walls from a damaged file go through the steps as stored; every sweep runs over the table's
+// fixed rows, so even a reversed wall that keeps splitting the pieces it makes stops at row 100.
+TEST(FrameSegments, DamagedInputGoesThroughAsStored) {
+  for (Dir d : {DirX, DirY}) {
+    SCOPED_TRACE(d == DirX ? "X" : "Y");
+    {
+      // A reversed line stays reversed; around a wall it is taken as wholly covered.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(96, 256, 0);
+      plan.Frame(160, 256, 0);
+      plan.Wall(160, 64, 128);
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 256, 0}}));
+    }
+    {
+      // A row beyond the count takes part in the sort, which may bring it into the counted rows.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(160, 0, 64, 1);
+      plan.Frame(96, 0, 128, 2);
+      h.p->FrameLineCount[Floor1F][d] = 1;
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 0, 128}}));
+      EXPECT_EQ(h.p->FrameLines[Floor1F][d][2].F[4], 2);  // fields 5-8 stayed in their row
+    }
+    {
+      // A reversed wall inside a line: its piece meets it again. Along X the wall splits one row and stops;
+      // along Y every piece is split again until the table is full.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(96, 0, 256);
+      plan.Wall(96, 128, 64);
+      BuildFrameSegments(*h.p, Floor1F);
+      const std::vector<Along> rows = plan.Segments();
+      if (d == DirX) {
+        EXPECT_EQ(rows, (std::vector<Along>{{96, 0, 128}, {96, 64, 256}}));
+        EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 0);
+      } else {
+        ASSERT_EQ(rows.size(), 100u);
+        EXPECT_EQ(rows[0], (Along{96, 0, 128}));
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], (Along{96, 64, 128})) << "row " << i + 1;
+        EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 1);
+      }
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+    }
+  }
+}
+
 // Capacity: 50 identical lines cut by one opening make exactly 100 pieces; a second opening inside the
 // pieces would need rows 101..150, which are stored nowhere (the pieces they were cut from end at the
 // opening all the same). A third opening over the whole line then leaves no segment at all, so the
