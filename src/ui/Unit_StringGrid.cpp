@@ -1,4 +1,4 @@
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
