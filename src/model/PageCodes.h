@@ -24,6 +24,12 @@ enum class PageCode : int {
 
   // Calculation tables (計算表).
   CalcWallJudgement = 23,  // 壁量計算: 壁量判定
+
+  // 変換N値.
+  NValueTable = 61,        // N値計算表
+  NValueFrames = 62,       // Ｎ値軸組図
+  NValueJointPlan1F = 63,  // 接合仕様伏図(1F)
+  NValueJointPlan2F = 64,  // 接合仕様伏図(2F)
 };
 
 constexpr int PageCodeValue(PageCode code) { return static_cast<int>(code); }
