@@ -10,6 +10,12 @@
 // doors and windows touch or overlap a lower wall (frames merge) and every third
 // opening is a plain one (no frame). 100 columns per floor on the module grid;
 // every other upper column has a lower column at the same point.
+//
+// Calculation wall tables (FillCapacityWallTables): on each floor the bearing
+// and the quasi-bearing tables of both directions hold 100 entries in ten
+// multiplier kinds; every X entry lies on its own horizontal input-grid line
+// and the Y entries spread over all 77 vertical lines, so the pages write as
+// many texts as the tables can give.
 
 #include <memory>
 
@@ -51,6 +57,32 @@ inline void FillCapacityKeyPlan(ProjectData& p) {
   }
 }
 
+inline void FillCapacityWallTables(ProjectData& p) {
+  CalcResults& r = p.Calc;
+  for (Floor f : {Floor1F, Floor2F})
+    for (const bool bearing : {true, false})
+      for (Dir d : {DirX, DirY}) {
+        WallTable& table = bearing ? r.BearingWalls[f][d] : r.QuasiWalls[f][d];
+        MultiplierKindList& kinds = bearing ? r.BearingMultiplierKinds[f][d] : r.QuasiMultiplierKinds[f][d];
+        const auto kindOf = [bearing](int k) { return bearing ? 10 + 5 * k : 500 + 100 * k; };
+        for (int i = 0; i < kWallTableCapacity; ++i) {
+          const int mult = kindOf(i % 10);
+          std::array<int, 4> ends{};
+          if (d == DirX) {
+            const int y = 32 + 8 * i, x = 64 + 32 * (i % 15);
+            ends = {x, y, x + 64, y};
+          } else {
+            const int x = 64 + 8 * (i % 76), y = 896 - 64 * (i / 76) - 32 * (i % 5);
+            ends = {x, y, x, y - 64};
+          }
+          table[static_cast<std::size_t>(i + 1)].F = {ends[0], ends[1], ends[2], ends[3], mult, 0, 0, 0, 2, 0};
+        }
+        for (int k = 0; k < 10; ++k) kinds[static_cast<std::size_t>(k + 1)] = kindOf(k);
+        (bearing ? r.BearingWallCount : r.QuasiWallCount)[f][d] = kWallTableCapacity;
+        (bearing ? r.BearingMultiplierKindCount : r.QuasiMultiplierKindCount)[f][d] = 10;
+      }
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -58,5 +90,6 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   p->StoreyCount = 2;
   p->GridModule = 910;
   FillCapacityKeyPlan(*p);
+  FillCapacityWallTables(*p);
   return p;
 }
