@@ -16,9 +16,16 @@
 // multiplier kinds; every X entry lies on its own horizontal input-grid line
 // and the Y entries spread over all 77 vertical lines, so the pages write as
 // many texts as the tables can give.
+//
+// Direct-below results (FillCapacityDirectBelow, after the key plan): the
+// direct-below calculation run on the key plan with its done flag, then a
+// figure on every grid row and every vertical grid line of the tally tables
+// (a line length, an overlap and a column count on each), so the pages write
+// every text they can.
 
 #include <memory>
 
+#include "balance/DirectBelow.h"
 #include "model/ProjectData.h"
 
 inline void FillCapacityKeyPlan(ProjectData& p) {
@@ -127,6 +134,27 @@ inline void FillCapacityNValueInput(ProjectData& p) {
   }
 }
 
+inline void FillCapacityDirectBelow(ProjectData& p) {
+  CalcDirectBelow(p);
+  p.Calc.CalcDone_2Storey[6] = 1;
+  BalanceResults& b = p.Balance;
+  for (int r = 0; r < kDirectBelowRowsX; ++r) {
+    auto& f = b.DirectBelowTalliesX[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+    auto& k = b.DirectBelowColumnTallies[static_cast<std::size_t>(r)].F;
+    k[TallyField::Columns] = 1 + r % 9;
+    k[TallyField::OverColumns] = r % 9;
+  }
+  for (int r = 0; r < kDirectBelowRowsY; ++r) {
+    auto& f = b.DirectBelowTalliesY[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+  }
+  CalcWallDirectBelowRatio(p);
+  CalcColumnDirectBelowRatio(p);
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -135,5 +163,6 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   p->GridModule = 910;
   FillCapacityKeyPlan(*p);
   FillCapacityWallTables(*p);
+  FillCapacityDirectBelow(*p);
   return p;
 }
