@@ -1,5 +1,6 @@
 #include "calc/CalcLauncher.h"
 
+#include "calc/QuarterAreas.h"
 #include "calc/WallTallies.h"
 #include "calc/WallJudgement.h"
 #include "calc/WallSummary.h"
@@ -70,14 +71,22 @@ CalcStep QuasiShare(int n) {
   return Fill(n, "JudgeQuasiWallShare", [](ProjectData& p, CalcWindowState& w) { JudgeQuasiWallShare(p, w); });
 }
 
+CalcStep Decompose(int n, Floor floor) {
+  return {n, floor == Floor1F ? QStringLiteral("DecomposeQuarterAreas_1F") : QStringLiteral("DecomposeQuarterAreas_2F"),
+          [floor](ProjectData& p, CalcWindowState&) {
+            DecomposeQuarterAreas(p, floor);
+            return StepOutcome{};
+          }};
+}
+
 bool HasBearingWalls(const ProjectData& p, Floor floor) {
   return p.Calc.BearingWallCount[floor][DirX] > 0 || p.Calc.BearingWallCount[floor][DirY] > 0;
 }
 
 }  // namespace
 
-// The steps of the quarter division and the column check come with their own
-// routines and take the numbers left free between and after these.
+// The steps still to come (the column check, the side-end requirements and
+// walls, the wall ratios) take the numbers left free between and after these.
 const CalcChain& OneStoreyWallChain() {
   static const CalcChain chain{
       Tally(3, Floor1F, WallClass::Bearing, DirX),
@@ -94,6 +103,7 @@ const CalcChain& OneStoreyWallChain() {
       Seismic(18),
       Wind(19),
       QuasiShare(20),
+      Decompose(23, Floor1F),
   };
   return chain;
 }
@@ -119,6 +129,8 @@ const CalcChain& TwoStoreyWallChain() {
       Seismic(29),
       Wind(30),
       QuasiShare(31),
+      Decompose(36, Floor2F),
+      Decompose(39, Floor1F),
   };
   return chain;
 }

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "calc/QuarterAreas.h"
+#include "calc/QuarterPages.h"
 #include "calc/WallQuantityPages.h"
+#include "draw/ResultBackgrounds.h"
 
 namespace {
 
@@ -26,11 +29,28 @@ void PaintWallPage(Canvas& c, const ProjectData& p) {
   DrawWallQuantityPage(c, p, F, C);
 }
 
+// 北南 and 西東 pages: the floor's pieces cut again and their area grid
+// filled, then the plan with its bands and quarter lines over the grid.
+template <Floor F, QuarterPage Q>
+void RefreshQuarterPage(ProjectData& p, CalcWindowState& w) {
+  DecomposeQuarterAreas(p, F);
+  FillQuarterAreaGrid(p, w, F, Q);
+}
+template <Floor F, QuarterPage Q>
+void PaintQuarterPage(Canvas& c, const ProjectData& p) {
+  DrawQuarterPlanBackground(c);
+  DrawQuarterPlan(c, p, F, Q);
+}
+
 constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcBearing1F, RefreshWallPage<Floor1F, WallClass::Bearing>, PaintWallPage<Floor1F, WallClass::Bearing>},
     {PageCode::CalcBearing2F, RefreshWallPage<Floor2F, WallClass::Bearing>, PaintWallPage<Floor2F, WallClass::Bearing>},
     {PageCode::CalcQuasi1F, RefreshWallPage<Floor1F, WallClass::Quasi>, PaintWallPage<Floor1F, WallClass::Quasi>},
     {PageCode::CalcQuasi2F, RefreshWallPage<Floor2F, WallClass::Quasi>, PaintWallPage<Floor2F, WallClass::Quasi>},
+    {PageCode::CalcQuarterNS2F, RefreshQuarterPage<Floor2F, QuarterPage::NS>, PaintQuarterPage<Floor2F, QuarterPage::NS>},
+    {PageCode::CalcQuarterWE2F, RefreshQuarterPage<Floor2F, QuarterPage::WE>, PaintQuarterPage<Floor2F, QuarterPage::WE>},
+    {PageCode::CalcQuarterNS1F, RefreshQuarterPage<Floor1F, QuarterPage::NS>, PaintQuarterPage<Floor1F, QuarterPage::NS>},
+    {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
 };
 
 const PageRoutines* RoutinesOf(PageCode code) {
