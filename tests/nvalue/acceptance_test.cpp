@@ -20,6 +20,7 @@
 #include "model/ProjectData.h"
 #include "nvalue/NValueCalc.h"
 #include "nvalue/NValueTable.h"
+#include "nvalue/UpperColumnLoads.h"
 
 namespace {
 
@@ -146,35 +147,55 @@ void ExpectGridGroup(const NValueResults& n, Floor f, Dir d, bool lists, const Q
   }
 }
 
-// The table grid as the button filled it, cell by cell. With two storeys the
-// lower floor's rows are not built yet: the upper groups and the empty rows
-// after them are compared where the grid puts them by its own counts.
-template <class Count>
-void ExpectGrid(const NValueResults& n, const ResultGrid& grid, const QJsonObject& e, bool twoStoreys, Count count) {
+// The table grid as the button filled it, cell by cell, in both layouts.
+void ExpectGrid(const ResultGrid& grid, const QJsonObject& e) {
   const QJsonArray cells = e["cells"].toArray();
-  auto expectRow = [&](int gridRow, int expectedRow) {
-    const QJsonArray row = cells[expectedRow].toArray();
-    ASSERT_EQ(row.size(), 14) << "expected grid row " << expectedRow;
-    for (int c = 0; c < 14; ++c)
-      EXPECT_EQ(grid.Cell(c, gridRow), row[c].toString()) << "grid row " << gridRow << " column " << c;
-  };
   EXPECT_EQ(grid.ColCount(), e["cols"].toInt());
   EXPECT_EQ(grid.FixedRows(), 1);
   EXPECT_EQ(grid.FixedCols(), 0);
   ASSERT_EQ(cells.size(), e["rows"].toInt());
-  if (!twoStoreys) {
-    ASSERT_EQ(grid.RowCount(), e["rows"].toInt());
-    for (int r = 0; r < grid.RowCount(); ++r) expectRow(r, r);
-    return;
+  ASSERT_EQ(grid.RowCount(), e["rows"].toInt());
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    const QJsonArray row = cells[r].toArray();
+    ASSERT_EQ(row.size(), 14) << "expected grid row " << r;
+    for (int c = 0; c < 14; ++c) EXPECT_EQ(grid.Cell(c, r), row[c].toString()) << "grid row " << r << " column " << c;
   }
-  const int a = count(DirX, Floor2F), c = count(DirY, Floor2F), worked = count(DirX, Floor1F);
-  const int built = n.NValueRowCount[Floor1F][DirX];
-  for (int r = 0; r <= a + 1; ++r) expectRow(r, r);  // titles, upper X, the empty row after them
-  for (int i = 0; i <= c + 1; ++i) expectRow(a + built + 2 + i, a + worked + 2 + i);  // empty row, upper Y, empty row
 }
 
-// What the two-storey lower floor carries down is not built yet: its rows,
-// marks and row counts are left out of the comparison there.
+// The upper columns a two-storey lower floor carries, by record: the slots
+// filled (position, A2 stored back), their texts as fields 8 to 12 list them,
+// and the quantities recomputed from the stored slot (its A2 already in place).
+void ExpectUpperSlots(const NValueResults& n, Dir d, const QJsonObject& expected, int gridModule,
+                      const std::string& at) {
+  const NValueCombinedList& combined = n.NValueCombinedColumns[d];
+  for (int i = 1; i <= kNValueRowCapacity; ++i) {
+    const NValueCombinedColumn& rec = combined[static_cast<std::size_t>(i)];
+    const NValueRow& row = n.NValueRows[Floor1F][d][static_cast<std::size_t>(i)];
+    const QJsonArray worked = expected[QString::number(i)].toArray();
+    const std::string where = at + " record " + std::to_string(i);
+    int filled = 0;
+    for (int k = 1; k <= 5; ++k) filled += rec.Slots[static_cast<std::size_t>(k)].UpperX > 0;
+    EXPECT_EQ(filled, worked.size()) << where;
+    for (const QJsonValue& v : worked) {
+      const QJsonObject e = v.toObject();
+      const int k = e["slot"].toInt();
+      const std::string ws = where + " slot " + std::to_string(k);
+      NValueCombinedColumn stored = rec;
+      stored.Slots[static_cast<std::size_t>(k)].UpperCorrection = 0;
+      const UpperSlotLoad q = SlotLoad(combined[static_cast<std::size_t>(i - 1)], stored, k, gridModule);
+      EXPECT_EQ(stored.Slots[static_cast<std::size_t>(k)].UpperX, e["UpperX"].toDouble()) << ws;
+      EXPECT_EQ(FormatFixed(stored.Slots[static_cast<std::size_t>(k)].UpperA, 1), e["A2"].toString()) << ws;
+      const std::pair<QString, const QString*> texts[] = {
+          {e["A2"].toString(), &row.A2}, {e["B2"].toString(), &row.B2}, {e["a"].toString(), &row.a},
+          {e["b"].toString(), &row.b},   {e["W"].toString(), &row.W}};
+      for (const auto& [text, field] : texts) EXPECT_EQ(field->split(" ,").value(k - 1), text) << ws;
+      const std::pair<double, const char*> raws[] = {{q.a, "a_raw"}, {q.b, "b_raw"}, {q.W, "W_raw"}, {q.P, "P_raw"}};
+      for (const auto& [value, key] : raws)
+        EXPECT_NEAR(value, e[key].toString().toDouble(), 1e-12) << ws << " " << key;
+    }
+  }
+}
+
 void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
   const ProjectData& p = *h.p;
   const NValueResults& n = p.NValue;
@@ -236,8 +257,9 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
       const std::string at = dn + (f == Floor1F ? " 1F" : " 2F");
       if (f == Floor2F && !twoStoreys) continue;  // the upper floor keeps an earlier calculation's rows
       ExpectRecords(n.NValueColumns[f][d], floor["records"].toArray(), at);
-      if (f == Floor1F && twoStoreys) continue;
       ExpectTableRows(n, f, d, floor, at);
+      if (f == Floor1F && twoStoreys)
+        ExpectUpperSlots(n, d, floor["upper_slots"].toObject(), p.GridModule, at);
     }
     QJsonArray names;
     for (int k = 1; k <= kFrameNameCapacity; ++k)
@@ -251,18 +273,29 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
   auto count = [&](Dir d, Floor f) {
     return dirs[d == DirX ? "X" : "Y"]["floors"][f == Floor1F ? "1F" : "2F"]["row_count"].toInt();
   };
+  auto expectSeparator = [&](int gridRow) {
+    const QJsonArray row = cells[gridRow].toArray();
+    EXPECT_EQ(row.size(), 14) << "separator " << gridRow;
+    for (const QJsonValue& cell : row) EXPECT_EQ(cell.toString(), QString()) << "separator " << gridRow;
+  };
   if (twoStoreys) {
-    const int a = count(DirX, Floor2F), b = count(DirX, Floor1F), c = count(DirY, Floor2F);
+    const int a = count(DirX, Floor2F), b = count(DirX, Floor1F), c = count(DirY, Floor2F),
+              d = count(DirY, Floor1F);
+    EXPECT_EQ(cells.size(), a + b + c + d + 4);
     ExpectGridGroup(n, Floor2F, DirX, false, cells, 1, a, "grid X 2F");
+    ExpectGridGroup(n, Floor1F, DirX, true, cells, a + 2, b, "grid X 1F");
     ExpectGridGroup(n, Floor2F, DirY, false, cells, a + b + 3, c, "grid Y 2F");
+    ExpectGridGroup(n, Floor1F, DirY, true, cells, a + b + c + 4, d, "grid Y 1F");
+    for (int gridRow : {a + 1, a + b + 2, a + b + c + 3}) expectSeparator(gridRow);
   } else {
     const int b = count(DirX, Floor1F), d = count(DirY, Floor1F);
     EXPECT_EQ(cells.size(), b + d + 2);
     ExpectGridGroup(n, Floor1F, DirX, false, cells, 1, b, "grid X 1F");
     ExpectGridGroup(n, Floor1F, DirY, false, cells, b + 2, d, "grid Y 1F");
+    expectSeparator(b + 1);
   }
 
-  ExpectGrid(n, h.window.StringGrid1, e["grid"].toObject(), twoStoreys, count);
+  ExpectGrid(h.window.StringGrid1, e["grid"].toObject());
 
   const QJsonArray captions = e["captions"].toArray();
   ASSERT_EQ(captions.size(), kFrameButtonCount);
