@@ -1,5 +1,6 @@
 #include "calc/CalcLauncher.h"
 
+#include "calc/ColumnCheck.h"
 #include "calc/WallTallies.h"
 #include "calc/WallJudgement.h"
 #include "calc/WallSummary.h"
@@ -70,13 +71,19 @@ CalcStep QuasiShare(int n) {
   return Fill(n, "JudgeQuasiWallShare", [](ProjectData& p, CalcWindowState& w) { JudgeQuasiWallShare(p, w); });
 }
 
+CalcStep ColumnCheck(int n, Floor floor) {
+  return Fill(n, floor == Floor1F ? "CheckColumnDiameters_1F" : "CheckColumnDiameters_2F",
+              [floor](ProjectData& p, CalcWindowState& w) { CheckColumnDiameters(p, w, floor); });
+}
+
 bool HasBearingWalls(const ProjectData& p, Floor floor) {
   return p.Calc.BearingWallCount[floor][DirX] > 0 || p.Calc.BearingWallCount[floor][DirY] > 0;
 }
 
 }  // namespace
 
-// The steps of the quarter division and the column check come with their own
+// The steps that only draw (the wall bars, the column marks) are left to the
+// paint of their pages. The steps of the quarter division come with their own
 // routines and take the numbers left free between and after these.
 const CalcChain& OneStoreyWallChain() {
   static const CalcChain chain{
@@ -94,6 +101,7 @@ const CalcChain& OneStoreyWallChain() {
       Seismic(18),
       Wind(19),
       QuasiShare(20),
+      ColumnCheck(22, Floor1F),
   };
   return chain;
 }
@@ -119,6 +127,8 @@ const CalcChain& TwoStoreyWallChain() {
       Seismic(29),
       Wind(30),
       QuasiShare(31),
+      ColumnCheck(34, Floor2F),
+      ColumnCheck(35, Floor1F),
   };
   return chain;
 }
@@ -153,6 +163,35 @@ void SetWallQuantityDoneFlags(ProjectData& p) {
   } else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F)) {
     for (int i = 1; i <= 3; ++i) c.CalcDone_2Storey[i] = 1;
   }
+}
+
+namespace {
+
+// The done flags of a calculation that withdraws the wall-quantity, the
+// quarter-division and the other of the N-value and eccentricity groups.
+void SetSingleGroupDoneFlag(ProjectData& p, int group) {
+  CalcResults& c = p.Calc;
+  for (int i : {1, 2, 4, 5}) c.CalcDone_1Storey[i] = c.CalcDone_2Storey[i] = 0;
+  if (p.StoreyCount == 1 && HasBearingWalls(p, Floor1F))
+    c.CalcDone_1Storey[group] = 1;
+  else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
+    c.CalcDone_2Storey[group] = 1;
+}
+
+}  // namespace
+
+void SetNValueDoneFlags(ProjectData& p) { SetSingleGroupDoneFlag(p, 4); }
+void SetEccentricityDoneFlags(ProjectData& p) { SetSingleGroupDoneFlag(p, 5); }
+
+void ClearDirectBelowDoneFlags(ProjectData& p) { p.Calc.CalcDone_1Storey[6] = p.Calc.CalcDone_2Storey[6] = 0; }
+
+void SetDirectBelowDoneFlag(ProjectData& p) {
+  if (p.StoreyCount == 2) p.Calc.CalcDone_2Storey[6] = 1;
+}
+
+bool BothFloorsHavePlanWalls(const ProjectData& p) {
+  auto has = [&p](Floor f) { return p.PlanWallCount[f][DirX] > 0 || p.PlanWallCount[f][DirY] > 0; };
+  return has(Floor1F) && has(Floor2F);
 }
 
 StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w) {
