@@ -18,6 +18,12 @@
 // rectangles (FillCapacityQuarterRects): 20 per floor, the upper floor's a
 // grid of 4 x 5 cells and the lower floor's the same grid shifted by half a
 // cell, so that every lower rectangle is cut by up to four upper ones.
+// Calculation wall tables (FillCapacityWallTables): on each floor the bearing
+// and the quasi-bearing tables of both directions hold 100 entries in ten
+// multiplier kinds; every X entry lies on its own horizontal input-grid line
+// and the Y entries spread over all 77 vertical lines, so the pages write as
+// many texts as the tables can give (a check request builds them again from
+// the placed walls).
 
 #include <memory>
 
@@ -126,6 +132,32 @@ inline GeneralItemsInput CapacityGeneralItems() {
   return items;
 }
 
+inline void FillCapacityWallTables(ProjectData& p) {
+  CalcResults& r = p.Calc;
+  for (Floor f : {Floor1F, Floor2F})
+    for (const bool bearing : {true, false})
+      for (Dir d : {DirX, DirY}) {
+        WallTable& table = bearing ? r.BearingWalls[f][d] : r.QuasiWalls[f][d];
+        MultiplierKindList& kinds = bearing ? r.BearingMultiplierKinds[f][d] : r.QuasiMultiplierKinds[f][d];
+        const auto kindOf = [bearing](int k) { return bearing ? 10 + 5 * k : 500 + 100 * k; };
+        for (int i = 0; i < kWallTableCapacity; ++i) {
+          const int mult = kindOf(i % 10);
+          std::array<int, 4> ends{};
+          if (d == DirX) {
+            const int y = 32 + 8 * i, x = 64 + 32 * (i % 15);
+            ends = {x, y, x + 64, y};
+          } else {
+            const int x = 64 + 8 * (i % 76), y = 896 - 64 * (i / 76) - 32 * (i % 5);
+            ends = {x, y, x, y - 64};
+          }
+          table[static_cast<std::size_t>(i + 1)].F = {ends[0], ends[1], ends[2], ends[3], mult, 0, 0, 0, 2, 0};
+        }
+        for (int k = 0; k < 10; ++k) kinds[static_cast<std::size_t>(k + 1)] = kindOf(k);
+        (bearing ? r.BearingWallCount : r.QuasiWallCount)[f][d] = kWallTableCapacity;
+        (bearing ? r.BearingMultiplierKindCount : r.QuasiMultiplierKindCount)[f][d] = 10;
+      }
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -135,5 +167,6 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   FillCapacityKeyPlan(*p);
   FillCapacityWalls(*p);
   FillCapacityQuarterRects(*p);
+  FillCapacityWallTables(*p);
   return p;
 }

@@ -1,6 +1,7 @@
 #include "calc/CalcLauncher.h"
 
 #include "calc/ColumnCheck.h"
+#include "calc/QuarterAreas.h"
 #include "calc/WallTallies.h"
 #include "calc/WallJudgement.h"
 #include "calc/WallSummary.h"
@@ -76,6 +77,14 @@ CalcStep ColumnCheck(int n, Floor floor) {
               [floor](ProjectData& p, CalcWindowState& w) { CheckColumnDiameters(p, w, floor); });
 }
 
+CalcStep Decompose(int n, Floor floor) {
+  return {n, floor == Floor1F ? QStringLiteral("DecomposeQuarterAreas_1F") : QStringLiteral("DecomposeQuarterAreas_2F"),
+          [floor](ProjectData& p, CalcWindowState&) {
+            DecomposeQuarterAreas(p, floor);
+            return StepOutcome{};
+          }};
+}
+
 bool HasBearingWalls(const ProjectData& p, Floor floor) {
   return p.Calc.BearingWallCount[floor][DirX] > 0 || p.Calc.BearingWallCount[floor][DirY] > 0;
 }
@@ -83,8 +92,9 @@ bool HasBearingWalls(const ProjectData& p, Floor floor) {
 }  // namespace
 
 // The steps that only draw (the wall bars, the column marks) are left to the
-// paint of their pages. The steps of the quarter division come with their own
-// routines and take the numbers left free between and after these.
+// paint of their pages. The steps still to come (the side-end requirements
+// and walls, the wall ratios) take the numbers left free between and after
+// these.
 const CalcChain& OneStoreyWallChain() {
   static const CalcChain chain{
       Tally(3, Floor1F, WallClass::Bearing, DirX),
@@ -102,6 +112,7 @@ const CalcChain& OneStoreyWallChain() {
       Wind(19),
       QuasiShare(20),
       ColumnCheck(22, Floor1F),
+      Decompose(23, Floor1F),
   };
   return chain;
 }
@@ -129,6 +140,8 @@ const CalcChain& TwoStoreyWallChain() {
       QuasiShare(31),
       ColumnCheck(34, Floor2F),
       ColumnCheck(35, Floor1F),
+      Decompose(36, Floor2F),
+      Decompose(39, Floor1F),
   };
   return chain;
 }

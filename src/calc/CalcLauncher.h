@@ -25,7 +25,7 @@ using CalcChain = std::vector<CalcStep>;
 
 // 壁量･四分割･柱径計算: the steps of the one-storey and the two-storey chain
 // (tallies, quick-table lookup, summary grids, wall-quantity judgements and the
-// column check).
+// column check and the quarter division).
 const CalcChain& OneStoreyWallChain();
 const CalcChain& TwoStoreyWallChain();
 // The refill of the 壁量判定 page when it is selected.

@@ -23,10 +23,13 @@ TForm_InputCheck* Form_InputCheck = nullptr;
 
 namespace {
 
-// A push button whose caption breaks into lines to fit its width.
+// A push button whose caption breaks into lines to fit its width. It says so
+// as a label does, in its "wordWrap" property.
 class WrappedButton : public QPushButton {
  public:
-  WrappedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+  WrappedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setProperty("wordWrap", true);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -46,8 +46,14 @@ inline const QString kPaintBoxFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 enum class PenMode { Copy, Xor };
 // Dot: a dotted line at width 1 (three pixels on, three off); wider pens draw solid.
+// Dash: a dashed line at any width (eighteen pixels on, six off along the line,
+//   counted from its start; wide dashes have flat ends); figures are outlined solid.
 // InsideFrame: rectangles and ellipses keep the whole outline inside their bounds.
-enum class PenStyle { Solid, Dot, InsideFrame };
+enum class PenStyle { Solid, Dot, InsideFrame, Dash };
+
+// The dash pattern along a dashed line, in pixels.
+constexpr int kDashOn = 18;
+constexpr int kDashPeriod = 24;
 enum class BrushStyle { Solid, Clear };
 
 struct CanvasPen {

@@ -118,6 +118,18 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
   const long long X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
   if (p.Width > 1) {
     const int w = p.Width;
+    if (p.Style == PenStyle::Dash) {
+      if (x1 == x2 || y1 == y2) {
+        WideDashedAxisLine(x1, y1, x2, y2);
+        return;
+      }
+      QPen pen = MakePen(false);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern({static_cast<qreal>(kDashOn) / w, static_cast<qreal>(kDashPeriod - kDashOn) / w});
+      painter_.setPen(pen);
+      painter_.drawLine(x1, y1, x2, y2);
+      return;
+    }
     if (x1 == x2 || y1 == y2) {
       // Axis-aligned wide line: a band w pixels across, its round ends taken
       // as w / 2 pixels beyond each end point (what a round end covers on the
@@ -134,7 +146,8 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
     return;
   }
   const bool dotted = p.Style == PenStyle::Dot;
-  if (!dotted && (x1 == x2 || y1 == y2)) {
+  const bool dashed = p.Style == PenStyle::Dash;
+  if (!dotted && !dashed && (x1 == x2 || y1 == y2)) {
     // Axis-aligned thin line: the run of pixels from P up to, not including, Q.
     if (y1 == y2) {
       if (X2 > X1)
@@ -149,16 +162,47 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
     }
     return;
   }
-  ThinLine(x1, y1, x2, y2, dotted);
+  if (dotted)
+    ThinLine(x1, y1, x2, y2, 3, 6);
+  else if (dashed)
+    ThinLine(x1, y1, x2, y2, kDashOn, kDashPeriod);
+  else
+    ThinLine(x1, y1, x2, y2);
+}
+
+void QPainterCanvas::WideDashedAxisLine(int x1, int y1, int x2, int y2) {
+  // The steps from P towards Q, Q left out, as for a thin line; each dash is
+  // a band w pixels across, centred on the line as a wide solid line is.
+  const int w = Pen().Width;
+  const long long across = -(w / 2);
+  const bool alongX = y1 == y2;
+  const long long start = alongX ? x1 : y1, end = alongX ? x2 : y2;
+  const long long length = end > start ? end - start : start - end;
+  const int step = end > start ? 1 : -1;
+  const QRect bounds = PaintableBounds();
+  const long long lo = alongX ? bounds.left() : bounds.top(), hi = alongX ? bounds.right() : bounds.bottom();
+  // Only the dashes whose steps can reach the device are taken.
+  const long long firstStep = std::max(0LL, step > 0 ? lo - start : start - hi);
+  const long long lastStep = std::min(length - 1, step > 0 ? hi - start : start - lo);
+  if (firstStep > lastStep) return;
+  for (long long i = firstStep / kDashPeriod * kDashPeriod; i <= lastStep; i += kDashPeriod) {
+    const long long a = start + step * i;
+    const long long b = start + step * (std::min(i + kDashOn, length) - 1);  // last pixel of the dash
+    const long long from = std::min(a, b), to = std::max(a, b);
+    if (alongX)
+      FillBand(from, y1 + across, to, y1 + across + w - 1, Pen().Color);
+    else
+      FillBand(x1 + across, from, x1 + across + w - 1, to, Pen().Color);
+  }
 }
 
 // Thin line stepped from P towards Q, every pixel once and Q left out, so that
 // the result does not depend on the direction in which the line is stored and
 // exclusive-or drawing takes each pixel once. A dotted pen paints three pixels
-// and leaves three. Only the steps whose pixels can reach the device are
+// and leaves three, a dashed one eighteen and six. Only the steps whose pixels can reach the device are
 // taken; the first of them is found directly, so a line with an end far off
 // the device costs no more than one across it.
-void QPainterCanvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted) {
+void QPainterCanvas::ThinLine(int x1, int y1, int x2, int y2, int on, int period) {
   const QRect bounds = PaintableBounds();
   if (bounds.isEmpty()) return;
   const long long dx = std::llabs(static_cast<long long>(x2) - x1), dy = std::llabs(static_cast<long long>(y2) - y1);
@@ -183,7 +227,7 @@ void QPainterCanvas::ThinLine(int x1, int y1, int x2, int y2, bool dotted) {
   std::vector<QPoint> pts;
   pts.reserve(static_cast<std::size_t>(last - first + 1));
   for (long long i = first; i <= last; ++i) {
-    if (!dotted || (i % 6) < 3) {
+    if (period == 0 || (i % period) < on) {
       const long long px = alongX ? a : b, py = alongX ? b : a;
       if (px >= bounds.left() && px <= bounds.right() && py >= bounds.top() && py <= bounds.bottom())
         pts.emplace_back(static_cast<int>(px), static_cast<int>(py));

@@ -41,7 +41,10 @@ class QPainterCanvas : public Canvas {
   QRect PaintableBounds() const;
   // Fills the pixels left..rightIncl × top..bottomIncl, clipped to the device.
   void FillBand(long long left, long long top, long long rightIncl, long long bottomIncl, const QColor& c);
-  void ThinLine(int x1, int y1, int x2, int y2, bool dotted);
+  // A thin line; with a period, only the first `on` of every `period` steps are painted.
+  void ThinLine(int x1, int y1, int x2, int y2, int on = 0, int period = 0);
+  // A wide dashed line along an axis: bands w pixels across with flat ends.
+  void WideDashedAxisLine(int x1, int y1, int x2, int y2);
 
   QPainter& painter_;
   std::optional<bool> xorApplied_;

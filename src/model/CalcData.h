@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "model/FloorDir.h"
 #include "model/Records.h"
@@ -31,6 +32,58 @@ using GridLineTableY = std::array<double, kGridLineSlotsY + 1>;
 // The rows a kind table uses for a kind list of kindCount kinds.
 constexpr int KindRowCount(int kindCount) {
   return kindCount < kKindRowsMin ? kKindRowsMin : (kindCount > kKindRowsMax ? kKindRowsMax : kindCount);
+}
+
+// The side-end bands of the quarter division: north, south, west, east.
+enum QuarterBand : int { BandN = 0, BandS = 1, BandW = 2, BandE = 3 };
+constexpr int kQuarterBandCount = 4;
+
+// A quarter line in plan pixels, drawn from (X1, Y1) to (X2, Y2).
+struct QuarterLineCoords {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool operator==(const QuarterLineCoords&) const = default;
+};
+
+// A piece of floor area of the quarter division: X1 west, Y1 south, X2 east,
+// Y2 north edge (plan pixels, so Y2 < Y1). Kind 1 is floor area outside the
+// upper floor (下屋, also every piece of a one-storey house), 2 floor area
+// under the upper floor or a piece of the upper floor itself, 0 an empty slot
+// (all five fields 0; a stored piece always has a kind, whatever its corners).
+struct QuarterPiece {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int Kind = 0;
+  bool Empty() const { return Kind == 0; }
+  bool operator==(const QuarterPiece&) const = default;
+};
+
+// One row of a band's area table: 区分, 縦, 横, 面積, 計 as the grids show
+// them; "0" in every cell of a row not in use.
+struct QuarterAreaRow {
+  QString KindLabel = QStringLiteral("0");
+  QString LengthNS = QStringLiteral("0");
+  QString LengthEW = QStringLiteral("0");
+  QString PieceArea = QStringLiteral("0");
+  QString CumulativeArea = QStringLiteral("0");
+  bool operator==(const QuarterAreaRow&) const = default;
+};
+
+// Piece lists and area tables of the quarter division are slot lists: index 0
+// present and unused, slots 1..40 always there, and more slots where cutting
+// needs them (nothing is dropped). The slots after the last used one are
+// empty. These lists are not saved, so their length is free.
+constexpr int kQuarterSlots = 40;
+using QuarterPieceSlots = std::vector<QuarterPiece>;
+using QuarterAreaRows = std::vector<QuarterAreaRow>;
+
+inline QuarterPieceSlots EmptyQuarterPieceSlots() { return QuarterPieceSlots(kQuarterSlots + 1); }
+inline QuarterAreaRows EmptyQuarterAreaRows() { return QuarterAreaRows(kQuarterSlots + 1); }
+
+// Slot s of a list; a slot beyond the list's end reads as empty.
+inline QuarterPiece QuarterSlot(const QuarterPieceSlots& list, int s) {
+  return s >= 1 && s < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(s)] : QuarterPiece{};
+}
+inline QuarterAreaRow QuarterRow(const QuarterAreaRows& table, int r) {
+  return r >= 1 && r < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(r)] : QuarterAreaRow{};
 }
 
 struct CalcResults {
@@ -89,11 +142,25 @@ struct CalcResults {
   PerFloor<std::array<std::array<double, 2>, kGridLineSlotsX + 1>> SideEndLxN{}, SideEndLxS{};
   PerFloor<std::array<std::array<double, 2>, kGridLineSlotsY + 1>> SideEndLyW{}, SideEndLyE{};
 
-  // QuarterPieceCount_1F, QuarterPieceCount_2F
+  // Quarter division, per floor and band [floor][BandN..BandE]:
+  // QuarterLineN_1F, QuarterLineS_1F, QuarterLineW_1F, QuarterLineE_1F and their _2F twins.
+  PerFloor<std::array<QuarterLineCoords, kQuarterBandCount>> QuarterLine{};
+  // QuarterPieces_1F, QuarterPieces_2F: the floor's pieces before they are cut
+  // into bands, in slots 1..QuarterPieceCount_1F / _2F.
+  PerFloor<QuarterPieceSlots> QuarterPieces{EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots()};
   PerFloor<int> QuarterPieceCount{};
-  // Row counts of the quarter area tables and of the side-end requirements per band
-  // N, S, W, E (QuarterAreaRowCountN_1F ..., SideEndRequiredCountN_1F ...), [floor][band].
+  // SideEndPiecesN_1F ... SideEndPiecesE_2F: the pieces of each band, clipped to it.
+  PerFloor<std::array<QuarterPieceSlots, kQuarterBandCount>> SideEndPieces{
+      {{EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots()},
+       {EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots(), EmptyQuarterPieceSlots()}}};
+  // QuarterAreaTableN_1F ... QuarterAreaTableE_2F: row r describes slot r of the band's list.
+  PerFloor<std::array<QuarterAreaRows, kQuarterBandCount>> QuarterAreaTable{
+      {{EmptyQuarterAreaRows(), EmptyQuarterAreaRows(), EmptyQuarterAreaRows(), EmptyQuarterAreaRows()},
+       {EmptyQuarterAreaRows(), EmptyQuarterAreaRows(), EmptyQuarterAreaRows(), EmptyQuarterAreaRows()}}};
+  // QuarterAreaRowCountN_1F ... QuarterAreaRowCountE_2F: occupied rows of each table.
+  // The reset sets the piece and row counts to 0 and leaves the lines, lists and tables.
   PerFloor<std::array<int, 4>> QuarterAreaRowCount{};
+  // Row counts of the side-end requirements per band (SideEndRequiredCountN_1F ...).
   PerFloor<std::array<int, 4>> SideEndRequiredCount{};
 
   // --- Written by the wall-quantity judgement ---
@@ -103,4 +170,3 @@ struct CalcResults {
   PerFloorDir<double> QuasiShare{};
 };
 
-enum QuarterBand : int { BandN = 0, BandS = 1, BandW = 2, BandE = 3 };

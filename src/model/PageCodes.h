@@ -23,7 +23,20 @@ enum class PageCode : int {
   QuasiWalls2F = 62,     // 準耐力壁等, 2階準耐力壁
 
   // Calculation tables (計算表).
-  CalcWallJudgement = 23,  // 壁量計算: 壁量判定
+  CalcWallJudgement = 23,  // 壁量判定
+  CalcBearing1F = 21,  // 耐力壁-1F
+  CalcBearing2F = 22,  // 耐力壁-2F
+  CalcQuasi1F = 24,  // 準耐力-1F
+  CalcQuasi2F = 25,  // 準耐力-2F
+  CalcQuarterNS2F = 31,  // 北南（２F）
+  CalcQuarterWE2F = 32,  // 西東（２F)
+  CalcQuarterNS1F = 33,  // 北南（１F)
+  CalcQuarterWE1F = 34,  // 西東（１F)
+  CalcSideEnd2F = 35,  // 1/4壁量（２F)
+  CalcSideEnd1F = 36,  // 1/4壁量（１F)
+  CalcWallRatio = 37,  // 壁率比
+  CalcColumn1F = 41,  // 柱の小径 1階
+  CalcColumn2F = 42,  // 柱の小径 2階
 };
 
 constexpr int PageCodeValue(PageCode code) { return static_cast<int>(code); }

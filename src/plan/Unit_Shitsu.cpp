@@ -47,8 +47,10 @@ TForm_Shitsu::TForm_Shitsu(QWidget* parent) : QDialog(parent) {
   Label1->setObjectName(QStringLiteral("Label1"));
   Label2 = Place(new QLabel(QStringLiteral("（下の▼を押すと室名のリストが現れます）"), this), 48, 72, 230, 13, 13);
   Label2->setObjectName(QStringLiteral("Label2"));
-  // Labels size themselves to their caption, which the substituted font draws wider.
+  // Labels size themselves to their caption, which the substituted font draws
+  // wider; the heading's strokes also reach below a 15 px box, so it grows down.
   for (QLabel* l : {Label1, Label2}) l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+  Label1->resize(Label1->width(), std::max(Label1->height(), Label1->sizeHint().height()));
 
   // Created in their tab order: OK, キャンセル, the room name.
   Button1 = Place(new QPushButton(QStringLiteral("OK"), this), 48, 144, 113, 25, 15);
@@ -65,6 +67,8 @@ TForm_Shitsu::TForm_Shitsu(QWidget* parent) : QDialog(parent) {
   // A typed name is taken as typed, never added to the list.
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->addItems(RoomNameItems());
+  // The drop-down shows every room name at once.
+  ComboBox1->setMaxVisibleItems(ComboBox1->count());
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setEditText(QString());
   // Japanese input goes through the input method, which the edit field accepts.

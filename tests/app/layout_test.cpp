@@ -217,10 +217,52 @@ class LayoutChecker {
     l->resize(size + (l->wordWrap() ? QSize(0, 200) : QSize(200, 200)));
     const int whole = InkPixels(l->grab().toImage(), l->contentsRect());
     l->resize(size);
+    return Whole(l->text(), shown, whole, size, why);
+  }
+
+  static bool Whole(const QString& text, int shown, int whole, QSize size, std::string& why) {
     if (whole <= shown + 2 + whole / 100) return true;
-    why = "\"" + l->text().toStdString() + "\" shows " + std::to_string(shown) + " of " + std::to_string(whole) +
-          " ink pixels in " + Rect(l->rect());
+    why = "\"" + text.toStdString() + "\" shows " + std::to_string(shown) + " of " + std::to_string(whole) +
+          " ink pixels in " + Rect(QRect(QPoint(), size));
     return false;
+  }
+
+  // Pixels where a button with its caption differs from itself without one:
+  // the strokes of the caption, apart from the bevel's shading under them.
+  static int CaptionInk(QPushButton* b) {
+    const QImage with = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = b->text();
+    b->setText(QString());
+    const QImage without = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    b->setText(text);
+    int ink = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        const QRgb p = with.pixel(x, y), q = without.pixel(x, y);
+        const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        if (d > 96) ++ink;
+      }
+    return ink;
+  }
+
+  // A button that breaks its caption into lines (it says so in "wordWrap", as
+  // a label does), judged as a wrapping label is: by what it draws as it
+  // stands against what it draws with room to spare below.
+  static bool WrappedButtonWhole(QPushButton* b, std::string& why) {
+    const QSize size = b->size();
+    const int shown = CaptionInk(b);
+    b->resize(size + QSize(0, 200));
+    const int whole = CaptionInk(b);
+    b->resize(size);
+    return Whole(b->text(), shown, whole, size, why);
+  }
+
+  static QRect ButtonContents(QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
   }
 
   void CheckControl(QWidget* w) {
@@ -229,12 +271,11 @@ class LayoutChecker {
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (!LabelWhole(l, why)) Add(w, Fault::CaptionCut, why);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-      QStyleOptionButton opt;
-      opt.initFrom(b);
-      opt.text = b->text();
-      const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-      if (!Fits(fm, b->text().remove(QLatin1Char('&')), box, b->rect(), Qt::AlignCenter, why))
+      if (b->property("wordWrap").toBool()) {
+        if (!WrappedButtonWhole(b, why)) Add(w, Fault::CaptionCut, why);
+      } else if (!Fits(fm, b->text().remove(QLatin1Char('&')), ButtonContents(b), b->rect(), Qt::AlignCenter, why)) {
         Add(w, Fault::CaptionCut, why);
+      }
     } else if (auto* t = qobject_cast<QToolButton*>(w)) {
       // A tool column's button: its caption centred inside the bevel.
       const int bevel = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
@@ -328,10 +369,20 @@ struct Exception {
   const char* reason;
 };
 
-#define CORRECTIONS "to be corrected by the corrections issue: "
+// Where the toolkit or the stand-in face is taller than the layout allows for:
+// the positions stay as laid out and the difference shows.
+#define TALLER "taller than the layout allows for: "
 
 // The general items' edits stand on rows 19 to 22 px apart and are 23 px high.
 constexpr const char* kSharedBorder = "edit rows closer than the edits are high: neighbours share a border";
+
+// The calculation tables' heading buttons sit on the edges of the grids they head.
+constexpr const char* kTotalsColumns = "column headings at y = 59, 21 px high, on the totals grid's top edge at y = 78";
+constexpr const char* kTotalsRows = "row headings at x = 666, 70 px wide, on the totals grid's left edge at x = 734";
+constexpr const char* kQuakeRows = "X方向 and Y方向 at x = 589, 77 px wide, on the earthquake grid's left edge at x = 664";
+constexpr const char* kWindRows = "X方向 and Y方向 at x = 589, 77 px wide, on the wind grid's left edge at x = 665";
+constexpr const char* kShareColumns = "column headings at y = 456, 20 px high, on the share grid's top edge at y = 475";
+constexpr const char* kShareRows = "row headings at x = 666, 70 px wide, on the share grid's left edge at x = 734";
 
 const Exception kExceptions[] = {
     // --- General items
@@ -349,7 +400,7 @@ const Exception kExceptions[] = {
     {"TForm_Ippan", "QLabel \"建物名（計画名）\"", Fault::Overlap, "QLabel \"建設地（地番）\"",
      "captions 21 px high on rows 20 px apart"},
     {"TForm_Ippan", "QLabel \"㎡\"", Fault::Overlap, "QLabel \"㎡\"",
-     CORRECTIONS "the units of rows 21 and 20 px apart are as tall as the stand-in face's line, 22 px"},
+     TALLER "the units of rows 21 and 20 px apart are as tall as the stand-in face's line, 22 px"},
     {"TForm_Ippan", "ListBox3", Fault::ListScrolls, nullptr, "274 x 35 px: two of its five items at a time"},
     {"TForm_Ippan", "ListBox4", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
     {"TForm_Ippan", "ListBox5", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
@@ -362,32 +413,41 @@ const Exception kExceptions[] = {
     {"TForm_Fuse", "SpeedButton4", Fault::Overlap, "Label2", "柱 at y = 90, 22 px high, over 径 at y = 111"},
     {"TForm_Fuse", "SpeedButton4", Fault::Overlap, "ListBox4",
      "柱 at y = 90, 22 px high, over the size list at y = 110"},
-    // --- Room-name dialog
-    {"TForm_Shitsu", "ComboBox1", Fault::ListScrolls, nullptr,
-     CORRECTIONS "the drop-down shows 10 of the 19 room names"},
-    {"TForm_Shitsu", "Label1", Fault::CaptionCut, nullptr,
-     CORRECTIONS "a 15 px label for a 15 px font: the stand-in face's strokes reach 2 px below it"},
+    // --- Calculation tables, 壁量判定
+    {"TForm_Calc", "StringGrid7", Fault::Overlap, "StringGrid8",
+     "the building summary's halves share a border: the captions' grid (x = 60, 124 px wide) over the values' at x = 183"},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"耐力壁\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"準耐力壁等\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"壁量 計\"", kTotalsColumns},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"2F\"", kTotalsRows},
+    {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"1F\"", kTotalsRows},
+    {"TForm_Calc", "StringGrid3", Fault::Overlap, "QPushButton \"X方向\"", kQuakeRows},
+    {"TForm_Calc", "StringGrid3", Fault::Overlap, "QPushButton \"Y方向\"", kQuakeRows},
+    {"TForm_Calc", "StringGrid4", Fault::Overlap, "QPushButton \"X方向\"", kWindRows},
+    {"TForm_Calc", "StringGrid4", Fault::Overlap, "QPushButton \"Y方向\"", kWindRows},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"必要壁量\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"準耐壁量\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"準 / 必\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"判 定\"", kShareColumns},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"２F\"", kShareRows},
+    {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"１F\"", kShareRows},
     // --- Bearing-wall window
-    {"TForm_Wall", "ListBox2", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the brace list"},
-    {"TForm_Wall", "ListBox3", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the mud-wall list"},
-    {"TForm_Wall", "ListBox7", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the 1F weight list"},
-    {"TForm_Wall", "ListBox8", Fault::ListScrolls, nullptr, CORRECTIONS "it enlarges the 2F weight list"},
     {"TForm_Wall", "PageControl4", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
+     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
     {"TForm_Wall", "PageControl6", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
+     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
     {"TForm_Wall", "ScrollBox31", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox32", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox41", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox42", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox61", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "ScrollBox62", Fault::Outside, nullptr,
-     CORRECTIONS "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
+     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "QLabel \"■ 耐力壁仕様と倍率\"", Fault::Overlap, "QLabel \"準\"",
      "the white-backed 準 stands in the gap of the quasi-wall heading"},
     {"TForm_Wall", "QLabel \"片面(1)\"", Fault::Overlap, nullptr,
@@ -395,7 +455,7 @@ const Exception kExceptions[] = {
     {"TForm_Wall", "QLabel \"片面(2)\"", Fault::Overlap, nullptr,
      "the face labels (x = 61, 60 px wide) and the lists and edits beside them (x = 120) share a column"},
     {"TForm_Wall", "QLabel \"面材高さ計 (m)\"", Fault::Overlap, "QLabel \"横架材間H (m)\"",
-     CORRECTIONS "column headings 100 px wide over columns 90 px apart"},
+     TALLER "column headings 100 px wide over columns 90 px apart"},
 };
 
 #undef CORRECTIONS

@@ -89,9 +89,10 @@ TEST_F(RoomNameDialogTest, LayoutAsTheDialogIsCreated) {
                          Place{d.ComboBox1, {48, 88, 233, 27}, 19}, Place{d.Button1, {48, 144, 113, 25}, 15},
                          Place{d.Button2, {168, 144, 113, 25}, 13}}) {
     SCOPED_TRACE(p.w->objectName().toStdString());
-    if (qobject_cast<QLabel*>(p.w)) {  // a label is as wide as its caption needs
+    if (qobject_cast<QLabel*>(p.w)) {  // a label is as wide and as tall as its caption needs
       EXPECT_EQ(p.w->pos(), p.rect.topLeft());
-      EXPECT_EQ(p.w->height(), p.rect.height());
+      EXPECT_GE(p.w->height(), p.rect.height());
+      EXPECT_LT(p.w->geometry().bottom(), p.w == d.Label1 ? 72 : 88) << "above the control below it";
       EXPECT_GE(p.w->width(), std::max(p.rect.width(), p.w->sizeHint().width()));
       EXPECT_LE(p.w->geometry().right(), d.width());
     } else {

@@ -1,0 +1,100 @@
+#include "calc/CalcPages.h"
+
+#include <array>
+
+#include "calc/WallQuantityPages.h"
+
+namespace {
+
+constexpr std::array kUpperFloorPages{PageCode::CalcBearing2F,   PageCode::CalcQuasi2F,   PageCode::CalcQuarterNS2F,
+                                      PageCode::CalcQuarterWE2F, PageCode::CalcSideEnd2F, PageCode::CalcColumn2F};
+
+// The computing and painting routines of each plan page: adding a page's
+// routines is one row.
+struct PageRoutines {
+  PageCode code;
+  void (*refresh)(ProjectData&, CalcWindowState&);
+  void (*paint)(Canvas&, const ProjectData&);
+};
+
+template <Floor F, WallClass C>
+void RefreshWallPage(ProjectData& p, CalcWindowState&) {
+  RefreshWallQuantityPage(p, F, C);
+}
+template <Floor F, WallClass C>
+void PaintWallPage(Canvas& c, const ProjectData& p) {
+  DrawWallQuantityPage(c, p, F, C);
+}
+
+constexpr PageRoutines kPageRoutines[] = {
+    {PageCode::CalcBearing1F, RefreshWallPage<Floor1F, WallClass::Bearing>, PaintWallPage<Floor1F, WallClass::Bearing>},
+    {PageCode::CalcBearing2F, RefreshWallPage<Floor2F, WallClass::Bearing>, PaintWallPage<Floor2F, WallClass::Bearing>},
+    {PageCode::CalcQuasi1F, RefreshWallPage<Floor1F, WallClass::Quasi>, PaintWallPage<Floor1F, WallClass::Quasi>},
+    {PageCode::CalcQuasi2F, RefreshWallPage<Floor2F, WallClass::Quasi>, PaintWallPage<Floor2F, WallClass::Quasi>},
+};
+
+const PageRoutines* RoutinesOf(PageCode code) {
+  for (const PageRoutines& r : kPageRoutines)
+    if (r.code == code) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsCalcPlanPage(PageCode code) {
+  switch (code) {
+    case PageCode::CalcBearing1F:
+    case PageCode::CalcBearing2F:
+    case PageCode::CalcQuasi1F:
+    case PageCode::CalcQuasi2F:
+    case PageCode::CalcQuarterNS2F:
+    case PageCode::CalcQuarterWE2F:
+    case PageCode::CalcQuarterNS1F:
+    case PageCode::CalcQuarterWE1F:
+    case PageCode::CalcSideEnd2F:
+    case PageCode::CalcSideEnd1F:
+    case PageCode::CalcColumn1F:
+    case PageCode::CalcColumn2F:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::span<const PageCode> UpperFloorCalcPages() { return kUpperFloorPages; }
+
+PagePreparation PreparationOf(PreparationKind kind) {
+  switch (kind) {
+    case PreparationKind::Plan:
+      return {970, 1120, 1120, 970, 1120, -511};
+    case PreparationKind::Quarter:
+      return {632, 1120, 1120, 632, 1120, -511};
+    case PreparationKind::LightQuarter:
+      return {632, 1120, std::nullopt, 632, 1120, std::nullopt};
+    case PreparationKind::LightPlan:
+      return {970, 1120, std::nullopt, 970, 1120, std::nullopt};
+    case PreparationKind::LightColumn:
+      return {970, 1120, 1120, 970, 1120, std::nullopt};
+  }
+  return {};
+}
+
+PreparationKind FullPreparationOf(PageCode code) {
+  return PageCodeValue(code) >= PageCodeValue(PageCode::CalcQuarterNS2F) && PageCodeValue(code) <= PageCodeValue(PageCode::CalcQuarterWE1F) ? PreparationKind::Quarter
+                                                                       : PreparationKind::Plan;
+}
+
+int CalcWheelScroll(int wheelDelta) { return -(wheelDelta / 6); }
+
+void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w) {
+  if (const PageRoutines* r = RoutinesOf(code); r && r->refresh) r->refresh(p, w);
+}
+
+bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p) {
+  const PageRoutines* r = RoutinesOf(code);
+  if (!r || !r->paint) return false;
+  r->paint(c, p);
+  return true;
+}
+
+void RefillWallRatioPage(ProjectData&, CalcWindowState&) {}
