@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/ColumnCheck.h"
 #include "calc/WallQuantityPages.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr std::array kUpperFloorPages{PageCode::CalcBearing2F,   PageCode::CalcQ
 struct PageRoutines {
   PageCode code;
   void (*refresh)(ProjectData&, CalcWindowState&);
-  void (*paint)(Canvas&, const ProjectData&);
+  void (*paint)(Canvas&, const ProjectData&, int scrollV);
 };
 
 template <Floor F, WallClass C>
@@ -22,8 +23,17 @@ void RefreshWallPage(ProjectData& p, CalcWindowState&) {
   RefreshWallQuantityPage(p, F, C);
 }
 template <Floor F, WallClass C>
-void PaintWallPage(Canvas& c, const ProjectData& p) {
+void PaintWallPage(Canvas& c, const ProjectData& p, int) {
   DrawWallQuantityPage(c, p, F, C);
+}
+
+template <Floor F>
+void RefreshColumnPage(ProjectData& p, CalcWindowState& w) {
+  CheckColumnDiameters(p, w, F);
+}
+template <Floor F>
+void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {
+  PaintColumnCheckPage(c, p, F, scrollV);
 }
 
 constexpr PageRoutines kPageRoutines[] = {
@@ -31,6 +41,8 @@ constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcBearing2F, RefreshWallPage<Floor2F, WallClass::Bearing>, PaintWallPage<Floor2F, WallClass::Bearing>},
     {PageCode::CalcQuasi1F, RefreshWallPage<Floor1F, WallClass::Quasi>, PaintWallPage<Floor1F, WallClass::Quasi>},
     {PageCode::CalcQuasi2F, RefreshWallPage<Floor2F, WallClass::Quasi>, PaintWallPage<Floor2F, WallClass::Quasi>},
+    {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
+    {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
 };
 
 const PageRoutines* RoutinesOf(PageCode code) {
@@ -90,10 +102,10 @@ void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w) {
   if (const PageRoutines* r = RoutinesOf(code); r && r->refresh) r->refresh(p, w);
 }
 
-bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p) {
+bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV) {
   const PageRoutines* r = RoutinesOf(code);
   if (!r || !r->paint) return false;
-  r->paint(c, p);
+  r->paint(c, p, scrollV);
   return true;
 }
 

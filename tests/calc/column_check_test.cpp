@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CalcFixtures.h"
+#include "calc/CalcPages.h"
 #include "calc/ColumnCheck.h"
 #include "draw/RecordingCanvas.h"
 
@@ -244,6 +245,27 @@ TEST(ColumnCheck, MarksLabelsAndLegend) {
   expectText(10, 738, 868, "---適合柱を示す", 10);
   expectCross(11, 728, 893);
   expectText(13, 738, 887, "---不適柱を示す", 10);
+}
+
+// The page's paint: the grid with its X names at the scroll position, then the
+// marks over it; the check itself runs before the paint, never in it.
+TEST(ColumnCheck, PagePaintDrawsTheGridAtTheScrollPositionThenTheMarks) {
+  auto owner = Sized(2, "105", "105", "105");
+  ProjectData& p = *owner;
+  p.Columns[Floor2F][1] = PlanColumn{96, 864, 2, 1, 2, 1};
+  p.ColumnCount[Floor2F] = 1;
+  const ProjectData before = p;
+  RecordingCanvas c;
+  ASSERT_TRUE(PaintCalcPage(PageCode::CalcColumn2F, c, p, 300));
+  const std::vector<QString> texts = c.Texts();
+  const auto x0 = std::find(texts.begin(), texts.end(), QStringLiteral("X0"));
+  ASSERT_NE(x0, texts.end());
+  const auto text = c.CallsOf(CanvasOp::Text)[static_cast<std::size_t>(x0 - texts.begin())];
+  EXPECT_EQ((std::pair{text.X1, text.Y1}), (std::pair{56, 304}));
+  // The marks come last: the ring, the label, the legend.
+  const std::vector<QString> tail(texts.end() - 4, texts.end());
+  EXPECT_EQ(tail, (std::vector<QString>{"105", "凡例", "---適合柱を示す", "---不適柱を示す"}));
+  EXPECT_EQ(p.Columns, before.Columns);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
-// The 柱の小径 pages show what the check of their floor left: the refresh checks, fills the table view and the
-// paint draws the grid, rings, crosses and the legend over it; the real calculation window, offscreen.
+// The 柱の小径 pages show what the check of their floor left: selecting a page checks its floor and fills the
+// table view, and the paint draws the grid, rings, crosses and the legend over it; the real calculation
+// window, offscreen.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <memory>
 
 #include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "calc/Unit_Calc.h"
-#include "calc/Unit_CalcColumnPages.h"
 #include "calc/Unit_CalcGrid.h"
 #include "ui/Unit_PlanBox.h"
 
@@ -37,7 +39,7 @@ class ColumnPages : public testing::Test {
   std::unique_ptr<CalcWindowState> savedGrids_;
 };
 
-TEST_F(ColumnPages, RefreshChecksAndThePaintDrawsTheMarks) {
+TEST_F(ColumnPages, SelectingThePageChecksAndThePaintDrawsTheMarks) {
   Project = *CalcProject(2);
   Project.QuickRef.ColumnDia_1Storey = "105";
   Project.QuickRef.ColumnDia_2Storey1F = "105";
@@ -45,10 +47,14 @@ TEST_F(ColumnPages, RefreshChecksAndThePaintDrawsTheMarks) {
   Project.Columns[Floor1F][1] = PlanColumn{320, 512, 1};  // NG
   Project.Columns[Floor1F][2] = PlanColumn{160, 640, 3};  // OK, sorts first
   Project.ColumnCount[Floor1F] = 2;
-  HookColumnCheckPages(*Form_Calc);
+  {
+    const QSignalBlocker b(Form_Calc->PageControl4);
+    Form_Calc->PageControl4->setCurrentIndex(1);
+  }
+  Form_Calc->PageControl1->setCurrentIndex(2);  // 柱の小径
+  Form_Calc->PageControl4->setCurrentIndex(0);  // 1階
 
-  RefreshColumnCheckPage(*Form_Calc, Floor1F);
-
+  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcColumn1F);
   EXPECT_EQ(Project.Columns[Floor1F][1].X, 160);
   EXPECT_EQ(Shown(Form_Calc->StringGrid41, 0, 1), "X3");
   EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "OK");
