@@ -24,9 +24,16 @@
 // and the Y entries spread over all 77 vertical lines, so the pages write as
 // many texts as the tables can give (a check request builds them again from
 // the placed walls).
+//
+// Direct-below results (FillCapacityDirectBelow, after the key plan): the
+// direct-below calculation run on the key plan with its done flag, then a
+// figure on every grid row and every vertical grid line of the tally tables
+// (a line length, an overlap and a column count on each), so the pages write
+// every text they can.
 
 #include <memory>
 
+#include "balance/DirectBelow.h"
 #include "model/GeneralItems.h"
 #include "model/ProjectData.h"
 
@@ -158,6 +165,71 @@ inline void FillCapacityWallTables(ProjectData& p) {
       }
 }
 
+// N-value inputs (FillCapacityNValueInput): on each floor and direction 50
+// stored frame lines laid on the lines of the first 50 bearing walls and
+// running across the whole grid, so that each is cut by its wall, by the 100
+// openings (two on each frame line, replacing the key plan's) and by the
+// columns that stand on it; 20 quarter rectangles per floor in a 4 x 5 block
+// with every other row shifted, so that the outline has many outer corners.
+// Not part of CapacityProject(): it replaces the key plan's openings, which
+// the other benchmarks measure as they are.
+inline void FillCapacityNValueInput(ProjectData& p) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    for (Dir d : {DirX, DirY}) {
+      const WallTable& walls = p.Calc.BearingWalls[f][d];
+      for (int k = 0; k < kFrameLineCapacity; ++k) {
+        const std::size_t row = static_cast<std::size_t>(k + 1);
+        const std::array<int, 10>& w = walls[row].F;
+        // Along X the line is the wall's y and positions are x; along Y the
+        // line is its x and positions run from y 896 up to 32.
+        const int line = d == DirX ? w[1] : w[0];
+        const int start = d == DirX ? w[0] : w[1];
+        p.FrameLines[f][d][row] = d == DirX ? FrameLine{{64, line, 672, line, k, 0, 0, 0}}
+                                            : FrameLine{{line, 896, line, 32, k, 0, 0, 0}};
+        for (int j = 0; j < 2; ++j) {
+          const std::size_t slot = static_cast<std::size_t>(2 * k + j + 1);
+          if (d == DirX) {
+            const int x = 64 + (start - 64 + 96 + 128 * j) % 544;
+            p.Openings[f][d][slot] = {x, line, x + 32, line, 2 + j};
+          } else {
+            const int y = 896 - (896 - start + 96 + 192 * j) % 800;
+            p.Openings[f][d][slot] = {line, y, line, y - 32, 2 + j};
+          }
+        }
+      }
+      p.FrameLineCount[f][d] = kFrameLineCapacity;
+      p.OpeningCount[f][d] = kSegmentCapacity;
+    }
+    for (int k = 0; k < kRectCapacity; ++k) {
+      const int shift = (k / 4) % 2 == 0 ? 0 : 32;
+      const int x = 64 + shift + 128 * (k % 4), y = 896 - 160 * (k / 4);
+      p.QuarterRects[f][static_cast<std::size_t>(k + 1)] = {x, y, x + 128, y - 160, 1, 0, 0};
+    }
+    p.QuarterRectCount[f] = kRectCapacity;
+  }
+}
+
+inline void FillCapacityDirectBelow(ProjectData& p) {
+  CalcDirectBelow(p);
+  p.Calc.CalcDone_2Storey[6] = 1;
+  BalanceResults& b = p.Balance;
+  for (int r = 0; r < kDirectBelowRowsX; ++r) {
+    auto& f = b.DirectBelowTalliesX[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+    auto& k = b.DirectBelowColumnTallies[static_cast<std::size_t>(r)].F;
+    k[TallyField::Columns] = 1 + r % 9;
+    k[TallyField::OverColumns] = r % 9;
+  }
+  for (int r = 0; r < kDirectBelowRowsY; ++r) {
+    auto& f = b.DirectBelowTalliesY[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+  }
+  CalcWallDirectBelowRatio(p);
+  CalcColumnDirectBelowRatio(p);
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -168,5 +240,6 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   FillCapacityWalls(*p);
   FillCapacityQuarterRects(*p);
   FillCapacityWallTables(*p);
+  FillCapacityDirectBelow(*p);
   return p;
 }

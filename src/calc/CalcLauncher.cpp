@@ -178,23 +178,15 @@ void SetWallQuantityDoneFlags(ProjectData& p) {
   }
 }
 
-namespace {
-
-// The done flags of a calculation that withdraws the wall-quantity, the
-// quarter-division and the other of the N-value and eccentricity groups.
-void SetSingleGroupDoneFlag(ProjectData& p, int group) {
+// Withdraws the wall-quantity, the quarter-division and the N-value groups.
+void SetEccentricityDoneFlags(ProjectData& p) {
   CalcResults& c = p.Calc;
   for (int i : {1, 2, 4, 5}) c.CalcDone_1Storey[i] = c.CalcDone_2Storey[i] = 0;
   if (p.StoreyCount == 1 && HasBearingWalls(p, Floor1F))
-    c.CalcDone_1Storey[group] = 1;
+    c.CalcDone_1Storey[5] = 1;
   else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
-    c.CalcDone_2Storey[group] = 1;
+    c.CalcDone_2Storey[5] = 1;
 }
-
-}  // namespace
-
-void SetNValueDoneFlags(ProjectData& p) { SetSingleGroupDoneFlag(p, 4); }
-void SetEccentricityDoneFlags(ProjectData& p) { SetSingleGroupDoneFlag(p, 5); }
 
 void ClearDirectBelowDoneFlags(ProjectData& p) { p.Calc.CalcDone_1Storey[6] = p.Calc.CalcDone_2Storey[6] = 0; }
 

@@ -43,11 +43,10 @@ StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w);
 // when its floors have bearing walls (one storey: 1F; two storeys: both).
 void SetWallQuantityDoneFlags(ProjectData& p);
 
-// After an N-value (group 4) or eccentricity (group 5) calculation: clears [1],
-// [2], [4] and [5] of both sets, then sets the calculation's flag in the set of
-// the storey count when its floors have bearing walls (one storey: 1F; two
-// storeys: both). Column and direct-below flags keep their state.
-void SetNValueDoneFlags(ProjectData& p);
+// After an eccentricity calculation: clears [1], [2], [4] and [5] of both
+// sets, then sets [5] in the set of the storey count when its floors have
+// bearing walls (one storey: 1F; two storeys: both). Column and direct-below
+// flags keep their state.
 void SetEccentricityDoneFlags(ProjectData& p);
 
 // The direct-below flag [6]: cleared in both sets before a two-storey

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "calc/ColumnCheck.h"
+#include "calc/QuarterAreas.h"
+#include "calc/QuarterPages.h"
 #include "calc/WallQuantityPages.h"
+#include "draw/ResultBackgrounds.h"
 
 namespace {
 
@@ -36,11 +39,28 @@ void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {
   PaintColumnCheckPage(c, p, F, scrollV);
 }
 
+// 北南 and 西東 pages: the floor's pieces cut again and their area grid
+// filled, then the plan with its bands and quarter lines over the grid.
+template <Floor F, QuarterPage Q>
+void RefreshQuarterPage(ProjectData& p, CalcWindowState& w) {
+  DecomposeQuarterAreas(p, F);
+  FillQuarterAreaGrid(p, w, F, Q);
+}
+template <Floor F, QuarterPage Q>
+void PaintQuarterPage(Canvas& c, const ProjectData& p, int) {
+  DrawQuarterPlanBackground(c);
+  DrawQuarterPlan(c, p, F, Q);
+}
+
 constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcBearing1F, RefreshWallPage<Floor1F, WallClass::Bearing>, PaintWallPage<Floor1F, WallClass::Bearing>},
     {PageCode::CalcBearing2F, RefreshWallPage<Floor2F, WallClass::Bearing>, PaintWallPage<Floor2F, WallClass::Bearing>},
     {PageCode::CalcQuasi1F, RefreshWallPage<Floor1F, WallClass::Quasi>, PaintWallPage<Floor1F, WallClass::Quasi>},
     {PageCode::CalcQuasi2F, RefreshWallPage<Floor2F, WallClass::Quasi>, PaintWallPage<Floor2F, WallClass::Quasi>},
+    {PageCode::CalcQuarterNS2F, RefreshQuarterPage<Floor2F, QuarterPage::NS>, PaintQuarterPage<Floor2F, QuarterPage::NS>},
+    {PageCode::CalcQuarterWE2F, RefreshQuarterPage<Floor2F, QuarterPage::WE>, PaintQuarterPage<Floor2F, QuarterPage::WE>},
+    {PageCode::CalcQuarterNS1F, RefreshQuarterPage<Floor1F, QuarterPage::NS>, PaintQuarterPage<Floor1F, QuarterPage::NS>},
+    {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
     {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
     {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
 };

@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "calc/CalcLauncher.h"
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 #include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"

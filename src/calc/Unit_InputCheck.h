@@ -45,6 +45,9 @@ class TForm_InputCheck : public QWidget {
   // 壁量･四分割･柱径計算: runs the wall-quantity chain of the storey count, then
   // hides this window and opens the calculation tables on 壁量判定.
   void Button1Click();
+  // Ｎ値　計算: runs the N-value calculation and fills its table, then hides
+  // this window and opens 変換N値.
+  void Button3Click();
   // 偏心率計算: runs the eccentricity chain, opens the eccentricity window
   // beside this one and sets the eccentricity flag.
   void Button4Click();

@@ -192,18 +192,16 @@ class DirectionRun {
       const WallTableEntry& w = walls[At(i)];
       put(i, w.F[0], w.F[1], w.F[2], w.F[3], 0, w.F[4] / 10.0, w.F[5], w.F[6]);
     }
+    // Frame segments, rows 1..count, each one whose start is above 0 in slot W + i.
     const int segCount = Bounded(n_.FrameSegmentCount[f][d], kFrameSegmentCapacity);
     for (int i = 1; i <= segCount; ++i) {
       const FrameSegment& s = n_.FrameSegments[f][d][At(i)];
       put(wallCount + i, s.X1, s.Y1, s.X2, s.Y2, 1.0, 0, 0, 0);
     }
-    // Pieces the segment build had no room for would have followed.
-    const int segsNeeded = segCount + n_.FrameSegmentOverflow[f][d];
-    if (n_.FrameSegmentOverflow[f][d] > 0) slotsNeeded = std::max(slotsNeeded, wallCount + segsNeeded);
     const int openings = Bounded(p_.OpeningCount[f][d], kSegmentCapacity);
     for (int i = 1; i <= openings; ++i) {
       const PlanSegment& o = p_.Openings[f][d][At(i)];
-      put(wallCount + segsNeeded + i, o.X1, o.Y1, o.X2, o.Y2, 1.0, 0, 0, 0);
+      put(wallCount + segCount + i, o.X1, o.Y1, o.X2, o.Y2, 1.0, 0, 0, 0);
     }
 
     // Column records at element starts, sorted.
@@ -249,6 +247,9 @@ class DirectionRun {
       }
     }
 
+    if (n_.FrameSegmentOverflow[f][d] > 0)
+      n_.Findings[d].append(FloorText(f) + DirText(d) +
+                            QStringLiteral("方向のフレーム線の分割が100を超えています。超えた分は計算されていません！"));
     if (slotsNeeded > kNValueElementCapacity)
       n_.Findings[d].append(FloorText(f) + DirText(d) +
                             QStringLiteral("方向のＮ値計算の要素が100を超えています。101番目以降は計算されていません！"));

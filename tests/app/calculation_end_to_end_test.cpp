@@ -19,7 +19,7 @@
 #include "app/Unit_Main.h"
 #include "calc/CalcFixtures.h"
 #include "calc/Unit_Calc.h"
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 #include "calc/Unit_InputCheck.h"
 #include "file/ProjectFile.h"
 #include "model/CalcWindowState.h"

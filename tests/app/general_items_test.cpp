@@ -407,7 +407,9 @@ TEST_F(GeneralItemsWindow, ControlsStandWhereTheLayoutPutsThem) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), Form_Ippan);
     EXPECT_EQ(w->pos(), QPoint(pl.x, pl.y));
-    if (pl.h >= 0) EXPECT_EQ(w->height(), pl.h ? pl.h : 23);  // lists: their rows, below
+    if (pl.h >= 0) {  // lists: their rows, below
+      EXPECT_EQ(w->height(), pl.h ? pl.h : 23);
+    }
     if (pl.w) {
       EXPECT_EQ(w->width(), pl.w);
     }

@@ -12,7 +12,7 @@
 #include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "calc/Unit_Calc.h"
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 #include "ui/Unit_PlanBox.h"
 
 using namespace calc_test;

@@ -7,6 +7,7 @@
 
 #include "CalcFixtures.h"
 #include "calc/CalcLauncher.h"
+#include "nvalue/NValueTable.h"
 
 using namespace calc_test;
 

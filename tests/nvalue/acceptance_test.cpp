@@ -1,5 +1,6 @@
-// Worked houses give, after a check request and an N-value calculation, the records, rows, marks, corners,
-// frame names and captions written beside them; core only, the project loaded through the program's own loader.
+// Worked houses give, after a check request and the N-value button, the records, rows, marks, corners, frame
+// names, table grid, captions and flags written beside them; core only, the project loaded through the program's
+// own loader.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 #include "TestSupport.h"
 #include "calc/InputCheck.h"
-#include "calc/WallTallies.h"
 #include "file/ProjectFile.h"
 #include "file/ProjectImageWindows.h"
 #include "model/GeneralItems.h"
@@ -19,6 +19,7 @@
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "nvalue/NValueCalc.h"
+#include "nvalue/NValueTable.h"
 
 namespace {
 
@@ -36,10 +37,12 @@ struct CalculatedHouse {
   std::unique_ptr<ProjectData> p;
   NValueWindowState window;
   QStringList findings;
+  std::optional<bool> button3Enabled;  // as the check left the N-value button
 };
 
 // A fresh program opens the file, runs the check request, then the N-value
-// button: the bearing-wall tallies, the calculation and the captions.
+// button: the bearing-wall tallies, the calculation with the captions, the
+// table and the flags.
 CalculatedHouse OpenCheckAndCalculate(const QString& name) {
   CalculatedHouse h;
   auto current = std::make_unique<ProjectData>();
@@ -55,9 +58,8 @@ CalculatedHouse OpenCheckAndCalculate(const QString& name) {
   EXPECT_TRUE(ApplyGeneralItems(items, p).isEmpty());
   const CheckRequestResult check = RunCheckRequest(p, items);
   EXPECT_TRUE(check.Refusal.isEmpty());
-  for (Floor f : {Floor2F, Floor1F})
-    for (Dir d : {DirX, DirY}) TallyWalls(p, f, WallClass::Bearing, d);
-  h.findings = RunNValueCalculation(p, h.window);
+  h.button3Enabled = check.Check.ButtonEnabled[3];
+  h.findings = LaunchNValueCalculation(p, h.window);
   return h;
 }
 
@@ -142,6 +144,33 @@ void ExpectGridGroup(const NValueResults& n, Floor f, Dir d, bool lists, const Q
     const QJsonArray row = cells[firstGridRow + i - 1].toArray();
     for (int c = 0; c < 14; ++c) EXPECT_EQ(texts[c], row[c].toString()) << at << " grid row " << firstGridRow + i - 1;
   }
+}
+
+// The table grid as the button filled it, cell by cell. With two storeys the
+// lower floor's rows are not built yet: the upper groups and the empty rows
+// after them are compared where the grid puts them by its own counts.
+template <class Count>
+void ExpectGrid(const NValueResults& n, const ResultGrid& grid, const QJsonObject& e, bool twoStoreys, Count count) {
+  const QJsonArray cells = e["cells"].toArray();
+  auto expectRow = [&](int gridRow, int expectedRow) {
+    const QJsonArray row = cells[expectedRow].toArray();
+    ASSERT_EQ(row.size(), 14) << "expected grid row " << expectedRow;
+    for (int c = 0; c < 14; ++c)
+      EXPECT_EQ(grid.Cell(c, gridRow), row[c].toString()) << "grid row " << gridRow << " column " << c;
+  };
+  EXPECT_EQ(grid.ColCount(), e["cols"].toInt());
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  ASSERT_EQ(cells.size(), e["rows"].toInt());
+  if (!twoStoreys) {
+    ASSERT_EQ(grid.RowCount(), e["rows"].toInt());
+    for (int r = 0; r < grid.RowCount(); ++r) expectRow(r, r);
+    return;
+  }
+  const int a = count(DirX, Floor2F), c = count(DirY, Floor2F), worked = count(DirX, Floor1F);
+  const int built = n.NValueRowCount[Floor1F][DirX];
+  for (int r = 0; r <= a + 1; ++r) expectRow(r, r);  // titles, upper X, the empty row after them
+  for (int i = 0; i <= c + 1; ++i) expectRow(a + built + 2 + i, a + worked + 2 + i);  // empty row, upper Y, empty row
 }
 
 // What the two-storey lower floor carries down is not built yet: its rows,
@@ -233,11 +262,22 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
     ExpectGridGroup(n, Floor1F, DirY, false, cells, b + 2, d, "grid Y 1F");
   }
 
+  ExpectGrid(n, h.window.StringGrid1, e["grid"].toObject(), twoStoreys, count);
+
   const QJsonArray captions = e["captions"].toArray();
   ASSERT_EQ(captions.size(), kFrameButtonCount);
   for (int k = 1; k <= kFrameButtonCount; ++k)
     EXPECT_EQ(h.window.Caption(k), captions[k - 1].toString()) << "SpeedButton" << k;
   EXPECT_EQ(UpperJointPlanTabShown(p.StoreyCount), std::optional<bool>(e["tab_2F_shown"].toBool()));
+
+  const QJsonObject launcher = e["launcher"].toObject();
+  EXPECT_EQ(h.button3Enabled, std::optional<bool>(launcher["Button3"]["enabled"].toBool()));
+  for (const auto& [key, flags] : {std::pair{"CalcDone_1Storey", p.Calc.CalcDone_1Storey},
+                                   std::pair{"CalcDone_2Storey", p.Calc.CalcDone_2Storey}}) {
+    const QJsonArray list = launcher[key].toArray();
+    ASSERT_EQ(list.size(), 6) << key;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(flags[static_cast<std::size_t>(i)], list[i - 1].toInt()) << key << "[" << i << "]";
+  }
 }
 
 class NValueAcceptance : public ::testing::TestWithParam<const char*> {};
