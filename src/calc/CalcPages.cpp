@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "calc/WallQuantityPages.h"
@@ -17,7 +18,7 @@ constexpr std::array kUpperFloorPages{PageCode::CalcBearing2F,   PageCode::CalcQ
 struct PageRoutines {
   PageCode code;
   void (*refresh)(ProjectData&, CalcWindowState&);
-  void (*paint)(Canvas&, const ProjectData&);
+  void (*paint)(Canvas&, const ProjectData&, int scrollV);
 };
 
 template <Floor F, WallClass C>
@@ -25,8 +26,17 @@ void RefreshWallPage(ProjectData& p, CalcWindowState&) {
   RefreshWallQuantityPage(p, F, C);
 }
 template <Floor F, WallClass C>
-void PaintWallPage(Canvas& c, const ProjectData& p) {
+void PaintWallPage(Canvas& c, const ProjectData& p, int) {
   DrawWallQuantityPage(c, p, F, C);
+}
+
+template <Floor F>
+void RefreshColumnPage(ProjectData& p, CalcWindowState& w) {
+  CheckColumnDiameters(p, w, F);
+}
+template <Floor F>
+void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {
+  PaintColumnCheckPage(c, p, F, scrollV);
 }
 
 // 北南 and 西東 pages: the floor's pieces cut again and their area grid
@@ -37,7 +47,7 @@ void RefreshQuarterPage(ProjectData& p, CalcWindowState& w) {
   FillQuarterAreaGrid(p, w, F, Q);
 }
 template <Floor F, QuarterPage Q>
-void PaintQuarterPage(Canvas& c, const ProjectData& p) {
+void PaintQuarterPage(Canvas& c, const ProjectData& p, int) {
   DrawQuarterPlanBackground(c);
   DrawQuarterPlan(c, p, F, Q);
 }
@@ -51,6 +61,8 @@ constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcQuarterWE2F, RefreshQuarterPage<Floor2F, QuarterPage::WE>, PaintQuarterPage<Floor2F, QuarterPage::WE>},
     {PageCode::CalcQuarterNS1F, RefreshQuarterPage<Floor1F, QuarterPage::NS>, PaintQuarterPage<Floor1F, QuarterPage::NS>},
     {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
+    {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
+    {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
 };
 
 const PageRoutines* RoutinesOf(PageCode code) {
@@ -110,10 +122,10 @@ void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w) {
   if (const PageRoutines* r = RoutinesOf(code); r && r->refresh) r->refresh(p, w);
 }
 
-bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p) {
+bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV) {
   const PageRoutines* r = RoutinesOf(code);
   if (!r || !r->paint) return false;
-  r->paint(c, p);
+  r->paint(c, p, scrollV);
   return true;
 }
 

@@ -420,7 +420,7 @@ void TForm_Calc::FillWallRatioGrid() {
 void TForm_Calc::PaintPlanPage(PageCode code) {
   const PageView* v = PageOf(code);
   if (!v || !v->box || !v->box->PaintCanvas()) return;
-  PaintCalcPage(code, *v->box->PaintCanvas(), Project);
+  PaintCalcPage(code, *v->box->PaintCanvas(), Project, v->scroll ? v->scroll->VertPosition() : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,9 @@
 #include <QTextLayout>
 
 #include "model/ProjectData.h"
+#include "balance/BalanceLaunch.h"
+#include "balance/Unit_Chokka.h"
+#include "balance/Unit_Fes.h"
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_Calc.h"
 #include "model/CalcWindowState.h"
@@ -113,6 +116,8 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setTabOrder(Button5, Button6);
   connect(Button1, &QPushButton::clicked, this, &TForm_InputCheck::Button1Click);
   connect(Button3, &QPushButton::clicked, this, &TForm_InputCheck::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm_InputCheck::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm_InputCheck::Button5Click);
   connect(Button6, &QPushButton::clicked, this, &TForm_InputCheck::Button6Click);
 }
 
@@ -191,4 +196,22 @@ void TForm_InputCheck::Button3Click() {
   emit ShowFormMaximized(Form_Nchi);
   // Activation does not come through when focus returns from this separate window.
   if (Form_Nchi) Form_Nchi->FormActivate();
+}
+
+void TForm_InputCheck::Button4Click() {
+  const StepOutcome r = RunEccentricityCalculation(Project, CalcWindow);
+  if (!r.Ok) {
+    Ui().ShowMessage(r.Message);
+    return;
+  }
+  // This window stays open beside the eccentricity window.
+  emit ShowFormKeepingState(Form_Fes);
+  SetEccentricityDoneFlags(Project);
+}
+
+void TForm_InputCheck::Button5Click() {
+  const DirectBelowOutcome r = RunDirectBelowCalculation(Project);
+  if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
+  // This window stays open beside the direct-below window.
+  if (r.ShowWindow) emit ShowFormKeepingState(Form_Chokka);
 }

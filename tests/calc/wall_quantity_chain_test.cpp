@@ -255,7 +255,8 @@ TEST(WallQuantityChain, StepsInTheirOrder) {
                          "6 TallyQuasiWallsY_1F", "11 FillBuildingSummaryLabels", "12 FillBuildingSummaryValues",
                          "13 InitQuickTable", "14 LookUpQuickTable", "15 FillQuickTableGrid",
                          "16 FillCalcFloorAreaGrid", "17 FillWallTotalsGrid", "18 JudgeSeismicWallQuantity",
-                         "19 JudgeWindWallQuantity", "20 JudgeQuasiWallShare", "23 DecomposeQuarterAreas_1F"}));
+                         "19 JudgeWindWallQuantity", "20 JudgeQuasiWallShare", "22 CheckColumnDiameters_1F",
+                         "23 DecomposeQuarterAreas_1F"}));
   EXPECT_EQ(names(TwoStoreyWallChain()),
             (QStringList{"1 TallyBearingWallsX_2F", "2 TallyBearingWallsY_2F", "3 TallyBearingWallsX_1F",
                          "4 TallyBearingWallsY_1F", "9 TallyQuasiWallsX_2F", "10 TallyQuasiWallsY_2F",
@@ -263,7 +264,8 @@ TEST(WallQuantityChain, StepsInTheirOrder) {
                          "22 FillBuildingSummaryValues", "23 InitQuickTable", "24 LookUpQuickTable",
                          "25 FillQuickTableGrid", "26 FillAtticAreaGrid", "27 FillCalcFloorAreaGrid",
                          "28 FillWallTotalsGrid", "29 JudgeSeismicWallQuantity", "30 JudgeWindWallQuantity",
-                         "31 JudgeQuasiWallShare", "36 DecomposeQuarterAreas_2F", "39 DecomposeQuarterAreas_1F"}));
+                         "31 JudgeQuasiWallShare", "34 CheckColumnDiameters_2F", "35 CheckColumnDiameters_1F",
+                         "36 DecomposeQuarterAreas_2F", "39 DecomposeQuarterAreas_1F"}));
   EXPECT_EQ(names(WallJudgementRefillChain()),
             (QStringList{"1 FillAtticAreaGrid", "2 FillCalcFloorAreaGrid", "3 FillBuildingSummaryLabels",
                          "4 FillBuildingSummaryValues", "5 LookUpQuickTable", "6 FillQuickTableGrid",
