@@ -143,7 +143,9 @@ TEST_P(LauncherButtons, FlagsWindowsAndMessages) {
   } else {
     EXPECT_EQ(Project.Balance.DirectBelowLineCount, before->Balance.DirectBelowLineCount);
   }
-  if (c.fesShown && !c.chokkaShown) EXPECT_EQ(Form_Main->MdiArea()->activeSubWindow(), fes);
+  if (c.fesShown && !c.chokkaShown) {
+    EXPECT_EQ(Form_Main->MdiArea()->activeSubWindow(), fes);
+  }
   EXPECT_EQ(Project.Calc.LastCalcKind, c.lastCalcKind);
 }
 
