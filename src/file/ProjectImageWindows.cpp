@@ -1,5 +1,6 @@
 #include "file/ProjectImageWindows.h"
 
+#include "file/ProjectImage.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "walls/WallSpecs.h"
