@@ -11,6 +11,7 @@
 #include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
 #include "ui/Unit_FormSupport.h"
+#include "ui/Unit_UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Sousa.h"
 #include "app/Unit_Ver.h"
@@ -251,6 +252,7 @@ void CreateApplicationWindows() {
   Form_Sousa = new TForm_Sousa(Form_Main);
   separate(Form_Sousa);
   Form_Shitsu = new TForm_Shitsu(Form_Main);
+  SetModalDialog(ModalForm::RoomName, Form_Shitsu);
   Form_Prn = new TForm_Prn(Form_Main);
   Form_Fes = new TForm_Fes();
   child(Form_Fes, false);

@@ -6,13 +6,18 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
-
-#include "plan/Unit_Shitsu.h"
+#include <map>
 
 namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+std::map<ModalForm, QPointer<QDialog>>& ModalDialogs() {
+  static std::map<ModalForm, QPointer<QDialog>> dialogs;
+  return dialogs;
+}
 
 }  // namespace
 
@@ -68,10 +73,10 @@ bool QtUiServices::PrinterSetup() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+void SetModalDialog(ModalForm form, QDialog* dialog) { ModalDialogs()[form] = dialog; }
+
 bool QtUiServices::RunModal(ModalForm form) {
-  switch (form) {
-    case ModalForm::RoomName:
-      return Form_Shitsu && Form_Shitsu->exec() == QDialog::Accepted;
-  }
-  return false;
+  const auto it = ModalDialogs().find(form);
+  QDialog* dialog = it == ModalDialogs().end() ? nullptr : it->second.data();
+  return dialog && dialog->exec() == QDialog::Accepted;
 }
