@@ -31,7 +31,7 @@ TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form_Main"));
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
-  mdiArea_->setBackground(kBtnShadow);
+  mdiArea_->setBackground(clBtnShadow);
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);

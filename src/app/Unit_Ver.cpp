@@ -102,7 +102,7 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Ver"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("バージョン情報"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   SetOuterSize(this, 865, 512);
 
   // The window's face sets kana and punctuation narrower than its stand-in: the

@@ -7,6 +7,6 @@ TForm_Chokka* Form_Chokka = nullptr;
 TForm_Chokka::TForm_Chokka(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Chokka"));
   setWindowTitle(QStringLiteral("直下率"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   resize(1284, 689);
 }

@@ -8,7 +8,7 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_InputCheck"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("入力チェック"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   resize(554, 276);
   move(248, 462);
 }

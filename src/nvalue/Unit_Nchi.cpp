@@ -7,6 +7,6 @@ TForm_Nchi* Form_Nchi = nullptr;
 TForm_Nchi::TForm_Nchi(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Nchi"));
   setWindowTitle(QStringLiteral("変換N値"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   resize(1284, 687);
 }

@@ -89,7 +89,7 @@ Floor FloorOf(int tabIndex) { return tabIndex == 1 ? Floor2F : Floor1F; }
 TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Fuse"));
   setWindowTitle(QStringLiteral("キープラン"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   setFont(WindowFont(12));
   resize(1284, 711);
 
@@ -135,7 +135,7 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
     scroll = new TPlanScrollBox(sheet);
     scroll->setObjectName(QString::fromLatin1(scrollName));
     scroll->setGeometry(0, 0, 1085, scrollHeight);
-    SetFormColour(scroll->viewport(), kSilver);
+    SetFormColour(scroll->viewport(), clSilver);
     box = scroll->PaintBox();
     box->setObjectName(QString::fromLatin1(boxName));
     return sheet;

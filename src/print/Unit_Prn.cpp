@@ -8,6 +8,6 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form_Prn"));
   setWindowFlags(Qt::Dialog);
   setWindowTitle(QStringLiteral("   印  刷"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFixedSize(514, 363);  // a dialog frame: not resizable
 }

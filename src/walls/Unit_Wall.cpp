@@ -29,10 +29,6 @@ TForm_Wall* Form_Wall = nullptr;
 
 namespace {
 
-const QColor kCream(255, 251, 240);    // clCream
-const QColor kWindow(255, 255, 255);   // clWindow
-const QColor kWhite(255, 255, 255);
-
 // Keeps a child filling its parent, less fixed margins, as the parent grows.
 class AnchorAll : public QObject {
  public:
@@ -66,7 +62,7 @@ void SetBase(QWidget* w, const QColor& c) {
 void SetList(QListWidget* list, bool enabled) {
   const QSignalBlocker block(list);
   list->setEnabled(enabled);
-  SetBase(list, enabled ? kWindow : clBtnFace);
+  SetBase(list, enabled ? clWindow : clBtnFace);
   if (enabled) {
     list->setCurrentRow(0);
   } else {
@@ -78,7 +74,7 @@ void SetList(QListWidget* list, bool enabled) {
 void EnableWhite(std::initializer_list<QLineEdit*> edits) {
   for (QLineEdit* e : edits) {
     e->setEnabled(true);
-    SetBase(e, kWhite);
+    SetBase(e, clWhite);
   }
 }
 
@@ -153,7 +149,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, const QStringList& item
 TForm_Wall::TForm_Wall(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Wall"));
   setWindowTitle(QStringLiteral("耐力壁配置"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   setFont(WindowFont(12));
   resize(1276, 682);
   BuildPages();
@@ -309,7 +305,7 @@ void TForm_Wall::BuildBearingPage() {
                      530, 137, 54, true);
 
   PageControl4 = BuildFloorTabs(p, "PageControl4", 7, false, QStringLiteral("1階耐力壁"),
-                                QStringLiteral("2階耐力壁"), TabSheet41, TabSheet42, 41, kCream);
+                                QStringLiteral("2階耐力壁"), TabSheet41, TabSheet42, 41, clCream);
   ScrollBox41 = plans_[41];
   ScrollBox42 = plans_[42];
   PaintBox41 = ScrollBox41->PaintBox();
@@ -380,7 +376,7 @@ void TForm_Wall::BuildQuasiPage() {
   }
 
   PageControl6 = BuildFloorTabs(p, "PageControl6", 7, false, QStringLiteral("1階準耐力壁"),
-                                QStringLiteral("2階準耐力壁"), TabSheet61, TabSheet62, 61, kCream);
+                                QStringLiteral("2階準耐力壁"), TabSheet61, TabSheet62, 61, clCream);
   ScrollBox61 = plans_[61];
   ScrollBox62 = plans_[62];
   PaintBox61 = ScrollBox61->PaintBox();
@@ -414,7 +410,7 @@ void TForm_Wall::BuildBlockPage() {
                      70, 137, 38, true);
   PageControl3 =
       BuildFloorTabs(p, "PageControl3", 3, false, QStringLiteral(" 1階壁・2階床 "),
-                     QStringLiteral(" 2階壁・R階床 "), TabSheet31, TabSheet32, 31, kSilver);
+                     QStringLiteral(" 2階壁・R階床 "), TabSheet31, TabSheet32, 31, clSilver);
   ScrollBox31 = plans_[31];
   ScrollBox32 = plans_[32];
   PaintBox31 = ScrollBox31->PaintBox();
@@ -443,7 +439,7 @@ void TForm_Wall::BuildQuarterPage() {
       QStringLiteral("注）2階直下の1階部分　　と下屋部分の区別　　　は、当ソフトが自動　　　判別します。"),
       16, 70, 137, 72, true);
   PageControl2 = BuildFloorTabs(p, "PageControl2", 7, true, QStringLiteral("1階"),
-                                QStringLiteral("2階"), TabSheet21, TabSheet22, 21, kSilver);
+                                QStringLiteral("2階"), TabSheet21, TabSheet22, 21, clSilver);
   ScrollBox21 = plans_[21];
   ScrollBox22 = plans_[22];
   PaintBox21 = ScrollBox21->PaintBox();
@@ -480,7 +476,7 @@ void TForm_Wall::BuildCentroidPage() {
                        QStringLiteral("8-2階小屋裏収納")},
                       16, 184, 128, 44);
   PageControl5 = BuildFloorTabs(p, "PageControl5", 7, true, QStringLiteral("1階"),
-                                QStringLiteral("2階"), TabSheet51, TabSheet52, 51, kSilver);
+                                QStringLiteral("2階"), TabSheet51, TabSheet52, 51, clSilver);
   ScrollBox51 = plans_[51];
   ScrollBox52 = plans_[52];
   PaintBox51 = ScrollBox51->PaintBox();
