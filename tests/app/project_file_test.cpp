@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "FullLists.h"
-#include "JkFixtures.h"
+#include "app/JkFixtures.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"
