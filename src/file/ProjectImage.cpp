@@ -1,8 +1,6 @@
 #include "file/ProjectImage.h"
 
-#include <array>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "model/Numbers.h"
@@ -19,29 +17,6 @@ QString ProjectFileErrorText(const ProjectFileError& error) {
 
 // --- Numbers ---
 
-bool ParseFileInt(QStringView text, int* value) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && text[i] == u' ') ++i;
-  bool negative = false;
-  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == n) return false;
-  long long v = 0;
-  for (; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + (c - u'0');
-    if (v > 2147483648LL) return false;
-  }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
-  *value = static_cast<int>(v);
-  return true;
-}
-
 bool ParseFileReal(QStringView text, double* value) {
   if (text.size() > 64) return false;
   std::optional<double> v = ParseNumber(text.toString());
@@ -56,70 +31,6 @@ QString FileRealText(double value) {
   std::snprintf(buf, sizeof buf, "%.15G", value);
   return QString::fromLatin1(buf);
 }
-
-// --- Loading ---
-
-bool LoadContext::Fail(int line, const QString& reason) {
-  Error.Line = line;
-  Error.Reason = reason;
-  return false;
-}
-
-namespace {
-QString Quoted(QStringView text) {
-  constexpr qsizetype kShown = 40;
-  if (text.size() <= kShown) return QStringLiteral("「%1」").arg(text);
-  return QStringLiteral("「%1…」").arg(text.left(kShown));
-}
-}  // namespace
-
-bool LoadContext::Int(const BlockSpec& block, int row, int field, int* value) {
-  const QStringView text = Image->Cell(block, row, field);
-  if (ParseFileInt(text, value)) return true;
-  return Fail(block.LineOf(row, field), QStringLiteral("%1は整数ではありません").arg(Quoted(text)));
-}
-
-// --- Integer blocks ---
-
-namespace {
-
-// The values of an integer block -> its lines of the image.
-void BuildIntegerBlock(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) {
-  std::array<int, kMaxIntegerBlockLines> cells;
-  b.GetCells(p, b, cells.data());
-  for (int i = 0, n = b.Lines(); i < n; ++i) out.AppendInt(cells[static_cast<std::size_t>(i)]);
-}
-
-// The lines of an integer block -> its values; the rows beyond the list's
-// count must be empty in their position fields.
-bool LoadIntegerBlock(ProjectData& p, const BlockSpec& b, LoadContext& c) {
-  std::array<int, kMaxIntegerBlockLines> cells;
-  const ImageLine* line = c.Image->LinesOf(b);
-  int* cell = cells.data();
-  for (int r = 0; r < b.Rows; ++r)
-    for (int f = 0; f < b.Cols; ++f, ++line, ++cell) {
-      int v = line->Value();
-      if (!line->Known() && !c.Int(b, r, f, &v)) return false;
-      *cell = v;
-    }
-  b.SetCells(p, b, cells.data());
-  if (b.PositionFields > 0) {
-    const int count = b.Count(p);
-    for (int r = count + 1; r <= b.Capacity; ++r) {
-      for (int f = 0; f < b.PositionFields; ++f) {
-        if (cells[static_cast<std::size_t>(r * b.Cols + f)] != 0)
-          return c.Fail(b.LineOf(r, f),
-                        QStringLiteral("%1の個数は%2ですが、%3番目に位置が残っています")
-                            .arg(b.Label)
-                            .arg(count)
-                            .arg(r));
-      }
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 // --- Building and applying ---
 
@@ -157,7 +68,7 @@ void BuildImageFromProject(ProjectData& p) {
 
   ImageBuilder out;
   for (const BlockSpec& b : ProjectBlocks())
-    if (b.Kind == BlockKind::Integers) BuildIntegerBlock(p, b, out);
+    if (b.Kind == BlockKind::Integers) b.BuildTexts(p, b, out);
   out.Finish(p.Image);
 }
 
@@ -169,12 +80,12 @@ bool LoadGeneralItems(ProjectData& p, LoadContext& c) {
   auto real = [&](int slot, double* target) {
     const QString& t = g[static_cast<std::size_t>(slot)];
     if (ParseFileReal(t, target)) return true;
-    return c.Fail(b.LineOf(slot, 0), QStringLiteral("%1は浮動小数点数ではありません").arg(Quoted(t)));
+    return c.Fail(b.LineOf(slot, 0), QStringLiteral("%1は浮動小数点数ではありません").arg(QuotedFileText(t)));
   };
   auto choice = [&](int slot, int items, int* target) {
     const QString& t = g[static_cast<std::size_t>(slot)];
     if (!ParseFileInt(t, target))
-      return c.Fail(b.LineOf(slot, 0), QStringLiteral("%1は整数ではありません").arg(Quoted(t)));
+      return c.Fail(b.LineOf(slot, 0), QStringLiteral("%1は整数ではありません").arg(QuotedFileText(t)));
     if (*target < -1 || *target >= items)
       return c.Fail(b.LineOf(slot, 0),
                     QStringLiteral("選択番号%1がリストの範囲（-1～%2）を外れています")
@@ -204,7 +115,7 @@ bool LoadCounts(ProjectData& p, LoadContext& c) {
     const QString& t = p.ItemCountsText[static_cast<std::size_t>(s)];
     int v = 0;
     if (!ParseFileInt(t, &v))
-      return c.Fail(b.LineOf(s, 0), QStringLiteral("%1は整数ではありません").arg(Quoted(t)));
+      return c.Fail(b.LineOf(s, 0), QStringLiteral("%1は整数ではありません").arg(QuotedFileText(t)));
     if (const BlockSpec* list = BlockOfCountSlot(s)) {
       if (v < 0 || v > list->Capacity)
         return c.Fail(b.LineOf(s, 0), QStringLiteral("個数%1が範囲（0～%2）を外れています")
@@ -229,7 +140,7 @@ bool CheckRoomNames(ProjectData& p, const BlockSpec& b, LoadContext& c) {
       int v = 0;
       if (!ParseFileInt(rec.Field(f), &v))
         return c.Fail(b.LineOf(r, f),
-                      QStringLiteral("%1は整数ではありません").arg(Quoted(rec.Field(f))));
+                      QStringLiteral("%1は整数ではありません").arg(QuotedFileText(rec.Field(f))));
       if (r > count && v != 0)
         return c.Fail(b.LineOf(r, f), QStringLiteral("%1の個数は%2ですが、%3番目に位置が残っています")
                                           .arg(b.Label)
@@ -266,7 +177,7 @@ bool ApplyLoadedProject(ProjectData& p, ProjectFileError* error) {
   for (const BlockSpec& b : ProjectBlocks()) {
     if (!ok) break;
     if (b.Kind == BlockKind::Integers)
-      ok = LoadIntegerBlock(p, b, c);
+      ok = b.LoadValues(p, b, c);
     else if (b.Kind == BlockKind::Texts && b.CountSlot)
       ok = CheckRoomNames(p, b, c);
   }

@@ -1,8 +1,8 @@
 #pragma once
-// Conversions between the project text image and the project's values: the
-// numbers as the file writes them, building the image from the project before
-// a save, and applying an image that has just been read, with the fault that
-// stops a load.
+// The project text image and the project's values: building the image from
+// the project before a save, applying an image that has just been read (with
+// the fault that stops a load, and its message), and the multipliers as the
+// file writes them.
 
 #include <QString>
 #include <QStringView>
@@ -12,33 +12,14 @@
 struct ProjectData;
 struct WallWindowState;
 
-// Why a file could not be read, applied or written: the line of the file (from
-// 1; 0 for the file as a whole) and the reason in the user's words.
-struct ProjectFileError {
-  int Line = 0;
-  QString Reason;
-};
 // The message the user sees: the line and what it holds, then the reason.
 QString ProjectFileErrorText(const ProjectFileError& error);
 
-// Integers of the file: leading blanks and one sign are allowed, nothing after
-// the digits, and the value must fit a signed 32-bit integer.
-bool ParseFileInt(QStringView text, int* value);
 // Multipliers: a decimal number ("2.5", "3"); blanks around it are allowed.
 bool ParseFileReal(QStringView text, double* value);
 // Multipliers as the file writes them: up to 15 significant digits, no
 // trailing zeros and no trailing point ("2.5", "3", "0").
 QString FileRealText(double value);
-
-// Shared by the conversions of the block table.
-struct LoadContext {
-  const ProjectImage* Image = nullptr;
-  ProjectFileError Error;
-  // Takes the integer of element [row, field] of an integer block; on failure
-  // records the error with its line and returns false.
-  bool Int(const BlockSpec& block, int row, int field, int* value);
-  bool Fail(int line, const QString& reason);
-};
 
 // --- Building and applying the image ---
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -47,30 +48,60 @@ RoomLabelList& RoomNamesOf(ProjectData& p) { return p.RoomNames[Index]; }
 template <int Index>
 RoomLabelList& ReservedTextsOf(ProjectData& p) { return p.ReservedRoomTexts[Index]; }
 
-// The records of a list <-> the cells of its block, row by row.
+// Records of a list -> lines of the image, and back.
 template <class Access>
-void GetRecordCells(const ProjectData& p, const BlockSpec&, int* cells) {
-  for (const auto& rec : Access::Get(p))
-    for (int f = 0; f < std::remove_cvref_t<decltype(rec)>::FieldCount; ++f) *cells++ = rec.Field(f);
+void BuildRecords(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) {
+  const auto& list = Access::Get(p);
+  for (const auto& rec : list)
+    for (int f = 0; f < b.Cols; ++f) out.AppendInt(rec.Field(f));
 }
 
 template <class Access>
-void SetRecordCells(ProjectData& p, const BlockSpec&, const int* cells) {
-  for (auto& rec : Access::Get(p))
-    for (int f = 0; f < std::remove_cvref_t<decltype(rec)>::FieldCount; ++f) rec.Field(f) = *cells++;
+bool LoadRecords(ProjectData& p, const BlockSpec& b, LoadContext& c) {
+  auto& list = Access::Get(p);
+  const ImageLine* line = c.Image->LinesOf(b);
+  for (int r = 0; r < b.Rows; ++r) {
+    auto& rec = list.at(static_cast<std::size_t>(r));
+    for (int f = 0; f < b.Cols; ++f, ++line) {
+      int v = line->Value();
+      if (!line->Known() && !c.Int(b, r, f, &v)) return false;
+      rec.Field(f) = v;
+    }
+  }
+  if (b.PositionFields > 0) {
+    const int count = b.Count(p);
+    for (int r = count + 1; r <= b.Capacity; ++r) {
+      const auto& rec = list.at(static_cast<std::size_t>(r));
+      for (int f = 0; f < b.PositionFields; ++f) {
+        if (rec.Field(f) != 0)
+          return c.Fail(b.LineOf(r, f),
+                        QStringLiteral("%1の個数は%2ですが、%3番目に位置が残っています")
+                            .arg(b.Label)
+                            .arg(count)
+                            .arg(r));
+      }
+    }
+  }
+  return true;
 }
 
-// The reserved blocks keep their cells in ProjectData::ReservedItems.
-void GetReservedCells(const ProjectData& p, const BlockSpec& b, int* cells) {
+void BuildReserved(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) {
   const ReservedIntBlock& r = p.ReservedItems.at(static_cast<std::size_t>(b.ReservedIndex));
-  if (r.Cells.size() != static_cast<std::size_t>(b.Lines())) throw std::logic_error("reserved shape");
-  std::copy(r.Cells.begin(), r.Cells.end(), cells);
+  for (int v : r.Cells) out.AppendInt(v);
 }
 
-void SetReservedCells(ProjectData& p, const BlockSpec& b, const int* cells) {
+bool LoadReserved(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   ReservedIntBlock& r = p.ReservedItems.at(static_cast<std::size_t>(b.ReservedIndex));
   if (r.Cells.size() != static_cast<std::size_t>(b.Lines())) throw std::logic_error("reserved shape");
-  std::copy(cells, cells + b.Lines(), r.Cells.begin());
+  const ImageLine* line = c.Image->LinesOf(b);
+  int* cell = r.Cells.data();
+  for (int row = 0; row < b.Rows; ++row)
+    for (int f = 0; f < b.Cols; ++f, ++line, ++cell) {
+      int v = line->Value();
+      if (!line->Known() && !c.Int(b, row, f, &v)) return false;
+      *cell = v;
+    }
+  return true;
 }
 
 // --- The table ---
@@ -125,8 +156,8 @@ class TableMaker {
       s.TextName = "ReservedItemsText";
       s.Label = QStringLiteral("予備ブロック%1").arg(b);
       s.FieldNames = cols == 8 ? kPlainFields8 : kPlainFields7;
-      s.GetCells = &GetReservedCells;
-      s.SetCells = &SetReservedCells;
+      s.BuildTexts = &BuildReserved;
+      s.LoadValues = &LoadReserved;
       s.ReservedIndex = reserved_++;
     }
   }
@@ -150,8 +181,6 @@ class TableMaker {
     for (int b = 1; b <= kProjectBlockCount; ++b) {
       BlockSpec& s = blocks[b - 1];
       if (s.Block != b) throw std::logic_error("block table out of order");
-      if (s.Kind == BlockKind::Integers && s.Lines() > kMaxIntegerBlockLines)
-        throw std::logic_error("integer block longer than kMaxIntegerBlockLines");
       s.FirstLine = line;
       line += s.Lines();
       if (s.Kind == BlockKind::Integers) {
@@ -197,8 +226,8 @@ class TableMaker {
     s.CountSlot = countSlot;
     s.Capacity = s.Rows - 1;
     s.PositionFields = std::is_same_v<Rec, PlanColumn> ? 2 : 4;
-    s.GetCells = &GetRecordCells<Access>;
-    s.SetCells = &SetRecordCells<Access>;
+    s.BuildTexts = &BuildRecords<Access>;
+    s.LoadValues = &LoadRecords<Access>;
     s.Count = count;
   }
 };
@@ -477,3 +506,47 @@ void ImageBuilder::Finish(ProjectImage& image) {
   capacity_ = 0;
 }
 
+// --- Integers of the file ---
+
+bool ParseFileInt(QStringView text, int* value) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && text[i] == u' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  if (i == n) return false;
+  long long v = 0;
+  for (; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + (c - u'0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+// --- Loading ---
+
+bool LoadContext::Fail(int line, const QString& reason) {
+  Error.Line = line;
+  Error.Reason = reason;
+  return false;
+}
+
+QString QuotedFileText(QStringView text) {
+  constexpr qsizetype kShown = 40;
+  if (text.size() <= kShown) return QStringLiteral("「%1」").arg(text);
+  return QStringLiteral("「%1…」").arg(text.left(kShown));
+}
+
+bool LoadContext::Int(const BlockSpec& block, int row, int field, int* value) {
+  const QStringView text = Image->Cell(block, row, field);
+  if (ParseFileInt(text, value)) return true;
+  return Fail(block.LineOf(row, field), QStringLiteral("%1は整数ではありません").arg(QuotedFileText(text)));
+}

@@ -1,9 +1,10 @@
 #pragma once
 // The project text image: the 114 string arrays that a project file (".jk2")
 // holds line for line, and the one table of those blocks (their shapes, count
-// slots, names and where each keeps its values in ProjectData) that drives
-// writing, reading, building and applying the image. The conversions between
-// the image and the project's values are in file/ProjectImage.h.
+// slots, names, and the conversions of each integer block between its values
+// in ProjectData and its lines) that drives writing, reading, building and
+// applying the image. Building the whole image from the project and applying a
+// read image to it are in file/ProjectImage.h.
 //
 // Blocks 1 and 2 (GeneralItemsText, ItemCountsText) and the four room-name
 // blocks 107 to 110 live in ProjectData as text arrays. The 108 text twins of
@@ -30,8 +31,9 @@ inline constexpr int kProjectBlockCount = 114;
 inline constexpr int kImageIntegerLines = kProjectFileLines - 2 * 121 - 4 * 153;
 // Slots of blocks 1 and 2.
 inline constexpr int kImageSlots = 121;
-// Most lines an integer block has (101 rows of 7).
-inline constexpr int kMaxIntegerBlockLines = 101 * 7;
+
+class ImageBuilder;
+struct LoadContext;
 
 enum class BlockKind : std::uint8_t {
   GeneralItems,  // block 1: GeneralItemsText
@@ -59,10 +61,10 @@ struct BlockSpec {
   int PositionFields = 0;
   int ReservedIndex = -1;  // index into ProjectData::ReservedItems (reserved integer blocks)
 
-  // The values of an integer block in the project, as Lines() cells in the
-  // order of the file: row by row, Cols fields a row (null for the other kinds).
-  void (*GetCells)(const ProjectData&, const BlockSpec&, int* cells) = nullptr;
-  void (*SetCells)(ProjectData&, const BlockSpec&, const int* cells) = nullptr;
+  // Conversions of an integer block between its values in the project and its
+  // lines of the image (null for the other kinds).
+  void (*BuildTexts)(const ProjectData&, const BlockSpec&, ImageBuilder&) = nullptr;
+  bool (*LoadValues)(ProjectData&, const BlockSpec&, LoadContext&) = nullptr;
   // The count variable of a real list (null for reserved blocks).
   int& (*Count)(ProjectData&) = nullptr;
   // The texts of blocks 107..110.
@@ -205,3 +207,26 @@ class ImageBuilder {
 // Names a line of the file for messages: "一般事項「設計者名」",
 // "1階X方向の面材耐力壁 3番目のX1", "1階の室名 2番目の室名".
 QString FieldNameOfLine(int line);
+
+// Why a file could not be read, applied or written: the line of the file (from
+// 1; 0 for the file as a whole) and the reason in the user's words.
+struct ProjectFileError {
+  int Line = 0;
+  QString Reason;
+};
+
+// Integers of the file: leading blanks and one sign are allowed, nothing after
+// the digits, and the value must fit a signed 32-bit integer.
+bool ParseFileInt(QStringView text, int* value);
+// A text of the file as a message quotes it: 「…」, cut after 40 characters.
+QString QuotedFileText(QStringView text);
+
+// Shared by the conversions of the block table.
+struct LoadContext {
+  const ProjectImage* Image = nullptr;
+  ProjectFileError Error;
+  // Takes the integer of element [row, field] of an integer block; on failure
+  // records the error with its line and returns false.
+  bool Int(const BlockSpec& block, int row, int field, int* value);
+  bool Fail(int line, const QString& reason);
+};
