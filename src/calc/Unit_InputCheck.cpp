@@ -11,15 +11,12 @@
 
 #include "model/ProjectData.h"
 #include "balance/BalanceLaunch.h"
-#include "balance/Unit_Chokka.h"
-#include "balance/Unit_Fes.h"
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_Calc.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/UiServices.h"
 #include "nvalue/NValueTable.h"
-#include "nvalue/Unit_Nchi.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_InputCheck* Form_InputCheck = nullptr;
@@ -89,7 +86,7 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_InputCheck"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("入力チェック"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   resize(554, 276);
   move(248, 462);
@@ -183,19 +180,16 @@ void TForm_InputCheck::Button1Click() {
     return;
   }
   hide();
-  emit ShowFormMaximized(Form_Calc);
+  emit ShowFormMaximized(ResultWindow::Calc);
   if (Form_Calc) Form_Calc->SelectWallJudgementPage();
   SetWallQuantityDoneFlags(Project);
 }
 
 void TForm_InputCheck::Button3Click() {
   const QStringList findings = LaunchNValueCalculation(Project, NValueWindow);
-  if (Form_Nchi) Form_Nchi->RefreshGrid();
   if (!findings.isEmpty()) Ui().ShowMessage(findings.join(QLatin1Char('\r')));
   hide();
-  emit ShowFormMaximized(Form_Nchi);
-  // Activation does not come through when focus returns from this separate window.
-  if (Form_Nchi) Form_Nchi->FormActivate();
+  emit ShowFormMaximized(ResultWindow::NValue);
 }
 
 void TForm_InputCheck::Button4Click() {
@@ -205,7 +199,7 @@ void TForm_InputCheck::Button4Click() {
     return;
   }
   // This window stays open beside the eccentricity window.
-  emit ShowFormKeepingState(Form_Fes);
+  emit ShowFormKeepingState(ResultWindow::Eccentricity);
   SetEccentricityDoneFlags(Project);
 }
 
@@ -213,5 +207,5 @@ void TForm_InputCheck::Button5Click() {
   const DirectBelowOutcome r = RunDirectBelowCalculation(Project);
   if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
   // This window stays open beside the direct-below window.
-  if (r.ShowWindow) emit ShowFormKeepingState(Form_Chokka);
+  if (r.ShowWindow) emit ShowFormKeepingState(ResultWindow::DirectBelow);
 }

@@ -56,11 +56,17 @@ class TForm_InputCheck : public QWidget {
   void Button5Click();
   void Button6Click();
 
+ public:
+  // The result windows the buttons bring up. The frame owns them (they belong
+  // to the layers above this one): it shows the window asked for, refreshes
+  // what it shows and runs its activation.
+  enum class ResultWindow { Calc, NValue, Eccentricity, DirectBelow };
+
  signals:
-  // Asks the frame to show a form maximized (the frame owns the child windows).
-  void ShowFormMaximized(QWidget* form);
-  // Asks the frame to show a form in the window state it has.
-  void ShowFormKeepingState(QWidget* form);
+  // Asks the frame to show a result window maximized.
+  void ShowFormMaximized(TForm_InputCheck::ResultWindow window);
+  // Asks the frame to show a result window in the window state it has.
+  void ShowFormKeepingState(TForm_InputCheck::ResultWindow window);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

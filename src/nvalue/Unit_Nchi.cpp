@@ -30,7 +30,7 @@ const std::vector<int> kTableWidths{41, 34, 33, 51, 39, 38, 88, 112, 106, 109, 1
 TForm_Nchi::TForm_Nchi(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Nchi"));
   setWindowTitle(QStringLiteral("変換N値"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   resize(1284, 687);
 
@@ -46,7 +46,7 @@ TForm_Nchi::TForm_Nchi(QWidget* parent) : QWidget(parent) {
   Panel1 = new QWidget(TabSheet61);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(0, 0, 1257, 634);
-  SetFormColour(Panel1, kSilver);
+  SetFormColour(Panel1, clSilver);
 
   StringGrid1 = new TStringGrid(&NValueWindow.StringGrid1, Panel1);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -54,7 +54,7 @@ TForm_Nchi::TForm_Nchi(QWidget* parent) : QWidget(parent) {
   StringGrid1->setFont(WindowFont(13));
   StringGrid1->SetColWidths(kTableWidths);
   StringGrid1->SetDefaultRowHeight(18);
-  StringGrid1->SetColours(kSilver, kSilver);
+  StringGrid1->SetColours(clSilver, clSilver);
 
   // The lower-floor joint plan is the page in front at creation; no handler runs for it.
   PageControl1->setCurrentWidget(TabSheet63);

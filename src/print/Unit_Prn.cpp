@@ -11,7 +11,7 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form_Prn"));
   setWindowFlags(Qt::Dialog);
   setWindowTitle(QStringLiteral("   印  刷"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFixedSize(514, 363);  // a dialog frame: not resizable
   setModal(false);
 }

@@ -114,10 +114,19 @@ TEST_P(LauncherButtons, FlagsWindowsAndMessages) {
   QMdiSubWindow* chokka = Form_Main->SubWindowOf(Form_Chokka);
   // The windows the buttons ask the frame for, in the state they have or maximized.
   QStringList asked;
+  const auto name = [](TForm_InputCheck::ResultWindow w) {
+    switch (w) {
+      case TForm_InputCheck::ResultWindow::Calc: return QStringLiteral("Form_Calc");
+      case TForm_InputCheck::ResultWindow::NValue: return QStringLiteral("Form_Nchi");
+      case TForm_InputCheck::ResultWindow::Eccentricity: return QStringLiteral("Form_Fes");
+      case TForm_InputCheck::ResultWindow::DirectBelow: return QStringLiteral("Form_Chokka");
+    }
+    return QString();
+  };
   const auto keep = QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormKeepingState,
-                                     [&](QWidget* f) { asked << f->objectName(); });
+                                     [&](TForm_InputCheck::ResultWindow w) { asked << name(w); });
   const auto maximize = QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized,
-                                         [&](QWidget* f) { asked << f->objectName() + " maximized"; });
+                                         [&](TForm_InputCheck::ResultWindow w) { asked << name(w) + " maximized"; });
 
   for (int b : c.buttons) Form_InputCheck->ButtonAt(b)->click();
   QObject::disconnect(keep);

@@ -197,6 +197,7 @@ TEST_F(NchiWindowTest, PickingTheTableTabRecalculatesAndThePagesSetTheirCodes) {
 }
 
 TEST_F(NchiWindowTest, TheUpperFloorTabFollowsTheStoreyCountAtActivation) {
+  ShowForm(Form_Nchi);  // its tabs laid out, as the user sees them
   {
     const QSignalBlocker quiet(Form_Nchi->PageControl1);
     Form_Nchi->PageControl1->setCurrentIndex(3);
