@@ -252,18 +252,29 @@ TEST(WallQuantityChain, StepsInTheirOrder) {
   };
   EXPECT_EQ(names(OneStoreyWallChain()),
             (QStringList{"3 TallyBearingWallsX_1F", "4 TallyBearingWallsY_1F", "5 TallyQuasiWallsX_1F",
-                         "6 TallyQuasiWallsY_1F", "11 FillBuildingSummaryLabels", "12 FillBuildingSummaryValues",
+                         "6 TallyQuasiWallsY_1F", "9 DrawQuarterWallsX_1F", "10 DrawQuarterWallsY_1F",
+                         "11 FillBuildingSummaryLabels", "12 FillBuildingSummaryValues",
                          "13 InitQuickTable", "14 LookUpQuickTable", "15 FillQuickTableGrid",
                          "16 FillCalcFloorAreaGrid", "17 FillWallTotalsGrid", "18 JudgeSeismicWallQuantity",
-                         "19 JudgeWindWallQuantity", "20 JudgeQuasiWallShare", "23 DecomposeQuarterAreas_1F"}));
+                         "19 JudgeWindWallQuantity", "20 JudgeQuasiWallShare", "23 DecomposeQuarterAreas_1F",
+                         "24 CalcSideEndRequired_1F", "25 FillSideEndRequiredGrid_1F",
+                         "25 FillSideEndRequiredGrid_2F", "27 DrawQuarterWallsX_1F", "28 DrawQuarterWallsY_1F",
+                         "29 TallySideEndWallsX_1F", "30 TallySideEndWallsY_1F", "31 FillWallRatioGrid"}));
   EXPECT_EQ(names(TwoStoreyWallChain()),
             (QStringList{"1 TallyBearingWallsX_2F", "2 TallyBearingWallsY_2F", "3 TallyBearingWallsX_1F",
                          "4 TallyBearingWallsY_1F", "9 TallyQuasiWallsX_2F", "10 TallyQuasiWallsY_2F",
-                         "11 TallyQuasiWallsX_1F", "12 TallyQuasiWallsY_1F", "21 FillBuildingSummaryLabels",
+                         "11 TallyQuasiWallsX_1F", "12 TallyQuasiWallsY_1F", "17 DrawQuarterWallsX_2F",
+                         "18 DrawQuarterWallsY_2F", "19 DrawQuarterWallsX_1F", "20 DrawQuarterWallsY_1F",
+                         "21 FillBuildingSummaryLabels",
                          "22 FillBuildingSummaryValues", "23 InitQuickTable", "24 LookUpQuickTable",
                          "25 FillQuickTableGrid", "26 FillAtticAreaGrid", "27 FillCalcFloorAreaGrid",
                          "28 FillWallTotalsGrid", "29 JudgeSeismicWallQuantity", "30 JudgeWindWallQuantity",
-                         "31 JudgeQuasiWallShare", "36 DecomposeQuarterAreas_2F", "39 DecomposeQuarterAreas_1F"}));
+                         "31 JudgeQuasiWallShare", "36 DecomposeQuarterAreas_2F", "37 CalcSideEndRequired_2F",
+                         "38 FillSideEndRequiredGrid_2F", "39 DecomposeQuarterAreas_1F", "40 CalcSideEndRequired_1F",
+                         "41 FillSideEndRequiredGrid_1F", "43 DrawQuarterWallsX_2F", "44 DrawQuarterWallsY_2F",
+                         "45 TallySideEndWallsX_2F", "46 TallySideEndWallsY_2F", "48 DrawQuarterWallsX_1F",
+                         "49 DrawQuarterWallsY_1F", "50 TallySideEndWallsX_1F", "51 TallySideEndWallsY_1F",
+                         "52 FillWallRatioGrid"}));
   EXPECT_EQ(names(WallJudgementRefillChain()),
             (QStringList{"1 FillAtticAreaGrid", "2 FillCalcFloorAreaGrid", "3 FillBuildingSummaryLabels",
                          "4 FillBuildingSummaryValues", "5 LookUpQuickTable", "6 FillQuickTableGrid",
