@@ -595,6 +595,14 @@ TEST(SideEndPage, WallsValuesAndSums) {
                                       {"0.00", 806, 760, clBlue},
                                       {"4.00", 400, 105, clBlack},
                                       {"4.00", 400, 74, clBlue}}));
+
+  // All quarter lines at 0: every wall lies on a band's side and is drawn dark.
+  c.QuarterLine[Floor1F] = {};
+  canvas.Clear();
+  DrawQuarterWalls(canvas, p, Floor1F, DirX);
+  DrawQuarterWalls(canvas, p, Floor1F, DirY);
+  for (const CanvasCall& bar : canvas.CallsOf(CanvasOp::Rectangle)) EXPECT_EQ(bar.Brush.Color, clGray);
+  EXPECT_EQ(canvas.CallsOf(CanvasOp::Text).size(), 3u);
 }
 
 }  // namespace
