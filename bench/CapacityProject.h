@@ -11,14 +11,30 @@
 // opening is a plain one (no frame). 100 columns per floor on the module grid;
 // every other upper column has a lower column at the same point.
 //
+// Bearing walls (FillCapacityWalls): on each floor and direction 100 panel
+// walls of three modules, five to a line on 20 lines, each with a brace and a
+// mud wall on exactly its span, so the built tables hold 100 merged entries of
+// at most ten kinds; 100 panel quasi-bearing walls beside them. Quarter
+// rectangles (FillCapacityQuarterRects): 20 per floor, the upper floor's a
+// grid of 4 x 5 cells and the lower floor's the same grid shifted by half a
+// cell, so that every lower rectangle is cut by up to four upper ones.
 // Calculation wall tables (FillCapacityWallTables): on each floor the bearing
 // and the quasi-bearing tables of both directions hold 100 entries in ten
 // multiplier kinds; every X entry lies on its own horizontal input-grid line
 // and the Y entries spread over all 77 vertical lines, so the pages write as
-// many texts as the tables can give.
+// many texts as the tables can give (a check request builds them again from
+// the placed walls).
+//
+// Direct-below results (FillCapacityDirectBelow, after the key plan): the
+// direct-below calculation run on the key plan with its done flag, then a
+// figure on every grid row and every vertical grid line of the tally tables
+// (a line length, an overlap and a column count on each), so the pages write
+// every text they can.
 
 #include <memory>
 
+#include "balance/DirectBelow.h"
+#include "model/GeneralItems.h"
 #include "model/ProjectData.h"
 
 inline void FillCapacityKeyPlan(ProjectData& p) {
@@ -57,6 +73,72 @@ inline void FillCapacityKeyPlan(ProjectData& p) {
   }
 }
 
+inline void FillCapacityWalls(ProjectData& p) {
+  p.PanelWallMultiplier = {0, 2.5, 1.5, 1.0, 0.5, 0, 0};
+  p.PanelQuasiWallMultiplier = {0, 1.5, 1.0, 0.5, 0.5};
+  for (Floor f : {Floor1F, Floor2F}) {
+    for (Dir d : {DirX, DirY}) {
+      for (int i = 0; i < kPlacedWallCapacity; ++i) {
+        const std::size_t slot = static_cast<std::size_t>(i + 1);
+        const int line = i / 5, place = i % 5;
+        PlacedWall span;
+        if (d == DirX) {
+          const int y = 64 + 32 * line, x = 64 + 112 * place;
+          span = {x, y, x + 96, y};
+        } else {
+          const int x = 64 + 32 * line, y = 896 - 160 * place;
+          span = {x, y, x, y - 96};
+        }
+        p.PanelWalls[f][d][slot] = span;
+        p.PanelWalls[f][d][slot].Kind = 1 + i % 2;
+        p.Braces[f][d][slot] = span;
+        p.Braces[f][d][slot].Kind = 1 + i % 5;  // single braces
+        p.Braces[f][d][slot].Attribute = 1;
+        p.MudWalls[f][d][slot] = span;
+        p.MudWalls[f][d][slot].Kind = 1;
+        // The quasi wall takes the module after the span.
+        PlacedWall quasi = span;
+        if (d == DirX)
+          quasi.X1 = span.X2, quasi.X2 = span.X2 + 16;
+        else
+          quasi.Y1 = span.Y2, quasi.Y2 = span.Y2 - 16;
+        quasi.Kind = 1 + i % 3;
+        quasi.Attribute = 60;
+        p.PanelQuasiWalls[f][d][slot] = quasi;
+      }
+      p.PanelWallCount[f][d] = p.BraceCount[f][d] = p.MudWallCount[f][d] = kPlacedWallCapacity;
+      p.PanelQuasiWallCount[f][d] = kPlacedWallCapacity;
+    }
+  }
+}
+
+inline void FillCapacityQuarterRects(ProjectData& p) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    const int shift = f == Floor1F ? 64 : 0;  // half a cell
+    for (int i = 0; i < kRectCapacity; ++i) {
+      const int col = i % 4, row = i / 4;
+      const int x1 = 64 + 128 * col + (col > 0 ? shift : 0), x2 = 64 + 128 * (col + 1) + (col < 3 ? shift : 0);
+      const int y1 = 896 - 160 * row, y2 = 896 - 160 * (row + 1);
+      p.QuarterRects[f][static_cast<std::size_t>(i + 1)] = PlacedRect{x1, y1, x2, y2, 0, 0, 0};
+    }
+    p.QuarterRectCount[f] = kRectCapacity;
+  }
+}
+
+// The general items of a two-storey house whose quick-table lookup finds a
+// row, as the general-items window gives them.
+inline GeneralItemsInput CapacityGeneralItems() {
+  GeneralItemsInput items = NewProjectGeneralItems();
+  items.ListIndex[1] = 1;  // 2階建
+  items.Edit[5] = "120.0";
+  items.Edit[6] = "60.0";
+  items.Edit[7] = "120.0";
+  items.Edit[8] = "60.0";
+  items.Edit[18] = "2800";
+  items.Edit[19] = "2850";
+  return items;
+}
+
 inline void FillCapacityWallTables(ProjectData& p) {
   CalcResults& r = p.Calc;
   for (Floor f : {Floor1F, Floor2F})
@@ -83,6 +165,71 @@ inline void FillCapacityWallTables(ProjectData& p) {
       }
 }
 
+// N-value inputs (FillCapacityNValueInput): on each floor and direction 50
+// stored frame lines laid on the lines of the first 50 bearing walls and
+// running across the whole grid, so that each is cut by its wall, by the 100
+// openings (two on each frame line, replacing the key plan's) and by the
+// columns that stand on it; 20 quarter rectangles per floor in a 4 x 5 block
+// with every other row shifted, so that the outline has many outer corners.
+// Not part of CapacityProject(): it replaces the key plan's openings, which
+// the other benchmarks measure as they are.
+inline void FillCapacityNValueInput(ProjectData& p) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    for (Dir d : {DirX, DirY}) {
+      const WallTable& walls = p.Calc.BearingWalls[f][d];
+      for (int k = 0; k < kFrameLineCapacity; ++k) {
+        const std::size_t row = static_cast<std::size_t>(k + 1);
+        const std::array<int, 10>& w = walls[row].F;
+        // Along X the line is the wall's y and positions are x; along Y the
+        // line is its x and positions run from y 896 up to 32.
+        const int line = d == DirX ? w[1] : w[0];
+        const int start = d == DirX ? w[0] : w[1];
+        p.FrameLines[f][d][row] = d == DirX ? FrameLine{{64, line, 672, line, k, 0, 0, 0}}
+                                            : FrameLine{{line, 896, line, 32, k, 0, 0, 0}};
+        for (int j = 0; j < 2; ++j) {
+          const std::size_t slot = static_cast<std::size_t>(2 * k + j + 1);
+          if (d == DirX) {
+            const int x = 64 + (start - 64 + 96 + 128 * j) % 544;
+            p.Openings[f][d][slot] = {x, line, x + 32, line, 2 + j};
+          } else {
+            const int y = 896 - (896 - start + 96 + 192 * j) % 800;
+            p.Openings[f][d][slot] = {line, y, line, y - 32, 2 + j};
+          }
+        }
+      }
+      p.FrameLineCount[f][d] = kFrameLineCapacity;
+      p.OpeningCount[f][d] = kSegmentCapacity;
+    }
+    for (int k = 0; k < kRectCapacity; ++k) {
+      const int shift = (k / 4) % 2 == 0 ? 0 : 32;
+      const int x = 64 + shift + 128 * (k % 4), y = 896 - 160 * (k / 4);
+      p.QuarterRects[f][static_cast<std::size_t>(k + 1)] = {x, y, x + 128, y - 160, 1, 0, 0};
+    }
+    p.QuarterRectCount[f] = kRectCapacity;
+  }
+}
+
+inline void FillCapacityDirectBelow(ProjectData& p) {
+  CalcDirectBelow(p);
+  p.Calc.CalcDone_2Storey[6] = 1;
+  BalanceResults& b = p.Balance;
+  for (int r = 0; r < kDirectBelowRowsX; ++r) {
+    auto& f = b.DirectBelowTalliesX[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+    auto& k = b.DirectBelowColumnTallies[static_cast<std::size_t>(r)].F;
+    k[TallyField::Columns] = 1 + r % 9;
+    k[TallyField::OverColumns] = r % 9;
+  }
+  for (int r = 0; r < kDirectBelowRowsY; ++r) {
+    auto& f = b.DirectBelowTalliesY[static_cast<std::size_t>(r)].F;
+    f[TallyField::CountedLine] = 64 + 8 * (r % 40);
+    f[TallyField::CountedOverlap] = 8 * (r % 40);
+  }
+  CalcWallDirectBelowRatio(p);
+  CalcColumnDirectBelowRatio(p);
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -90,6 +237,9 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   p->StoreyCount = 2;
   p->GridModule = 910;
   FillCapacityKeyPlan(*p);
+  FillCapacityWalls(*p);
+  FillCapacityQuarterRects(*p);
   FillCapacityWallTables(*p);
+  FillCapacityDirectBelow(*p);
   return p;
 }

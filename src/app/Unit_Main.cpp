@@ -23,6 +23,7 @@
 #include "nvalue/Unit_Nchi.h"
 #include "plan/Unit_Fuse.h"
 #include "plan/Unit_Shitsu.h"
+#include "print/PrintMenu.h"
 #include "print/Unit_Prn.h"
 #include "walls/Unit_Wall.h"
 
@@ -174,13 +175,25 @@ void TForm_Main::N13Click() { SaveProjectCommand(); }
 void TForm_Main::N14Click() { SaveProjectAsCommand(); }
 void TForm_Main::N17Click() { PrinterSetupCommand(); }
 
-// Print commands.
-void TForm_Main::N111Click() {}
-void TForm_Main::N112Click() {}
-void TForm_Main::N116Click() {}
-void TForm_Main::N113Click() {}
-void TForm_Main::N114Click() {}
-void TForm_Main::N115Click() {}
+// Print commands: the print dialog for a group whose calculation has run,
+// otherwise what to run first.
+namespace {
+void PrintItem(PrintGroup group) {
+  const PrintMenuOutcome r = PickPrintItem(Project, group);
+  if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
+  if (!r.OpenDialog || !Form_Prn) return;
+  // Shown again when already open, so it takes up the group picked now.
+  if (Form_Prn->isVisible()) Form_Prn->hide();
+  ShowForm(Form_Prn);  // modeless
+}
+}  // namespace
+
+void TForm_Main::N111Click() { PrintItem(PrintWallQuantity); }
+void TForm_Main::N112Click() { PrintItem(PrintQuarter); }
+void TForm_Main::N116Click() { PrintItem(PrintColumns); }
+void TForm_Main::N113Click() { PrintItem(PrintNValue); }
+void TForm_Main::N114Click() { PrintItem(PrintEccentricity); }
+void TForm_Main::N115Click() { PrintItem(PrintDirectBelow); }
 
 // Input check and calculations: the check request. A kind multiplier that is
 // no whole number of tenths refuses it before any table changes.
@@ -286,6 +299,8 @@ void CreateApplicationWindows() {
   separate(Form_InputCheck);
   QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized, Form_Main,
                    [](QWidget* form) { ShowFormMaximized(form); });
+  QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormKeepingState, Form_Main,
+                   [](QWidget* form) { ShowForm(form); });
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);
   Form_Nchi = new TForm_Nchi();

@@ -1,5 +1,6 @@
 #include "calc/CalcLauncher.h"
 
+#include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
 #include "calc/SideEnd.h"
 #include "calc/WallTallies.h"
@@ -72,6 +73,11 @@ CalcStep QuasiShare(int n) {
   return Fill(n, "JudgeQuasiWallShare", [](ProjectData& p, CalcWindowState& w) { JudgeQuasiWallShare(p, w); });
 }
 
+CalcStep ColumnCheck(int n, Floor floor) {
+  return Fill(n, floor == Floor1F ? "CheckColumnDiameters_1F" : "CheckColumnDiameters_2F",
+              [floor](ProjectData& p, CalcWindowState& w) { CheckColumnDiameters(p, w, floor); });
+}
+
 CalcStep Decompose(int n, Floor floor) {
   return {n, floor == Floor1F ? QStringLiteral("DecomposeQuarterAreas_1F") : QStringLiteral("DecomposeQuarterAreas_2F"),
           [floor](ProjectData& p, CalcWindowState&) {
@@ -121,9 +127,8 @@ bool HasBearingWalls(const ProjectData& p, Floor floor) {
 
 }  // namespace
 
-// Steps that only draw (the wall pages' bars, the quarter lines) are left to
-// the pages, which draw them when they paint; the steps still to come (the
-// column check) take the numbers left free between these.
+// Steps that only draw (the wall bars, the column marks, the quarter lines)
+// are left to the paint of their pages.
 const CalcChain& OneStoreyWallChain() {
   static const CalcChain chain{
       Tally(3, Floor1F, WallClass::Bearing, DirX),
@@ -142,6 +147,7 @@ const CalcChain& OneStoreyWallChain() {
       Seismic(18),
       Wind(19),
       QuasiShare(20),
+      ColumnCheck(22, Floor1F),
       Decompose(23, Floor1F),
       SideEndRequired(24, Floor1F),
       SideEndRequiredGrid(25, Floor1F),
@@ -182,6 +188,8 @@ const CalcChain& TwoStoreyWallChain() {
       Seismic(29),
       Wind(30),
       QuasiShare(31),
+      ColumnCheck(34, Floor2F),
+      ColumnCheck(35, Floor1F),
       Decompose(36, Floor2F),
       SideEndRequired(37, Floor2F),
       SideEndRequiredGrid(38, Floor2F),
@@ -231,6 +239,27 @@ void SetWallQuantityDoneFlags(ProjectData& p) {
   } else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F)) {
     for (int i = 1; i <= 3; ++i) c.CalcDone_2Storey[i] = 1;
   }
+}
+
+// Withdraws the wall-quantity, the quarter-division and the N-value groups.
+void SetEccentricityDoneFlags(ProjectData& p) {
+  CalcResults& c = p.Calc;
+  for (int i : {1, 2, 4, 5}) c.CalcDone_1Storey[i] = c.CalcDone_2Storey[i] = 0;
+  if (p.StoreyCount == 1 && HasBearingWalls(p, Floor1F))
+    c.CalcDone_1Storey[5] = 1;
+  else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
+    c.CalcDone_2Storey[5] = 1;
+}
+
+void ClearDirectBelowDoneFlags(ProjectData& p) { p.Calc.CalcDone_1Storey[6] = p.Calc.CalcDone_2Storey[6] = 0; }
+
+void SetDirectBelowDoneFlag(ProjectData& p) {
+  if (p.StoreyCount == 2) p.Calc.CalcDone_2Storey[6] = 1;
+}
+
+bool BothFloorsHavePlanWalls(const ProjectData& p) {
+  auto has = [&p](Floor f) { return p.PlanWallCount[f][DirX] > 0 || p.PlanWallCount[f][DirY] > 0; };
+  return has(Floor1F) && has(Floor2F);
 }
 
 StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w) {

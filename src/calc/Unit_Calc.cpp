@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "calc/CalcLauncher.h"
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 #include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
@@ -420,7 +420,7 @@ void TForm_Calc::FillWallRatioGrid() {
 void TForm_Calc::PaintPlanPage(PageCode code) {
   const PageView* v = PageOf(code);
   if (!v || !v->box || !v->box->PaintCanvas()) return;
-  PaintCalcPage(code, *v->box->PaintCanvas(), Project);
+  PaintCalcPage(code, *v->box->PaintCanvas(), Project, v->scroll ? v->scroll->VertPosition() : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -45,11 +45,22 @@ class TForm_InputCheck : public QWidget {
   // 壁量･四分割･柱径計算: runs the wall-quantity chain of the storey count, then
   // hides this window and opens the calculation tables on 壁量判定.
   void Button1Click();
+  // Ｎ値　計算: runs the N-value calculation and fills its table, then hides
+  // this window and opens 変換N値.
+  void Button3Click();
+  // 偏心率計算: runs the eccentricity chain, opens the eccentricity window
+  // beside this one and sets the eccentricity flag.
+  void Button4Click();
+  // 直下率計算: with two storeys and key-plan walls on both floors, runs the
+  // direct-below calculation and opens its window beside this one.
+  void Button5Click();
   void Button6Click();
 
  signals:
   // Asks the frame to show a form maximized (the frame owns the child windows).
   void ShowFormMaximized(QWidget* form);
+  // Asks the frame to show a form in the window state it has.
+  void ShowFormKeepingState(QWidget* form);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

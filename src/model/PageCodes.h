@@ -37,6 +37,12 @@ enum class PageCode : int {
   CalcWallRatio = 37,  // 壁率比
   CalcColumn1F = 41,  // 柱の小径 1階
   CalcColumn2F = 42,  // 柱の小径 2階
+
+  // 変換N値.
+  NValueTable = 61,        // N値計算表
+  NValueFrames = 62,       // Ｎ値軸組図
+  NValueJointPlan1F = 63,  // 接合仕様伏図(1F)
+  NValueJointPlan2F = 64,  // 接合仕様伏図(2F)
 };
 
 constexpr int PageCodeValue(PageCode code) { return static_cast<int>(code); }

@@ -11,7 +11,11 @@
 
 struct ProjectData;
 
-// Rebuilds FrameSegmentsX and FrameSegmentsY of the floor with their counts.
-// A cut that would need a 101st row keeps the cut segment and drops the new
-// piece; FrameSegmentOverflow counts such pieces.
+// Rebuilds FrameSegmentsX and FrameSegmentsY of the floor with their counts:
+// for each direction the frame lines are sorted, the wall table is sorted, the
+// lines are copied (at most 50), then the walls pass, the openings pass and the
+// columns pass run, each followed by a compaction that keeps the rows starting
+// inside the plan grid in their order. New pieces go at count + 1; a piece that
+// would need a 101st row is stored nowhere and counted in FrameSegmentOverflow
+// (the segment it was cut from is cut all the same).
 void BuildFrameSegments(ProjectData& p, Floor f);

@@ -8,33 +8,15 @@
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "nvalue/BraceCorrections.h"
+#include "nvalue/DirTraits.h"
 #include "nvalue/FrameSegments.h"
 #include "nvalue/OuterCorners.h"
+#include "nvalue/UpperColumnLoads.h"
 
 namespace {
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 int Bounded(int count, int capacity) { return std::clamp(count, 0, capacity); }
-
-// What differs between the two frame directions.
-struct DirTraits {
-  Dir d;
-
-  // Order along a frame: X frames from left to right (X1 ascending), Y frames
-  // from the bottom of the plan up (X1 descending; positions of 0 or less are
-  // never moved ahead of a positive one).
-  bool Before(double a, double b) const {
-    if (d == DirX) return a < b;
-    return std::max(a, 0.0) > std::max(b, 0.0);
-  }
-  // A plan element (x1, y1) .. (x2, y2) as a line and its two ends along it.
-  double Line(int x1, int y1) const { return d == DirX ? y1 : x1; }
-  double Start(int x1, int y1) const { return d == DirX ? x1 : y1; }
-  double End(int x2, int y2) const { return d == DirX ? x2 : y2; }
-  // The plan point of a column at `position` on frame `line`.
-  int PointX(double line, double position) const { return static_cast<int>(d == DirX ? position : line); }
-  int PointY(double line, double position) const { return static_cast<int>(d == DirX ? line : position); }
-};
 
 // The record sort: records with a line fill slots 1..k in their order, ordered
 // stably by line, then along the frame; the other slots are emptied. Fields 1
@@ -128,10 +110,8 @@ class DirectionRun {
       WriteOneStoreyRows();
       n_.NValueRowCount[Floor1F][d] = CountedRows(Floor1F);
     } else {
-      // The two-storey lower floor carries the upper columns down; its rows
-      // and marks are not written yet.
-      n_.JointMarks[Floor1F][d].fill(JointMark{});
-      n_.NValueRowCount[Floor1F][d] = 0;
+      WriteTwoStoreyLowerRows();
+      n_.NValueRowCount[Floor1F][d] = CountedRows(Floor1F);
     }
   }
 
@@ -192,18 +172,16 @@ class DirectionRun {
       const WallTableEntry& w = walls[At(i)];
       put(i, w.F[0], w.F[1], w.F[2], w.F[3], 0, w.F[4] / 10.0, w.F[5], w.F[6]);
     }
+    // Frame segments, rows 1..count, each one whose start is above 0 in slot W + i.
     const int segCount = Bounded(n_.FrameSegmentCount[f][d], kFrameSegmentCapacity);
     for (int i = 1; i <= segCount; ++i) {
       const FrameSegment& s = n_.FrameSegments[f][d][At(i)];
       put(wallCount + i, s.X1, s.Y1, s.X2, s.Y2, 1.0, 0, 0, 0);
     }
-    // Pieces the segment build had no room for would have followed.
-    const int segsNeeded = segCount + n_.FrameSegmentOverflow[f][d];
-    if (n_.FrameSegmentOverflow[f][d] > 0) slotsNeeded = std::max(slotsNeeded, wallCount + segsNeeded);
     const int openings = Bounded(p_.OpeningCount[f][d], kSegmentCapacity);
     for (int i = 1; i <= openings; ++i) {
       const PlanSegment& o = p_.Openings[f][d][At(i)];
-      put(wallCount + segsNeeded + i, o.X1, o.Y1, o.X2, o.Y2, 1.0, 0, 0, 0);
+      put(wallCount + segCount + i, o.X1, o.Y1, o.X2, o.Y2, 1.0, 0, 0, 0);
     }
 
     // Column records at element starts, sorted.
@@ -249,6 +227,9 @@ class DirectionRun {
       }
     }
 
+    if (n_.FrameSegmentOverflow[f][d] > 0)
+      n_.Findings[d].append(FloorText(f) + DirText(d) +
+                            QStringLiteral("方向のフレーム線の分割が100を超えています。超えた分は計算されていません！"));
     if (slotsNeeded > kNValueElementCapacity)
       n_.Findings[d].append(FloorText(f) + DirText(d) +
                             QStringLiteral("方向のＮ値計算の要素が100を超えています。101番目以降は計算されていません！"));
@@ -338,6 +319,44 @@ class DirectionRun {
     }
   }
 
+  // The lower floor of a two-storey house: each column with the pull of the
+  // upper columns its slots carry.
+  void WriteTwoStoreyLowerRows() {
+    const Dir d = t_.d;
+    NValueCombinedList& combined = n_.NValueCombinedColumns[d];
+    for (int i = 1; i <= kNValueRowCapacity; ++i) {
+      const NValueCombinedColumn& r = combined[At(i)];
+      NValueRow& row = Row(Floor1F, i);
+      if (r.Line > 0) {
+        WriteLeadingFields(row, r.Line, r.X1, r.Corner, r.A1, Floor1F);
+        row.Corner = FormatFixed(r.Corner, 1);
+      }
+      const CarriedLoads loads = CarryUpperLoads(combined, i, p_.GridModule);
+      const bool corner = r.Corner == 1.0;
+      double b1 = 0, l = 0;
+      row.B1 = row.L = QString();
+      if (r.X1 > 0) {
+        b1 = corner ? 0.8 : 0.5;
+        l = loads.AnySlot ? (corner ? 1.0 : 1.6) : (corner ? 0.4 : 0.6);
+        row.B1 = corner ? QStringLiteral("0.8") : QStringLiteral("0.5");
+        row.L = FormatFixed(l, 1);
+      }
+      row.A2 = loads.A2;
+      row.B2 = loads.B2;
+      row.a = loads.a;
+      row.b = loads.b;
+      row.W = loads.W;
+      // The corrections' own texts stand in the rows they reached ("0" marks
+      // one they did not); the others, and the last row, take the general form.
+      if (i == kNValueRowCapacity || row.Correction == QStringLiteral("0"))
+        row.Correction = FormatGeneral(r.BraceCorrection);
+      row.N = FormatFixed((r.A1 + r.BraceCorrection) * b1 + loads.SumP - l, 2);
+      const JointHardware h = HardwareForNValue(row.N);
+      row.Hardware = h.Text;
+      n_.JointMarks[Floor1F][d][At(i)] = JointMark{t_.PointX(r.Line, r.X1), t_.PointY(r.Line, r.X1), h.Kind};
+    }
+  }
+
   int CountedRows(Floor f) {
     int count = 0;
     for (int i = 1; i <= kNValueColumnCapacity; ++i) count += Rec(f, i).Line > 0;
@@ -374,9 +393,12 @@ class DirectionRun {
       combined[At(100 + i)] = s;
     }
     SortCombined(combined);
+    for (const UncarriedUpperColumn& c : MatchUpperColumns(combined, t_))
+      n_.Findings[d].append(UncarriedColumnFinding(d, c));
     for (int i = 1; i <= kNValueColumnCapacity; ++i)
       if (combined[At(i)].Floor == 2.0) combined[At(i)] = NValueCombinedColumn{};
     SortCombined(combined);
+    TransferUpperColumns(combined);
   }
 
   // Records with a line first, then by line, along the frame and by floor; stable.

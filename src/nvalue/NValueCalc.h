@@ -15,8 +15,8 @@
 //   FindOuterCorners_1F, FindOuterCorners_2F            nvalue/OuterCorners.h
 //   SetBraceCorrectionsX_1F, SetBraceCorrectionsY_1F,
 //   SetBraceCorrectionsX_2F, SetBraceCorrectionsY_2F    nvalue/BraceCorrections.h
-// The lower floor of a two-storey house is built up to its records, its
-// combined table and the frame names; its rows and marks are left empty (count 0).
+// The lower floor of a two-storey house adds the pull of the upper columns its
+// columns carry: nvalue/UpperColumnLoads.h.
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,8 @@
 #include "print/Unit_Prn.h"
 
+#include <QShowEvent>
+
+#include "model/ProjectData.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_Prn* Form_Prn = nullptr;
@@ -10,4 +13,12 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("   印  刷"));
   SetFormColour(this, kSilver);
   setFixedSize(514, 363);  // a dialog frame: not resizable
+  setModal(false);
 }
+
+void TForm_Prn::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm_Prn::FormShow() { shownChoice_ = Project.PrintMenuChoice; }

@@ -456,6 +456,10 @@ const Exception kExceptions[] = {
      "the face labels (x = 61, 60 px wide) and the lists and edits beside them (x = 120) share a column"},
     {"TForm_Wall", "QLabel \"面材高さ計 (m)\"", Fault::Overlap, "QLabel \"横架材間H (m)\"",
      TALLER "column headings 100 px wide over columns 90 px apart"},
+    // --- N-value window
+    {"TForm_Nchi", "Panel1", Fault::Outside, nullptr,
+     TALLER "the toolkit's page tabs are taller, so the table page is 1 px shorter than its silver panel; the grid "
+     "on it ends 2 px above the page's bottom"},
 };
 
 #undef CORRECTIONS

@@ -16,7 +16,7 @@
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 #include "calc/Unit_InputCheck.h"
 #include "calc/WallTables.h"
 #include "ui/Unit_PlanBox.h"

@@ -1,5 +1,6 @@
-// Worked houses give, after a check request and an N-value calculation, the records, rows, marks, corners,
-// frame names and captions written beside them; core only, the project loaded through the program's own loader.
+// Worked houses give, after a check request and the N-value button, the records, rows, marks, corners, frame
+// names, table grid, captions and flags written beside them; core only, the project loaded through the program's
+// own loader.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 #include "TestSupport.h"
 #include "calc/InputCheck.h"
-#include "calc/WallTallies.h"
 #include "file/ProjectFile.h"
 #include "file/ProjectImageWindows.h"
 #include "model/GeneralItems.h"
@@ -19,6 +19,8 @@
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "nvalue/NValueCalc.h"
+#include "nvalue/NValueTable.h"
+#include "nvalue/UpperColumnLoads.h"
 
 namespace {
 
@@ -36,10 +38,12 @@ struct CalculatedHouse {
   std::unique_ptr<ProjectData> p;
   NValueWindowState window;
   QStringList findings;
+  std::optional<bool> button3Enabled;  // as the check left the N-value button
 };
 
 // A fresh program opens the file, runs the check request, then the N-value
-// button: the bearing-wall tallies, the calculation and the captions.
+// button: the bearing-wall tallies, the calculation with the captions, the
+// table and the flags.
 CalculatedHouse OpenCheckAndCalculate(const QString& name) {
   CalculatedHouse h;
   auto current = std::make_unique<ProjectData>();
@@ -55,9 +59,8 @@ CalculatedHouse OpenCheckAndCalculate(const QString& name) {
   EXPECT_TRUE(ApplyGeneralItems(items, p).isEmpty());
   const CheckRequestResult check = RunCheckRequest(p, items);
   EXPECT_TRUE(check.Refusal.isEmpty());
-  for (Floor f : {Floor2F, Floor1F})
-    for (Dir d : {DirX, DirY}) TallyWalls(p, f, WallClass::Bearing, d);
-  h.findings = RunNValueCalculation(p, h.window);
+  h.button3Enabled = check.Check.ButtonEnabled[3];
+  h.findings = LaunchNValueCalculation(p, h.window);
   return h;
 }
 
@@ -144,8 +147,55 @@ void ExpectGridGroup(const NValueResults& n, Floor f, Dir d, bool lists, const Q
   }
 }
 
-// What the two-storey lower floor carries down is not built yet: its rows,
-// marks and row counts are left out of the comparison there.
+// The table grid as the button filled it, cell by cell, in both layouts.
+void ExpectGrid(const ResultGrid& grid, const QJsonObject& e) {
+  const QJsonArray cells = e["cells"].toArray();
+  EXPECT_EQ(grid.ColCount(), e["cols"].toInt());
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  ASSERT_EQ(cells.size(), e["rows"].toInt());
+  ASSERT_EQ(grid.RowCount(), e["rows"].toInt());
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    const QJsonArray row = cells[r].toArray();
+    ASSERT_EQ(row.size(), 14) << "expected grid row " << r;
+    for (int c = 0; c < 14; ++c) EXPECT_EQ(grid.Cell(c, r), row[c].toString()) << "grid row " << r << " column " << c;
+  }
+}
+
+// The upper columns a two-storey lower floor carries, by record: the slots
+// filled (position, A2 stored back), their texts as fields 8 to 12 list them,
+// and the quantities recomputed from the stored slot (its A2 already in place).
+void ExpectUpperSlots(const NValueResults& n, Dir d, const QJsonObject& expected, int gridModule,
+                      const std::string& at) {
+  const NValueCombinedList& combined = n.NValueCombinedColumns[d];
+  for (int i = 1; i <= kNValueRowCapacity; ++i) {
+    const NValueCombinedColumn& rec = combined[static_cast<std::size_t>(i)];
+    const NValueRow& row = n.NValueRows[Floor1F][d][static_cast<std::size_t>(i)];
+    const QJsonArray worked = expected[QString::number(i)].toArray();
+    const std::string where = at + " record " + std::to_string(i);
+    int filled = 0;
+    for (int k = 1; k <= 5; ++k) filled += rec.Slots[static_cast<std::size_t>(k)].UpperX > 0;
+    EXPECT_EQ(filled, worked.size()) << where;
+    for (const QJsonValue& v : worked) {
+      const QJsonObject e = v.toObject();
+      const int k = e["slot"].toInt();
+      const std::string ws = where + " slot " + std::to_string(k);
+      NValueCombinedColumn stored = rec;
+      stored.Slots[static_cast<std::size_t>(k)].UpperCorrection = 0;
+      const UpperSlotLoad q = SlotLoad(combined[static_cast<std::size_t>(i - 1)], stored, k, gridModule);
+      EXPECT_EQ(stored.Slots[static_cast<std::size_t>(k)].UpperX, e["UpperX"].toDouble()) << ws;
+      EXPECT_EQ(FormatFixed(stored.Slots[static_cast<std::size_t>(k)].UpperA, 1), e["A2"].toString()) << ws;
+      const std::pair<QString, const QString*> texts[] = {
+          {e["A2"].toString(), &row.A2}, {e["B2"].toString(), &row.B2}, {e["a"].toString(), &row.a},
+          {e["b"].toString(), &row.b},   {e["W"].toString(), &row.W}};
+      for (const auto& [text, field] : texts) EXPECT_EQ(field->split(" ,").value(k - 1), text) << ws;
+      const std::pair<double, const char*> raws[] = {{q.a, "a_raw"}, {q.b, "b_raw"}, {q.W, "W_raw"}, {q.P, "P_raw"}};
+      for (const auto& [value, key] : raws)
+        EXPECT_NEAR(value, e[key].toString().toDouble(), 1e-12) << ws << " " << key;
+    }
+  }
+}
+
 void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
   const ProjectData& p = *h.p;
   const NValueResults& n = p.NValue;
@@ -207,8 +257,9 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
       const std::string at = dn + (f == Floor1F ? " 1F" : " 2F");
       if (f == Floor2F && !twoStoreys) continue;  // the upper floor keeps an earlier calculation's rows
       ExpectRecords(n.NValueColumns[f][d], floor["records"].toArray(), at);
-      if (f == Floor1F && twoStoreys) continue;
       ExpectTableRows(n, f, d, floor, at);
+      if (f == Floor1F && twoStoreys)
+        ExpectUpperSlots(n, d, floor["upper_slots"].toObject(), p.GridModule, at);
     }
     QJsonArray names;
     for (int k = 1; k <= kFrameNameCapacity; ++k)
@@ -222,22 +273,44 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
   auto count = [&](Dir d, Floor f) {
     return dirs[d == DirX ? "X" : "Y"]["floors"][f == Floor1F ? "1F" : "2F"]["row_count"].toInt();
   };
+  auto expectSeparator = [&](int gridRow) {
+    const QJsonArray row = cells[gridRow].toArray();
+    EXPECT_EQ(row.size(), 14) << "separator " << gridRow;
+    for (const QJsonValue& cell : row) EXPECT_EQ(cell.toString(), QString()) << "separator " << gridRow;
+  };
   if (twoStoreys) {
-    const int a = count(DirX, Floor2F), b = count(DirX, Floor1F), c = count(DirY, Floor2F);
+    const int a = count(DirX, Floor2F), b = count(DirX, Floor1F), c = count(DirY, Floor2F),
+              d = count(DirY, Floor1F);
+    EXPECT_EQ(cells.size(), a + b + c + d + 4);
     ExpectGridGroup(n, Floor2F, DirX, false, cells, 1, a, "grid X 2F");
+    ExpectGridGroup(n, Floor1F, DirX, true, cells, a + 2, b, "grid X 1F");
     ExpectGridGroup(n, Floor2F, DirY, false, cells, a + b + 3, c, "grid Y 2F");
+    ExpectGridGroup(n, Floor1F, DirY, true, cells, a + b + c + 4, d, "grid Y 1F");
+    for (int gridRow : {a + 1, a + b + 2, a + b + c + 3}) expectSeparator(gridRow);
   } else {
     const int b = count(DirX, Floor1F), d = count(DirY, Floor1F);
     EXPECT_EQ(cells.size(), b + d + 2);
     ExpectGridGroup(n, Floor1F, DirX, false, cells, 1, b, "grid X 1F");
     ExpectGridGroup(n, Floor1F, DirY, false, cells, b + 2, d, "grid Y 1F");
+    expectSeparator(b + 1);
   }
+
+  ExpectGrid(h.window.StringGrid1, e["grid"].toObject());
 
   const QJsonArray captions = e["captions"].toArray();
   ASSERT_EQ(captions.size(), kFrameButtonCount);
   for (int k = 1; k <= kFrameButtonCount; ++k)
     EXPECT_EQ(h.window.Caption(k), captions[k - 1].toString()) << "SpeedButton" << k;
   EXPECT_EQ(UpperJointPlanTabShown(p.StoreyCount), std::optional<bool>(e["tab_2F_shown"].toBool()));
+
+  const QJsonObject launcher = e["launcher"].toObject();
+  EXPECT_EQ(h.button3Enabled, std::optional<bool>(launcher["Button3"]["enabled"].toBool()));
+  for (const auto& [key, flags] : {std::pair{"CalcDone_1Storey", p.Calc.CalcDone_1Storey},
+                                   std::pair{"CalcDone_2Storey", p.Calc.CalcDone_2Storey}}) {
+    const QJsonArray list = launcher[key].toArray();
+    ASSERT_EQ(list.size(), 6) << key;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(flags[static_cast<std::size_t>(i)], list[i - 1].toInt()) << key << "[" << i << "]";
+  }
 }
 
 class NValueAcceptance : public ::testing::TestWithParam<const char*> {};

@@ -155,7 +155,7 @@ TEST(NValueRecords, UpperFloorRowsAndMarks) {
     EXPECT_EQ(h.Mark(Floor2F, DirX, i), e.mark);
   }
   EXPECT_EQ(h.Mark(Floor2F, DirX, 7), JointMark{});
-  // Until the carry-down is built, the lower floor of two storeys has no rows.
+  // A lower floor without elements has no rows.
   EXPECT_EQ(h.p->NValue.NValueRowCount[Floor1F][DirX], 0);
 }
 

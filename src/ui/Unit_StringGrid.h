@@ -1,9 +1,11 @@
 #pragma once
-// A string grid of the calculation-table window: a table view showing one
-// ResultGrid of CalcWindow with the grid's column widths and row height, its
-// fixed cells in the button face colour and, where the grid has judgement
-// cells, "NG" cells in yellow. Refresh() re-reads the grid after a fill.
+// A string grid of a result window: a table view showing one ResultGrid (of
+// CalcWindow, of NValueWindow) with the grid's column widths and row height,
+// its fixed cells in the button face colour and the others in the window colour
+// unless the window gives its own, and, where the grid has judgement cells,
+// "NG" cells in yellow. Refresh() re-reads the grid after a fill.
 
+#include <QColor>
 #include <QTableView>
 #include <optional>
 #include <vector>
@@ -26,6 +28,11 @@ class TStringGrid : public QTableView {
   void SetColWidths(const std::vector<int>& widths);  // first columns; the rest keep the default
   void SetDefaultRowHeight(int height);
   void SetScrollBars(bool shown);
+  // Colours of the fixed cells and of the other cells; the area beyond the
+  // last cells takes the colour of the other cells.
+  void SetColours(const QColor& fixed, const QColor& cells);
+  const QColor& FixedColour() const { return fixedColour_; }
+  const QColor& CellColour() const { return cellColour_; }
   // The grid whose judgement cells are marked, if any.
   void SetJudgementGrid(JudgementGrid grid) { judgement_ = grid; }
   std::optional<JudgementGrid> Judgement() const { return judgement_; }
@@ -41,4 +48,6 @@ class TStringGrid : public QTableView {
   int defaultRowHeight_ = 24;
   std::vector<int> colWidths_;
   std::optional<JudgementGrid> judgement_;
+  QColor fixedColour_{240, 240, 240};  // the button face
+  QColor cellColour_{255, 255, 255};   // the window colour
 };

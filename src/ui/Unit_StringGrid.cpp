@@ -1,4 +1,4 @@
-#include "calc/Unit_CalcGrid.h"
+#include "ui/Unit_StringGrid.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -9,8 +9,6 @@
 
 namespace {
 
-const QColor kBtnFace(240, 240, 240);  // fixed cells
-const QColor kWindow(255, 255, 255);   // data cells
 const QColor kYellow(255, 255, 0);     // "NG" judgement cells
 
 }  // namespace
@@ -44,7 +42,7 @@ class CellDelegate : public QStyledItemDelegate {
     const ResultGrid& g = *grid_->Grid();
     const int col = index.column(), row = index.row();
     const QString& text = g.Cell(col, row);
-    QColor back = (col < g.FixedCols() || row < g.FixedRows()) ? kBtnFace : kWindow;
+    QColor back = (col < g.FixedCols() || row < g.FixedRows()) ? grid_->FixedColour() : grid_->CellColour();
     if (grid_->Judgement() && IsMarkedNgCell(*grid_->Judgement(), col, row, text)) back = kYellow;
     painter->save();
     painter->fillRect(option.rect, back);
@@ -107,6 +105,15 @@ void TStringGrid::SetScrollBars(bool shown) {
   const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   setHorizontalScrollBarPolicy(policy);
   setVerticalScrollBarPolicy(policy);
+}
+
+void TStringGrid::SetColours(const QColor& fixed, const QColor& cells) {
+  fixedColour_ = fixed;
+  cellColour_ = cells;
+  QPalette p = viewport()->palette();
+  p.setColor(QPalette::Base, cells);
+  viewport()->setPalette(p);
+  viewport()->update();
 }
 
 void TStringGrid::Refresh() {

@@ -1,0 +1,595 @@
+// Frame segments cut from the stored frame lines by walls, openings and columns, with the sorts they leave
+// behind; core only.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <tuple>
+
+#include "NValueFixtures.h"
+#include "TestSupport.h"
+#include "file/ProjectFile.h"
+#include "file/ProjectImageWindows.h"
+#include "model/ProjectImage.h"
+#include "model/NValueWindowState.h"
+#include "nvalue/FrameSegments.h"
+#include "nvalue/NValueCalc.h"
+
+namespace {
+
+// The edge cases are written once along the frame and run in both directions: a position `a` along the
+// frame and a line `l` across it become, along X, x = 64 + a on y = 32 + l and, along Y, y = 896 - a (the
+// lower end first) on x = 64 + l. Both directions then sort their lines by l.
+struct Along {
+  int line, from, to;
+  bool operator==(const Along&) const = default;
+};
+
+struct Plan {
+  NHouse& h;
+  Dir d;
+  int PlanLine(int l) const { return d == DirX ? 32 + l : 64 + l; }
+  int PlanAt(int a) const { return d == DirX ? 64 + a : 896 - a; }
+  void Frame(int l, int from, int to, int tag = 0) { h.Frame(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to), tag); }
+  void Wall(int l, int from, int to) { h.Wall(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to), 20); }
+  void Opening(int l, int from, int to) { h.Opening(Floor1F, d, PlanLine(l), PlanAt(from), PlanAt(to)); }
+  void Column(int l, int a) {
+    if (d == DirX)
+      h.Column(Floor1F, PlanAt(a), PlanLine(l));
+    else
+      h.Column(Floor1F, PlanLine(l), PlanAt(a));
+  }
+  // The segments of rows 1..count back along the frame.
+  std::vector<Along> Segments() const {
+    std::vector<Along> v;
+    const NValueResults& n = h.p->NValue;
+    for (int i = 1; i <= n.FrameSegmentCount[Floor1F][d]; ++i) {
+      const FrameSegment& s = n.FrameSegments[Floor1F][d][static_cast<std::size_t>(i)];
+      if (d == DirX)
+        v.push_back({s.Y1 - 32, s.X1 - 64, s.X2 - 64});
+      else
+        v.push_back({s.X1 - 64, 896 - s.Y1, 896 - s.Y2});
+    }
+    return v;
+  }
+};
+
+// What holds after every build, whatever the input: rows 1..count start inside the grid, the rows after them
+// are empty, the frame lines (fields 1-4, rows 1..50) and the wall table (rows 1..100) are sorted where
+// their keys are positive.
+void ExpectBuildInvariants(const ProjectData& p, Floor f, Dir d) {
+  const NValueResults& n = p.NValue;
+  const int count = n.FrameSegmentCount[f][d];
+  ASSERT_GE(count, 0);
+  ASSERT_LE(count, kFrameSegmentCapacity);
+  for (int i = 1; i <= kFrameSegmentCapacity; ++i) {
+    const FrameSegment& s = n.FrameSegments[f][d][static_cast<std::size_t>(i)];
+    if (i > count) {
+      EXPECT_EQ(s, FrameSegment{}) << "row " << i;
+      continue;
+    }
+    EXPECT_TRUE(s.X1 >= 64 && s.X1 <= 672 && s.Y1 >= 32 && s.Y1 <= 896) << "row " << i;
+  }
+  const std::size_t k1 = d == DirX ? 1 : 0, k2 = d == DirX ? 0 : 1;
+  auto sorted = [&](const auto& rows, int n, const char* what) {
+    for (int i = 1; i < n; ++i) {
+      const auto& a = rows[static_cast<std::size_t>(i)].F;
+      const auto& b = rows[static_cast<std::size_t>(i + 1)].F;
+      if (a[k1] <= 0 || b[k1] <= 0) continue;
+      EXPECT_TRUE(a[k1] < b[k1] || (a[k1] == b[k1] && (a[k2] <= b[k2] || b[k2] <= 0))) << what << " row " << i;
+    }
+  };
+  sorted(p.FrameLines[f][d], kFrameLineCapacity, "frame lines");
+  sorted(p.Calc.BearingWalls[f][d], kWallTableCapacity, "walls");
+}
+
+struct SegmentCase {
+  const char* name;
+  std::function<void(Plan&)> build;
+  std::vector<Along> expected;
+  std::optional<std::vector<Along>> expectedY = std::nullopt;  // where the Y direction differs
+};
+
+const SegmentCase kSegmentCases[] = {
+    // Walls.
+    {"a wall inside: two pieces, the second in the row after the copied lines",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(160, 0, 64);
+       p.Wall(96, 64, 128);
+     },
+     {{96, 0, 64}, {160, 0, 64}, {96, 128, 256}}},
+    {"a wall over the end: the segment ends at the wall's start",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 192, 320);
+     },
+     {{96, 0, 192}}},
+    {"a wall over the start: the segment starts at the wall's end",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 0, 64);
+     },
+     {{96, 64, 256}}},
+    {"a wall exactly over a line and a longer one over another: nothing is left",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(160, 32, 96);
+       p.Wall(96, 0, 256);
+       p.Wall(160, 0, 128);
+     },
+     {}},
+    {"walls touching either end and a wall of no length cut nothing",
+     [](Plan& p) {
+       p.Frame(96, 64, 128);
+       p.Wall(96, 0, 64);
+       p.Wall(96, 128, 192);
+       p.Wall(96, 96, 96);
+     },
+     {{96, 64, 128}}},
+    // Identical lines.
+    {"two identical lines, a wall inside: X cuts the first only, Y both",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(96, 0, 256);
+       p.Wall(96, 64, 128);
+     },
+     {{96, 0, 64}, {96, 0, 256}, {96, 128, 256}},
+     std::vector<Along>{{96, 0, 64}, {96, 0, 64}, {96, 128, 256}, {96, 128, 256}}},
+    {"two identical lines, an opening inside: both are cut",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Frame(96, 0, 256);
+       p.Opening(96, 64, 128);
+     },
+     {{96, 0, 64}, {96, 0, 64}, {96, 128, 256}, {96, 128, 256}}},
+    {"a wall and then an opening on one line",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(96, 32, 64);
+       p.Opening(96, 160, 192);
+     },
+     {{96, 0, 32}, {96, 64, 160}, {96, 192, 256}}},
+    // Columns.
+    {"a column inside: two segments meeting at it",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 128);
+     },
+     {{96, 0, 128}, {96, 128, 256}}},
+    {"columns at the ends change nothing",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 0);
+       p.Column(96, 256);
+     },
+     {{96, 0, 256}}},
+    {"two columns inside: three segments, each new piece at the end of the table",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Column(96, 192);
+       p.Column(96, 64);
+     },
+     {{96, 0, 64}, {96, 192, 256}, {96, 64, 192}}},
+    // Lines apart.
+    {"a line away from every wall, opening and column stays whole",
+     [](Plan& p) {
+       p.Frame(96, 0, 256);
+       p.Wall(160, 0, 256);
+       p.Opening(224, 64, 128);
+       p.Column(288, 128);
+     },
+     {{96, 0, 256}}},
+    {"a line starting outside the grid yields nothing",
+     [](Plan& p) { p.Frame(96, -32, 256); },
+     {}},
+    {"no frame lines: no segments, the wall table sorted all the same",
+     [](Plan& p) {
+       p.Wall(160, 64, 128);
+       p.Wall(96, 128, 192);
+       p.Wall(96, 0, 64);
+     },
+     {}},
+    {"lines on several rows come out sorted by line before the cut",
+     [](Plan& p) {
+       p.Frame(224, 0, 128);
+       p.Frame(96, 0, 128);
+       p.Frame(160, 0, 128);
+       p.Column(96, 64);
+     },
+     {{96, 0, 64}, {160, 0, 128}, {224, 0, 128}, {96, 64, 128}}},
+};
+
+TEST(FrameSegments, EdgeCasesOfBothDirections) {
+  for (const SegmentCase& c : kSegmentCases)
+    for (Dir d : {DirX, DirY}) {
+      SCOPED_TRACE(testing::Message() << c.name << (d == DirX ? " (X)" : " (Y)"));
+      NHouse h;
+      Plan plan{h, d};
+      c.build(plan);
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), d == DirY && c.expectedY ? *c.expectedY : c.expected);
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+      // The other direction had nothing to cut.
+      EXPECT_EQ(h.p->NValue.FrameSegmentCount[Floor1F][d == DirX ? DirY : DirX], 0);
+      EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 0);
+    }
+}
+
+// Lines and walls from a damaged file go through the steps as stored; every sweep runs over the table's
+// fixed rows, so even a reversed wall that keeps splitting the pieces it makes stops at row 100.
+TEST(FrameSegments, DamagedInputGoesThroughAsStored) {
+  for (Dir d : {DirX, DirY}) {
+    SCOPED_TRACE(d == DirX ? "X" : "Y");
+    {
+      // A reversed line stays reversed; around a wall it is taken as wholly covered.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(96, 256, 0);
+      plan.Frame(160, 256, 0);
+      plan.Wall(160, 64, 128);
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 256, 0}}));
+    }
+    {
+      // A row beyond the count takes part in the sort, which may bring it into the counted rows.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(160, 0, 64, 1);
+      plan.Frame(96, 0, 128, 2);
+      h.p->FrameLineCount[Floor1F][d] = 1;
+      BuildFrameSegments(*h.p, Floor1F);
+      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 0, 128}}));
+      EXPECT_EQ(h.p->FrameLines[Floor1F][d][2].F[4], 2);  // fields 5-8 stayed in their row
+    }
+    {
+      // A reversed wall inside a line: its piece meets it again. Along X the wall splits one row and stops;
+      // along Y every piece is split again until the table is full.
+      NHouse h;
+      Plan plan{h, d};
+      plan.Frame(96, 0, 256);
+      plan.Wall(96, 128, 64);
+      BuildFrameSegments(*h.p, Floor1F);
+      const std::vector<Along> rows = plan.Segments();
+      if (d == DirX) {
+        EXPECT_EQ(rows, (std::vector<Along>{{96, 0, 128}, {96, 64, 256}}));
+        EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 0);
+      } else {
+        ASSERT_EQ(rows.size(), 100u);
+        EXPECT_EQ(rows[0], (Along{96, 0, 128}));
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], (Along{96, 64, 128})) << "row " << i + 1;
+        EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], 1);
+      }
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+    }
+  }
+}
+
+// Capacity: 50 identical lines cut by one opening make exactly 100 pieces; a second opening inside the
+// pieces would need rows 101..150, which are stored nowhere (the pieces they were cut from end at the
+// opening all the same). A third opening over the whole line then leaves no segment at all, so the
+// segment finding is the calculation's only one, and it keeps the N-value done flags at 0.
+struct CapacityCase {
+  const char* name;
+  std::vector<std::pair<int, int>> openings;
+  int count, overflow;
+  std::vector<Along> rows51To100;  // each of these rows, when the table holds them
+};
+
+const CapacityCase kCapacityCases[] = {
+    {"one opening: exactly 100 pieces", {{64, 96}}, 100, 0, {{96, 96, 256}}},
+    {"a second opening: the 101st piece has no row", {{64, 96}, {160, 192}}, 100, 50, {{96, 96, 160}}},
+    {"a third opening over the whole line", {{64, 96}, {160, 192}, {0, 256}}, 0, 50, {}},
+};
+
+TEST(FrameSegments, OneHundredPiecesAgainstOneHundredAndOne) {
+  for (const CapacityCase& c : kCapacityCases)
+    for (Dir d : {DirX, DirY}) {
+      SCOPED_TRACE(testing::Message() << c.name << (d == DirX ? " (X)" : " (Y)"));
+      NHouse h;
+      Plan plan{h, d};
+      for (int k = 0; k < 50; ++k) plan.Frame(96, 0, 256);
+      for (auto [from, to] : c.openings) plan.Opening(96, from, to);
+      BuildFrameSegments(*h.p, Floor1F);
+      ExpectBuildInvariants(*h.p, Floor1F, d);
+      EXPECT_EQ(h.p->NValue.FrameSegmentCount[Floor1F][d], c.count);
+      EXPECT_EQ(h.p->NValue.FrameSegmentOverflow[Floor1F][d], c.overflow);
+      const std::vector<Along> rows = plan.Segments();
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], (i < 50 ? Along{96, 0, 64} : c.rows51To100[0])) << "row " << i + 1;
+
+      const QString finding = QStringLiteral("1階") + (d == DirX ? "X" : "Y") +
+                              QStringLiteral("方向のフレーム線の分割が100を超えています。超えた分は計算されていません！");
+      h.p->Calc.CalcDone_1Storey[4] = 1;
+      h.p->Calc.CalcDone_2Storey[4] = 1;
+      NValueWindowState w;
+      const QStringList findings = RunNValueCalculation(*h.p, w);
+      EXPECT_EQ(findings.contains(finding), c.overflow > 0);
+      if (c.count == 0) {
+        EXPECT_EQ(findings, QStringList{finding});
+        ClearNValueDoneOnFindings(*h.p);
+        EXPECT_EQ(h.p->Calc.CalcDone_1Storey[4], 0);
+        EXPECT_EQ(h.p->Calc.CalcDone_2Storey[4], 0);
+      }
+    }
+}
+
+// The kept segments become elements in slots W + i, after the walls and before the openings, each with no
+// multiplier and no brace.
+TEST(FrameSegments, SegmentsTakeTheSlotsAfterTheWalls) {
+  for (Dir d : {DirX, DirY}) {
+    SCOPED_TRACE(d == DirX ? "X" : "Y");
+    NHouse h;
+    Plan plan{h, d};
+    plan.Frame(96, 0, 256);
+    plan.Wall(96, 64, 128);
+    plan.Wall(160, 0, 64);
+    plan.Opening(224, 0, 64);
+    ComputeNValues(*h.p, DirX);
+    ComputeNValues(*h.p, d);
+    const NValueElementList& e = h.p->NValue.NValueElements[Floor1F][d];
+    auto at = [&](int slot) {
+      const NValueElement& x = e[static_cast<std::size_t>(slot)];
+      return std::tuple(x.Line, x.X1, x.X2, x.NonWall, x.Multiplier);
+    };
+    const double l96 = plan.PlanLine(96), l224 = plan.PlanLine(224);
+    EXPECT_EQ(at(3), std::tuple(l96, double(plan.PlanAt(0)), double(plan.PlanAt(64)), 1.0, 0.0));
+    EXPECT_EQ(at(4), std::tuple(l96, double(plan.PlanAt(128)), double(plan.PlanAt(256)), 1.0, 0.0));
+    EXPECT_EQ(at(5), std::tuple(l224, double(plan.PlanAt(0)), double(plan.PlanAt(64)), 1.0, 0.0));
+    EXPECT_EQ(e[6], NValueElement{});
+  }
+}
+
+// A frame segment is an element with no multiplier: a frame line beside a wall
+// gives the wall's end column the whole multiplier.
+TEST(FrameSegments, SegmentsBecomeElementsOfTheirFrames) {
+  NHouse h;
+  h.Frame(Floor1F, DirX, 896, 64, 256);
+  h.Wall(Floor1F, DirX, 896, 64, 128, 20);
+  ComputeNValuesX(*h.p);
+  EXPECT_EQ(Records(h, Floor1F, DirX),
+            (std::vector<RecordView>{{896, 64, 128, 2.0, 0}, {896, 128, 256, 2.0, 0}, {896, 256, 0, 0.0, 0}}));
+  EXPECT_EQ(h.Rec(Floor1F, DirX, 2).NonWall, 1.0);
+}
+
+using Seg = std::array<int, 4>;
+
+TEST(FrameSegments, WallTablesAndFrameLinesStaySorted) {
+  NHouse h(2);
+  h.Wall(Floor2F, DirX, 800, 128, 192, 20);
+  h.Wall(Floor2F, DirX, 600, 192, 256, 30);
+  h.Wall(Floor2F, DirX, 800, 64, 128, 25);
+  h.Wall(Floor2F, DirY, 160, 896, 832, 20);
+  h.Wall(Floor2F, DirY, 96, 800, 768, 20);
+  h.Wall(Floor2F, DirY, 96, 896, 832, 20);
+  h.Frame(Floor2F, DirY, 300, 800, 700, 1);
+  h.Frame(Floor2F, DirY, 200, 800, 700, 2);
+  h.Frame(Floor2F, DirY, 200, 600, 500, 3);
+  BuildFrameSegments(*h.p, Floor2F);
+  auto walls = [&](Dir d) {
+    std::vector<Seg> v;
+    for (int i = 1; i <= h.p->Calc.BearingWallCount[Floor2F][d]; ++i) {
+      const WallTableEntry& w = h.p->Calc.BearingWalls[Floor2F][d][static_cast<std::size_t>(i)];
+      v.push_back({w.F[0], w.F[1], w.F[2], w.F[4]});
+    }
+    return v;
+  };
+  EXPECT_EQ(walls(DirX), (std::vector<Seg>{{192, 600, 256, 30}, {64, 800, 128, 25}, {128, 800, 192, 20}}));
+  EXPECT_EQ(walls(DirY), (std::vector<Seg>{{96, 800, 96, 20}, {96, 896, 96, 20}, {160, 896, 160, 20}}));
+  const auto& lines = h.p->FrameLines[Floor2F][DirY];
+  EXPECT_EQ(lines[1], (FrameLine{{200, 600, 200, 500, 1, 1, 1, 1}}));
+  EXPECT_EQ(lines[2], (FrameLine{{200, 800, 200, 700, 2, 2, 2, 2}}));
+  EXPECT_EQ(lines[3], (FrameLine{{300, 800, 300, 700, 3, 3, 3, 3}}));
+}
+
+// Walls with equal starts on one line keep their table order in the records.
+TEST(FrameSegments, EqualStartsKeepTheirTableOrder) {
+  NHouse h;
+  h.Wall(Floor1F, DirX, 896, 64, 128, 30);
+  h.Wall(Floor1F, DirX, 800, 64, 128, 10);
+  h.Wall(Floor1F, DirX, 896, 64, 96, 20);  // same start as the first
+  ComputeNValuesX(*h.p);
+  EXPECT_EQ(h.Rec(Floor1F, DirX, 3).X2, 128);
+  EXPECT_EQ(h.Rec(Floor1F, DirX, 4).X2, 96);
+}
+
+TEST(FrameSegments, ASaveAfterACalculationHoldsTheSortedFrameLines) {
+  NHouse h;
+  h.Frame(Floor1F, DirX, 800, 64, 128, 7);
+  h.Frame(Floor1F, DirX, 700, 96, 160, 8);
+  h.Frame(Floor1F, DirX, 700, 64, 96, 9);
+  NValueWindowState w;
+  RunNValueCalculation(*h.p, w);
+  BuildProjectImage(*h.p, GeneralItemsFromImage(*h.p));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sorted.jk2"));
+  QString error;
+  ASSERT_TRUE(WriteProjectFile(path, *h.p, &error)) << error.toStdString();
+  ProjectData current;
+  ResetProjectData(current);
+  auto loaded = std::make_unique<ProjectData>();
+  ProjectFileError fileError;
+  ASSERT_TRUE(LoadProjectFile(path, current, *loaded, &fileError));
+  const auto& lines = loaded->FrameLines[Floor1F][DirX];
+  EXPECT_EQ(loaded->FrameLineCount[Floor1F][DirX], 3);
+  EXPECT_EQ(lines[1], (FrameLine{{64, 700, 96, 700, 7, 7, 7, 7}}));
+  EXPECT_EQ(lines[2], (FrameLine{{96, 700, 160, 700, 8, 8, 8, 8}}));
+  EXPECT_EQ(lines[3], (FrameLine{{64, 800, 128, 800, 9, 9, 9, 9}}));
+}
+
+// The stored file: open, calculate (the N-value button's calculation), save, as the program does them.
+struct Cycle {
+  std::unique_ptr<ProjectData> p;
+  QByteArray saved;
+};
+
+Cycle OpenCalculateSave(const QByteArray& bytes) {
+  Cycle c{std::make_unique<ProjectData>(), {}};
+  ResetProjectData(*c.p);
+  ProjectFileError error;
+  EXPECT_TRUE(ReadProjectText(bytes, *c.p, &error) && ApplyLoadedProject(*c.p, &error)) << error.Reason.toStdString();
+  NValueWindowState w;
+  RunNValueCalculation(*c.p, w);
+  BuildProjectImage(*c.p, GeneralItemsFromImage(*c.p));
+  EXPECT_TRUE(EncodeProjectText(*c.p, &c.saved, &error)) << error.Reason.toStdString();
+  return c;
+}
+
+// frame_lines.jk2 (made by make_frame_lines.py) holds unsorted frame lines on both floors and in both
+// directions, each row with its own fields 5-8.
+TEST(FrameSegments, AStoredFileKeepsFieldsFiveToEightInTheirRows) {
+  QFile f(TestDataPath(QStringLiteral("frame_lines.jk2")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray original = f.readAll();
+  const Cycle first = OpenCalculateSave(original);
+
+  using Rows = std::vector<FrameLine>;
+  auto rows = [&](const ProjectData& p, Floor fl, Dir d) {
+    Rows v;
+    for (int i = 1; i <= p.FrameLineCount[fl][d]; ++i) v.push_back(p.FrameLines[fl][d][static_cast<std::size_t>(i)]);
+    return v;
+  };
+  const Rows x1{{{96, 704, 288, 704, 11, 12, 13, 14}},
+                {{288, 704, 480, 704, 21, 22, 23, 24}},
+                {{96, 800, 480, 800, 31, 32, 33, 34}},
+                {{64, 896, 480, 896, 41, 42, 43, 44}}};
+  const Rows x2{{{96, 576, 480, 576, -1, 0, 7, 100}}, {{96, 640, 160, 640, 5, 6, 7, 8}},
+                {{160, 640, 320, 640, 9, 10, 11, 12}}};
+  const Rows y1{{{96, 800, 96, 704, 1, 1, 1, 1}}, {{96, 896, 96, 800, 2, 2, 2, 2}},
+                {{480, 896, 480, 704, 3, 3, 3, 3}}};
+  const Rows y2{{{96, 704, 96, 576, 7, 7, 0, 0}}, {{320, 704, 320, 576, 8, 0, 8, 0}}};
+
+  // The saved file read back: fields 1-4 sorted, 5-8 where they were.
+  const Cycle second = OpenCalculateSave(first.saved);
+  EXPECT_EQ(rows(*second.p, Floor1F, DirX), x1);
+  EXPECT_EQ(rows(*second.p, Floor2F, DirX), x2);
+  EXPECT_EQ(rows(*second.p, Floor1F, DirY), y1);
+  EXPECT_EQ(rows(*second.p, Floor2F, DirY), y2);
+  // The segments were cut from them: the 1F X line at y 704 meets the column at x 288 at its end only, the
+  // 1F X opening takes 160..224 out of the line at y 800, the 2F column at (96, 640) cuts nothing along X.
+  EXPECT_EQ(second.p->NValue.FrameSegmentCount[Floor1F][DirX], 5);
+  EXPECT_EQ(second.p->NValue.FrameSegments[Floor1F][DirX][5], (FrameSegment{224, 800, 480, 800}));
+
+  // Only fields 1-4 of the frame-line rows changed, and a second cycle writes the same bytes.
+  const QList<QByteArray> before = original.split('\n'), after = first.saved.split('\n');
+  ASSERT_EQ(before.size(), after.size());
+  std::vector<int> changed;
+  for (int i = 0; i < before.size(); ++i)
+    if (before[i] != after[i]) changed.push_back(i + 1);
+  EXPECT_FALSE(changed.empty());
+  for (int line : changed) {
+    bool inFields1To4 = false;
+    for (int b : {79, 82, 91, 94}) {
+      const int offset = line - ProjectBlock(b).FirstLine;
+      if (offset >= 8 && offset < 51 * 8 && offset % 8 < 4) inFields1To4 = true;
+    }
+    EXPECT_TRUE(inFields1To4) << "line " << line;
+  }
+  EXPECT_EQ(second.saved, first.saved);
+}
+
+// A one-storey house with frame lines between its walls and columns, worked by hand (910 mm module):
+//
+//   quarter rectangle (64, 896)-(256, 768): outer corners (64,896) (256,896) (256,768) (64,768)
+//   X walls  W1 64..128 on 896, 2.0, brace 45/1    W2 192..256 on 896, 2.5    W3 64..128 on 768, 3.0
+//   X opening O1 128..192 on 768
+//   Y walls  W4 896..832 on 64, 2.0                W5 896..768 on 256, 2.5
+//   columns (160, 896), (224, 768), (64, 800)
+//   frame lines  X 64..256 on 896 and on 768; Y 896..768 on 64 and on 160
+//
+// Segments. X 768: W3 takes the start (128..256), O1 the next part (192..256), the column at 224 cuts it:
+// 192..224, 224..256. X 896: W1 takes the start (128..256), W2 the end (128..192), the column at 160 cuts
+// it: 128..160, 160..192. Y 64: W4 takes the lower part (832..768), the column at 800 cuts it: 832..800,
+// 800..768. Y 160: the column at (160, 896) stands at its end: 896..768 stays whole.
+//
+// X records, by line, then x (A1: first of a line |m|, contiguous |m - m(before)|, end record |m|):
+//   1 Y4 X0 W3   3.0           corner  N 3.0 x 0.8 - 0.4 = 2.00 HD-15
+//   2 Y4 X2 O1   |0 - 3.0| = 3.0      N 3.0 x 0.5 - 0.6 = 0.90 VP
+//   3 Y4 X4 seg  |0 - 0| = 0.0        N -0.60 釘
+//   4 Y4 X5 seg  0.0                  N -0.60 釘
+//   5 Y4 X6 end  0.0           corner  N 0 x 0.8 - 0.4 = -0.40 釘
+//   6 Y0 X0 W1   2.0, 45/1 first of a frame: -0.5, corner  N (2.0 - 0.5) x 0.8 - 0.4 = 0.80 VP
+//   7 Y0 X2 seg  |0 - 2.0| = 2.0, E 45/1 S none: +0.5     N (2.0 + 0.5) x 0.5 - 0.6 = 0.65 CPL
+//   8 Y0 X3 seg  0.0                  N -0.60 釘
+//   9 Y0 X4 W2   |2.5 - 0| = 2.5      N 2.5 x 0.5 - 0.6 = 0.65 CPL
+//  10 Y0 X6 end  2.5           corner  N 2.5 x 0.8 - 0.4 = 1.60 羽子ｽｸﾘｭ
+// Y records, by line, then from the bottom up:
+//   1 X0 Y0 W4   2.0           corner  N 2.0 x 0.8 - 0.4 = 1.20 羽子板
+//   2 X0 Y2 seg  |0 - 2.0| = 2.0      N 2.0 x 0.5 - 0.6 = 0.40 CPL
+//   3 X0 Y3 seg  0.0                  N -0.60 釘
+//   4 X0 Y4 end  0.0           corner  N -0.40 釘
+//   5 X3 Y0 seg  0.0 (first of its line)  N -0.60 釘
+//   6 X3 Y4 end  0.0                  N -0.60 釘
+//   7 X6 Y0 W5   2.5           corner  N 1.60 羽子ｽｸﾘｭ
+//   8 X6 Y4 end  2.5           corner  N 1.60 羽子ｽｸﾘｭ
+struct WorkedRow {
+  const char *line, *position, *corner, *a1, *correction, *n, *hardware;
+};
+
+const WorkedRow kWorkedX[] = {
+    {"Y4", "X0", "1", "3.0", "0.0", "2.00", "HD-15"},  {"Y4", "X2", "0", "3.0", "0.0", "0.90", "VP"},
+    {"Y4", "X4", "0", "0.0", "0.0", "-0.60", "釘"},     {"Y4", "X5", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"Y4", "X6", "1", "0.0", "0.0", "-0.40", "釘"},     {"Y0", "X0", "1", "2.0", "-0.5", "0.80", "VP"},
+    {"Y0", "X2", "0", "2.0", "0.5", "0.65", "CPL"},     {"Y0", "X3", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"Y0", "X4", "0", "2.5", "0.0", "0.65", "CPL"},     {"Y0", "X6", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"},
+};
+
+const WorkedRow kWorkedY[] = {
+    {"X0", "Y0", "1", "2.0", "0.0", "1.20", "羽子板"},   {"X0", "Y2", "0", "2.0", "0.0", "0.40", "CPL"},
+    {"X0", "Y3", "0", "0.0", "0.0", "-0.60", "釘"},     {"X0", "Y4", "1", "0.0", "0.0", "-0.40", "釘"},
+    {"X3", "Y0", "0", "0.0", "0.0", "-0.60", "釘"},     {"X3", "Y4", "0", "0.0", "0.0", "-0.60", "釘"},
+    {"X6", "Y0", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"}, {"X6", "Y4", "1", "2.5", "0.0", "1.60", "羽子ｽｸﾘｭ"},
+};
+
+TEST(FrameSegments, AHouseWithFrameLinesWorkedByHand) {
+  NHouse h;
+  h.Rect(Floor1F, 64, 896, 256, 768);
+  h.Wall(Floor1F, DirX, 896, 64, 128, 20, 45, 1);
+  h.Wall(Floor1F, DirX, 896, 192, 256, 25);
+  h.Wall(Floor1F, DirX, 768, 64, 128, 30);
+  h.Opening(Floor1F, DirX, 768, 128, 192);
+  h.Wall(Floor1F, DirY, 64, 896, 832, 20);
+  h.Wall(Floor1F, DirY, 256, 896, 768, 25);
+  h.Column(Floor1F, 160, 896);
+  h.Column(Floor1F, 224, 768);
+  h.Column(Floor1F, 64, 800);
+  h.Frame(Floor1F, DirX, 896, 64, 256);
+  h.Frame(Floor1F, DirX, 768, 64, 256);
+  h.Frame(Floor1F, DirY, 64, 896, 768);
+  h.Frame(Floor1F, DirY, 160, 896, 768);
+  NValueWindowState w;
+  EXPECT_TRUE(RunNValueCalculation(*h.p, w).isEmpty());
+
+  auto expect = [&](Dir d, const auto& rows) {
+    const int count = static_cast<int>(std::size(rows));
+    ASSERT_EQ(h.p->NValue.NValueRowCount[Floor1F][d], count);
+    for (int i = 1; i <= count; ++i) {
+      SCOPED_TRACE(testing::Message() << (d == DirX ? "X" : "Y") << " row " << i);
+      const WorkedRow& e = rows[i - 1];
+      const NValueRow& r = h.Row(Floor1F, d, i);
+      EXPECT_EQ(Text(r.Line), e.line);
+      EXPECT_EQ(Text(r.Position), e.position);
+      EXPECT_EQ(Text(r.Corner), e.corner);
+      EXPECT_EQ(Text(r.A1), e.a1);
+      EXPECT_EQ(Text(r.Correction), e.correction);
+      EXPECT_EQ(Text(r.N), e.n);
+      EXPECT_EQ(Text(r.Hardware), e.hardware);
+    }
+  };
+  expect(DirX, kWorkedX);
+  expect(DirY, kWorkedY);
+  // The frames the segments make are named and captioned like any other.
+  EXPECT_EQ(Text(w.Caption(1)), "Y0通");
+  EXPECT_EQ(Text(w.Caption(2)), "Y4通");
+  EXPECT_EQ(Text(w.Caption(25)), "X0通");
+  EXPECT_EQ(Text(w.Caption(26)), "X3通");
+  EXPECT_EQ(Text(w.Caption(27)), "X6通");
+  // Segment columns get their joint marks: the column at (224, 768) and the free frame end at (160, 768).
+  EXPECT_EQ(h.Mark(Floor1F, DirX, 4), (JointMark{224, 768, 1}));
+  EXPECT_EQ(h.Mark(Floor1F, DirY, 6), (JointMark{160, 768, 1}));
+}
+
+}  // namespace
