@@ -5,6 +5,8 @@
 #include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
+#include "calc/SideEnd.h"
+#include "calc/SideEndPage.h"
 #include "calc/WallQuantityPages.h"
 #include "draw/ResultBackgrounds.h"
 
@@ -52,6 +54,17 @@ void PaintQuarterPage(Canvas& c, const ProjectData& p, int) {
   DrawQuarterPlan(c, p, F, Q);
 }
 
+// 1/4壁量 pages: the segment copies and band tallies of the floor, then the
+// quarter lines, walls and band values over the side-end background.
+template <Floor F>
+void RefreshSideEnd(ProjectData& p, CalcWindowState&) {
+  RefreshSideEndPage(p, F);
+}
+template <Floor F>
+void PaintSideEnd(Canvas& c, const ProjectData& p, int) {
+  DrawSideEndPage(c, p, F);
+}
+
 constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcBearing1F, RefreshWallPage<Floor1F, WallClass::Bearing>, PaintWallPage<Floor1F, WallClass::Bearing>},
     {PageCode::CalcBearing2F, RefreshWallPage<Floor2F, WallClass::Bearing>, PaintWallPage<Floor2F, WallClass::Bearing>},
@@ -61,6 +74,8 @@ constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcQuarterWE2F, RefreshQuarterPage<Floor2F, QuarterPage::WE>, PaintQuarterPage<Floor2F, QuarterPage::WE>},
     {PageCode::CalcQuarterNS1F, RefreshQuarterPage<Floor1F, QuarterPage::NS>, PaintQuarterPage<Floor1F, QuarterPage::NS>},
     {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
+    {PageCode::CalcSideEnd2F, RefreshSideEnd<Floor2F>, PaintSideEnd<Floor2F>},
+    {PageCode::CalcSideEnd1F, RefreshSideEnd<Floor1F>, PaintSideEnd<Floor1F>},
     {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
     {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
 };
@@ -129,4 +144,4 @@ bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV) 
   return true;
 }
 
-void RefillWallRatioPage(ProjectData&, CalcWindowState&) {}
+void RefillWallRatioPage(ProjectData& p, CalcWindowState& w) { FillWallRatioGrid(p, w); }

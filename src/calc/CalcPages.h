@@ -60,6 +60,6 @@ void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w);
 // their grid's X names at the top of the view).
 bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV = 0);
 
-// The refill of the 壁率比 page when it is selected; the wall-ratio judgement
-// is not built yet, so its grid keeps what it holds.
+// The refill of the 壁率比 page when it is selected: the wall-ratio grid from
+// the band totals and sums as they stand.
 void RefillWallRatioPage(ProjectData& p, CalcWindowState& w);

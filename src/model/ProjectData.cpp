@@ -117,6 +117,7 @@ void ResetProjectData(ProjectData& p) {
   c.WindCoefficientPerM = 0;
   ClearAll(c.BearingWalls);
   for (auto& f : c.BearingMultiplierKinds) for (auto& d : f) d.fill(0);
+  // The segment lists lose their entries but keep their counts.
   ClearAll(c.BearingWallSegments);
   for (auto& a : c.BearingQuantityPerLineX) a.fill(0);
   for (auto& a : c.BearingQuantityPerLineY) a.fill(0);
@@ -126,6 +127,7 @@ void ResetProjectData(ProjectData& p) {
   for (auto* t : {&c.SideEndLyW, &c.SideEndLyE}) for (auto& a : *t) a.fill({0, 0});
   c.QuarterPieceCount = {0, 0};
   for (auto& a : c.QuarterAreaRowCount) a.fill(0);
+  // The side-end requirement tables stay; only their counts go.
   for (auto& a : c.SideEndRequiredCount) a.fill(0);
 
   // Results of the N-value calculation. The row counts, the corner working
