@@ -2,6 +2,7 @@
 
 #include "balance/DirectBelow.h"
 #include "balance/Eccentricity.h"
+#include "calc/SideEnd.h"
 #include "model/ProjectData.h"
 
 namespace {
@@ -11,6 +12,15 @@ using FloorStep = void (*)(ProjectData&, Floor);
 CalcStep Step(int number, const char* name, void (*run)(ProjectData&)) {
   return {number, QString::fromLatin1(name), [run](ProjectData& p, CalcWindowState&) {
             run(p);
+            return StepOutcome{};
+          }};
+}
+
+// The data half of DrawQuarterWalls*: the bearing-wall segment lists that the
+// eccentricity window draws.
+CalcStep CopySegments(int number, const char* name, Floor floor, Dir dir) {
+  return {number, QString::fromLatin1(name), [floor, dir](ProjectData& p, CalcWindowState&) {
+            CopyBearingWallSegments(p, floor, dir);
             return StepOutcome{};
           }};
 }
@@ -27,6 +37,10 @@ CalcStep Step(int number, const char* name, FloorStep run, Floor floor) {
 const CalcChain& EccentricityChain() {
   static const CalcChain chain{
       Step(1, "SetEccentricityPlanOrigin", SetEccentricityPlanOrigin),
+      CopySegments(2, "DrawQuarterWallsX_2F", Floor2F, DirX),
+      CopySegments(3, "DrawQuarterWallsY_2F", Floor2F, DirY),
+      CopySegments(4, "DrawQuarterWallsX_1F", Floor1F, DirX),
+      CopySegments(5, "DrawQuarterWallsY_1F", Floor1F, DirY),
       Step(6, "CalcRigidityTable_2F", CalcRigidityTable, Floor2F),
       Step(7, "CalcRigidityCentre_2F", CalcRigidityCentre, Floor2F),
       Step(8, "CalcTorsionTable_2F", CalcTorsionTable, Floor2F),
