@@ -197,28 +197,40 @@ TEST_F(NchiWindowTest, PickingTheTableTabRecalculatesAndThePagesSetTheirCodes) {
 }
 
 TEST_F(NchiWindowTest, TheUpperFloorTabFollowsTheStoreyCountAtActivation) {
+  // A window of its own, in front, so that no other window has prepared its pages.
+  TForm_Nchi f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   {
-    const QSignalBlocker quiet(Form_Nchi->PageControl1);
-    Form_Nchi->PageControl1->setCurrentIndex(3);
+    const QSignalBlocker quiet(f.PageControl1);
+    f.PageControl1->setCurrentIndex(3);
   }
-  const PageCode code = Project.ActivePageCode;
+  Project.ActivePageCode = PageCode::KeyPlan1F;
   struct Step {
     int storeys;
     bool shown;
+    PageCode code;
   };
-  // Any other storey count leaves the tab as the last activation had it.
-  for (const Step s : {Step{2, true}, {1, false}, {0, false}, {2, true}, {3, true}, {1, false}}) {
+  // Any other storey count leaves the tab as the last activation had it. A joint plan that comes to the front
+  // unprepared is prepared then, with its code: first the upper plan in front, then the lower plan that hiding
+  // the upper tab brought forward; later activations leave the code alone.
+  for (const Step s : {Step{2, true, PageCode::NValueJointPlan2F}, {1, false, PageCode::NValueJointPlan1F},
+                       {0, false, PageCode::NValueJointPlan1F}, {2, true, PageCode::NValueJointPlan1F},
+                       {3, true, PageCode::NValueJointPlan1F}, {1, false, PageCode::NValueJointPlan1F}}) {
     Project.StoreyCount = s.storeys;
-    Form_Nchi->FormActivate();
-    EXPECT_EQ(Form_Nchi->PageControl1->isTabVisible(3), s.shown) << s.storeys;
+    f.FormActivate();
+    EXPECT_EQ(f.PageControl1->isTabVisible(3), s.shown) << s.storeys;
+    EXPECT_EQ(Project.ActivePageCode, s.code) << s.storeys;
   }
-  // Hiding the tab of the page in front ran no page handler.
-  EXPECT_EQ(Project.ActivePageCode, code);
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet63);
 
-  // The upper plan's tab gives its code for two storeys.
+  // Once the user has been elsewhere, an activation sets no code.
+  Project.ActivePageCode = PageCode::KeyPlan1F;
   Project.StoreyCount = 2;
-  Form_Nchi->FormActivate();
-  PickTab(Form_Nchi->PageControl1, 3);
+  f.FormActivate();
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
+  // The upper plan's tab gives its code for two storeys.
+  PickTab(f.PageControl1, 3);
   EXPECT_EQ(Project.ActivePageCode, PageCode::NValueJointPlan2F);
 }
 
