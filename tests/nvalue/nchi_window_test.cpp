@@ -71,6 +71,7 @@ class NchiWindowTest : public ::testing::Test {
       Form_Nchi->PageControl1->setCurrentIndex(savedPage);
     }
     Form_Nchi->RefreshGrid();
+    Form_Nchi->RefreshFrameButtons();
   }
 
   // Opens a copy of an acceptance house through 既存ファイル and runs the check request.
