@@ -106,7 +106,9 @@ TEST_F(NchiPagesTest, PagesAreLaidOutAsDrawn) {
     SCOPED_TRACE(p.control->objectName().toStdString());
     EXPECT_EQ(p.control->parentWidget(), p.parent);
     EXPECT_EQ(p.control->geometry(), p.geometry);
-    if (p.fontPixels) EXPECT_EQ(p.control->font().pixelSize(), p.fontPixels);
+    if (p.fontPixels) {
+      EXPECT_EQ(p.control->font().pixelSize(), p.fontPixels);
+    }
   }
   // The plans at creation: the layout's boxes, not scrolled.
   EXPECT_EQ(f->PaintBox63->geometry(), QRect(0, 0, 943, 617));
