@@ -230,6 +230,38 @@ inline void FillCapacityDirectBelow(ProjectData& p) {
   CalcColumnDirectBelowRatio(p);
 }
 
+// N-value drawings (FillCapacityNValueDrawings): what the N-value window's
+// pages draw, at capacity. Every joint-mark slot of both floors and directions
+// holds a mark on the plan, its kind running through 0..16 (the "NG" kind and
+// one without a label among them); records 1..100 of every record table stand
+// on one frame (plan y 896 along X, plan x 64 along Y), every fifth an end
+// record and the others walls and frame segments with every brace direction,
+// so an elevation of that frame draws a hundred records in each band. The
+// bearing-wall tables come from FillCapacityWallTables. Stored results only:
+// a calculation would replace them.
+inline void FillCapacityNValueDrawings(ProjectData& p) {
+  NValueResults& n = p.NValue;
+  for (Floor f : {Floor1F, Floor2F})
+    for (Dir d : {DirX, DirY}) {
+      for (int i = 1; i <= kNValueRowCapacity; ++i) {
+        const std::size_t slot = static_cast<std::size_t>(i);
+        n.JointMarks[f][d][slot] = JointMark{64 + 32 * (i % 19), 896 - 32 * (i % 27), i % 17};
+        NValueColumn& r = n.NValueColumns[f][d][slot];
+        const int along = d == DirX ? 64 + 6 * (i - 1) : 896 - 6 * (i - 1);
+        r.Line = d == DirX ? 896 : 64;
+        r.Floor = f == Floor1F ? 1 : 2;
+        r.X1 = along;
+        r.X2 = i % 5 == 0 ? 0 : along + (d == DirX ? 6 : -6);
+        r.A1 = 0.5 * (i % 7);
+        r.NonWall = i % 2;
+        r.BraceDirection = i % 4;
+      }
+      n.NValueRowCount[f][d] = kNValueRowCapacity;
+    }
+  n.FrameNames[DirX][1] = QStringLiteral("Y0通");
+  n.FrameNames[DirY][1] = QStringLiteral("X0通");
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();

@@ -125,3 +125,5 @@ std::optional<PageCode> NValuePageCode(int pageIndex, int storeyCount) {
       return std::nullopt;
   }
 }
+
+int NValueWheelScroll(int wheelDelta) { return -(wheelDelta / 6); }
