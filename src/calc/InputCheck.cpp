@@ -223,11 +223,17 @@ void BearingWallGroup(const ProjectData& p, Checker& c) {
   }
   if (storeys == 1 && c.db == 0 && c.wc == 0) c.Add(QStringLiteral("平屋建では直下率計算書は不要"));
   if (two && c.WallsOffColumns(Floor2F)) c.wc = 1;
-  const double wallRatio = p.Balance.WallDirectBelowRatio;
-  const double columnRatio = p.Balance.ColumnDirectBelowRatio;
-  if (two && wallRatio > 0 && wallRatio < 0.6)
+  // A ratio of 0 stands for "not computed" until this project's direct-below
+  // calculation has run; after it, 0 is a real ratio (nothing over a frame).
+  // With no counted upper column the column ratio is no number at all.
+  const BalanceResults& b = p.Balance;
+  const bool ratiosComputed = p.Calc.CalcDone_2Storey[6] == 1;
+  const bool wallJudged = ratiosComputed ? b.WallDirectBelowRatio >= 0 : b.WallDirectBelowRatio > 0;
+  const bool columnJudged =
+      b.DirectBelowColumnTotal != 0 && (ratiosComputed ? b.ColumnDirectBelowRatio >= 0 : b.ColumnDirectBelowRatio > 0);
+  if (two && wallJudged && b.WallDirectBelowRatio < 0.6)
     c.Add(QStringLiteral("壁直下率が60%未満です。プラン修正が必要です。しかし"));
-  if (two && columnRatio > 0 && columnRatio < 0.5)
+  if (two && columnJudged && b.ColumnDirectBelowRatio < 0.5)
     c.Add(QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし"));
   if (anyStoreys && c.WallsOffColumns(Floor1F)) c.wc = 1;
 

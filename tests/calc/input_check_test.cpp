@@ -55,6 +55,17 @@ struct CheckCase {
 const QString kShow = QStringLiteral("壁量・四分割法・柱小径計算結果を表示します！");
 const QString kStop = QStringLiteral("壁量・四分割法・柱小径計算結果を中止します！");
 const QString kStopDirectBelow = QStringLiteral("直下率計算結果を中止します！");
+const QString kWallRatioLow = QStringLiteral("壁直下率が60%未満です。プラン修正が必要です。しかし");
+const QString kColumnRatioLow = QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし");
+
+// The ratios as the direct-below calculation leaves them: with no counted
+// upper column the column ratio is 0 and its text "－".
+void SetDirectBelowRatios(ProjectData& p, double wall, double column, int columns) {
+  p.Balance.WallDirectBelowRatio = wall;
+  p.Balance.ColumnDirectBelowRatio = column;
+  p.Balance.DirectBelowColumnTotal = columns;
+  p.Balance.ColumnDirectBelowRatioText = columns == 0 ? QStringLiteral("－") : QString::number(column, 'f', 2);
+}
 
 void AddFiveKinds1FX(ProjectData& p) {
   PlanBuilder b{p, Floor1F, DirX};
@@ -118,10 +129,24 @@ const std::vector<CheckCase>& CheckCases() {
        [](ProjectData& p) {
          p.Balance.WallDirectBelowRatio = 0.59;
          p.Balance.ColumnDirectBelowRatio = 0.49;
+         p.Balance.DirectBelowColumnTotal = 100;
        },
-       {QStringLiteral("壁直下率が60%未満です。プラン修正が必要です。しかし"),
-        QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし"), kShow},
-       {true, true, true, true, true}},
+       {kWallRatioLow, kColumnRatioLow, kShow}, {true, true, true, true, true}},
+      // Once this project's ratios are computed, 0 is a ratio like any other.
+      {"computed direct-below ratios of 0 warn", 2,
+       [](ProjectData& p) {
+         SetDirectBelowRatios(p, 0, 0, 4);
+         p.Calc.CalcDone_2Storey[6] = 1;
+       },
+       {kWallRatioLow, kColumnRatioLow, kShow}, {true, true, true, true, true}},
+      {"direct-below ratios of 0 not computed give no line", 2,
+       [](ProjectData& p) { SetDirectBelowRatios(p, 0, 0, 4); }, {kShow}, {true, true, true, true, true}},
+      {"no counted upper column gives no column line", 2,
+       [](ProjectData& p) {
+         SetDirectBelowRatios(p, 0.8, 0, 0);
+         p.Calc.CalcDone_2Storey[6] = 1;
+       },
+       {kShow}, {true, true, true, true, true}},
       {"a panel wall with a brace and a mud wall off a column is reported as a brace", 1,
        [](ProjectData& p) {
          PlanBuilder b{p, Floor1F, DirX};

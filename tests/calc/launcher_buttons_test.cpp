@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -156,6 +157,50 @@ TEST_P(LauncherButtons, FlagsWindowsAndMessages) {
     EXPECT_EQ(Form_Main->MdiArea()->activeSubWindow(), fes);
   }
   EXPECT_EQ(Project.Calc.LastCalcKind, c.lastCalcKind);
+}
+
+// The direct-below button computes both ratios and the next check from the menu judges them, a real 0 included;
+// after 新規ファイル the ratios are no longer this project's and the check judges none.
+class DirectBelowThenCheck : public LauncherButtons {
+ protected:
+  QStringList MemoLines() const { return Form_InputCheck->Memo1->toPlainText().split(QLatin1Char('\n')); }
+};
+
+TEST_F(DirectBelowThenCheck, RatiosOfThisCalculationOnly) {
+  const QString wallLow = QStringLiteral("壁直下率が60%未満です。プラン修正が必要です。しかし");
+  const QString columnLow = QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし");
+  OpenAndCheckThroughTheMenu(QStringLiteral("two-storey-l-shape"));
+  ASSERT_EQ(Project.StoreyCount, 2);
+  // The upper floor's key-plan lines, openings and columns moved 8 px off every lower line and column: nothing
+  // stands over a frame, both ratios are a real 0.
+  for (Dir d : {DirX, DirY}) {
+    for (auto* list : {&Project.PlanWalls[Floor2F][d], &Project.Openings[Floor2F][d]})
+      for (PlanSegment& s : *list)
+        if (s.X1 > 0) {
+          (d == DirX ? s.Y1 : s.X1) -= 8;
+          (d == DirX ? s.Y2 : s.X2) -= 8;
+        }
+  }
+  for (PlanColumn& c : Project.Columns[Floor2F])
+    if (c.X > 0) c.X -= 8;
+  Project.Balance.WallDirectBelowRatio = Project.Balance.ColumnDirectBelowRatio = 0.9;
+  Form_InputCheck->Button5->setEnabled(true);
+  Form_InputCheck->Button5->click();
+  ASSERT_EQ(Project.Calc.CalcDone_2Storey[6], 1);
+  ASSERT_GT(Project.Balance.DirectBelowColumnTotal, 0);
+  EXPECT_EQ(Project.Balance.WallDirectBelowRatio, 0);
+  EXPECT_EQ(Project.Balance.ColumnDirectBelowRatio, 0);
+
+  Form_Main->N6->trigger();
+  EXPECT_TRUE(MemoLines().contains(wallLow));
+  EXPECT_TRUE(MemoLines().contains(columnLow));
+
+  NewProjectCommand();
+  Form_Ippan->ListBox1->setCurrentRow(1);  // 2階建
+  Form_Main->N6->trigger();
+  ASSERT_EQ(Project.StoreyCount, 2);
+  EXPECT_FALSE(MemoLines().contains(wallLow));
+  EXPECT_FALSE(MemoLines().contains(columnLow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, LauncherButtons, testing::ValuesIn(kCases),
