@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "balance/Unit_Chokka.h"
+#include "calc/Unit_InputCheck.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
 #include "ui/Unit_PlanBox.h"
@@ -81,11 +83,13 @@ class DirectBelowWindowTest : public testing::Test {
     return *form_;
   }
 
-  // What the direct-below button does: the calculation, its flag, the window brought to the front.
+  // The input-check window's 直下率計算, clicked as the user clicks it (the check enables it on a sound plan).
   static void DirectBelowButton() {
-    CalcDirectBelow(Project);
-    Project.Calc.CalcDone_2Storey[6] = 1;
-    ShowForm(Form_Chokka);
+    QPushButton* button = Form_InputCheck->Button5;
+    const bool enabled = button->isEnabled();
+    button->setEnabled(true);
+    button->click();
+    button->setEnabled(enabled);
     QApplication::processEvents();
   }
 
@@ -186,8 +190,8 @@ TEST_F(DirectBelowWindowTest, PageChangeAndWheelRecompute) {
   EXPECT_EQ(b.DirectBelowLineLengthText[DirX], "5.64");
 }
 
-// The direct-below button with either page in front: both ratios are current at once (the column ratio does not
-// wait for its page), and the page in front shows its box.
+// Button5Click with either page in front: both ratios are current at once (the column ratio does not wait for its
+// page), and the page in front shows its box.
 TEST_F(DirectBelowWindowTest, ButtonWithEitherPageInFront) {
   BuildHouse(Project);
   for (int page : {0, 1}) {
@@ -196,6 +200,9 @@ TEST_F(DirectBelowWindowTest, ButtonWithEitherPageInFront) {
     Project.Balance.WallDirectBelowRatio = 0.1;
     Project.Balance.ColumnDirectBelowRatio = 0.1;
     DirectBelowButton();
+    ASSERT_EQ(Project.Calc.CalcDone_2Storey[6], 1);
+    EXPECT_TRUE(Form_Chokka->isVisible());
+    EXPECT_EQ(Form_Chokka->PageControl1->currentIndex(), page);
     EXPECT_EQ(Project.Balance.WallDirectBelowRatio, 0.57);
     EXPECT_EQ(Project.Balance.ColumnDirectBelowRatio, 0.75);
     EXPECT_EQ(Project.Balance.ColumnDirectBelowRatioText, "0.75");
