@@ -1,12 +1,15 @@
 // The N-value calculation (ComputeNValuesX with the frame segments of both
-// directions, then ComputeNValuesY) on a two-storey project with every list at
-// capacity and 50 frame lines per floor and direction; beside it, the time of
-// one copy of the project data.
+// directions, then ComputeNValuesY) and the fill of the N-value table from its
+// results (FillNValueGrid) on a two-storey project with every list at capacity
+// and 50 frame lines per floor and direction; beside them, the time of one
+// copy of the project data.
 
 #include <benchmark/benchmark.h>
 
 #include "CapacityProject.h"
+#include "model/NValueWindowState.h"
 #include "nvalue/NValueCalc.h"
+#include "nvalue/NValueTable.h"
 
 namespace {
 
@@ -77,6 +80,26 @@ void BM_ComputeNValuesY(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeNValuesY)->Unit(benchmark::kMicrosecond);
+
+// The table fill from the full row tables, as the N-value button and the
+// table page run it after a calculation; every fill resizes and rewrites the
+// whole grid.
+void BM_FillNValueGrid(benchmark::State& state) {
+  const auto p = NValueProject();
+  ComputeNValuesX(*p);
+  ComputeNValuesY(*p);
+  if (!DoesRealWork(*p, state)) {
+    state.SkipWithError("the capacity project does not fill the N-value tables");
+    return;
+  }
+  auto w = std::make_unique<NValueWindowState>();
+  for (auto _ : state) {
+    FillNValueGrid(*p, *w);
+    benchmark::DoNotOptimize(w.get());
+  }
+  state.counters["grid rows"] = w->StringGrid1.RowCount();
+}
+BENCHMARK(BM_FillNValueGrid)->Unit(benchmark::kMicrosecond);
 
 // One calculation as the N-value button runs it (without the table fill).
 void BM_NValueCalculation(benchmark::State& state) {
