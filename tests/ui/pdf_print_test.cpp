@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
@@ -129,6 +130,9 @@ TEST_F(PdfDialogTest, GroupThreeIsOneFileOfPagesInListOrder) {
   EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
   ASSERT_TRUE(QFile::exists(file));
   EXPECT_EQ(PageCount(file), 3);
+  // Grid lines go into the file as lines, not pixel by pixel: three pages
+  // with two embedded faces stay small.
+  EXPECT_LT(QFileInfo(file).size(), 200 * 1024);
   EXPECT_EQ(PageSizes(file, 3), (QStringList{kPortrait, kPortrait, kPortrait}));
   const QString fonts = RunTool(QStringLiteral("pdffonts"), {file});
   EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKjp")) || fonts.contains(QStringLiteral("NotoSansCJK")))
