@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "print/ColumnSheets.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
+#include "ui/Unit_UiServices.h"
 
 namespace {
 
@@ -205,6 +207,35 @@ TEST(PdfTarget, A4At600DpiWithTenPointMargins) {
   t.SetOrientation(SheetOrientation::Landscape);
   EXPECT_EQ(t.PageWidth(), 6851);
   EXPECT_EQ(t.Resolution(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// The PDF entry of 印刷設定 asks for the file through the seam, proposing the
+// last one; a cancelled name cancels the run. A printer entry gives a paper target.
+TEST(SharedPrinterTarget, PdfEntryAsksForTheFile) {
+  TestUi().Clear();
+  QPrinter& printer = SharedPrinter();
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  const QString oldName = printer.outputFileName();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QStringLiteral("/tmp/last.pdf"));
+  TestUi().AnswerPath(QStringLiteral("/tmp/chosen.pdf"));
+  bool cancelled = false;
+  auto t = OpenSharedPrinterTarget(cancelled);
+  EXPECT_NE(dynamic_cast<PdfPrintTarget*>(t.get()), nullptr);
+  EXPECT_FALSE(cancelled);
+  ASSERT_EQ(TestUi().Events().size(), 1u);
+  EXPECT_EQ(TestUi().Events()[0].extra, QStringLiteral("/tmp/last.pdf"));
+  EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/chosen.pdf"));
+  TestUi().AnswerPath(QString());
+  EXPECT_EQ(OpenSharedPrinterTarget(cancelled), nullptr);
+  EXPECT_TRUE(cancelled);
+  printer.setOutputFormat(format);
+  printer.setOutputFileName(oldName);
+  TestUi().Clear();
 }
 
 }  // namespace
