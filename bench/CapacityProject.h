@@ -11,11 +11,19 @@
 // opening is a plain one (no frame). 100 columns per floor on the module grid;
 // every other upper column has a lower column at the same point.
 //
+// Bearing walls (FillCapacityWalls): on each floor and direction 100 panel
+// walls of three modules, five to a line on 20 lines, each with a brace and a
+// mud wall on exactly its span, so the built tables hold 100 merged entries of
+// at most ten kinds; 100 panel quasi-bearing walls beside them. Quarter
+// rectangles (FillCapacityQuarterRects): 20 per floor, the upper floor's a
+// grid of 4 x 5 cells and the lower floor's the same grid shifted by half a
+// cell, so that every lower rectangle is cut by up to four upper ones.
 // Calculation wall tables (FillCapacityWallTables): on each floor the bearing
 // and the quasi-bearing tables of both directions hold 100 entries in ten
 // multiplier kinds; every X entry lies on its own horizontal input-grid line
 // and the Y entries spread over all 77 vertical lines, so the pages write as
-// many texts as the tables can give.
+// many texts as the tables can give (a check request builds them again from
+// the placed walls).
 //
 // Direct-below results (FillCapacityDirectBelow, after the key plan): the
 // direct-below calculation run on the key plan with its done flag, then a
@@ -26,6 +34,7 @@
 #include <memory>
 
 #include "balance/DirectBelow.h"
+#include "model/GeneralItems.h"
 #include "model/ProjectData.h"
 
 inline void FillCapacityKeyPlan(ProjectData& p) {
@@ -62,6 +71,72 @@ inline void FillCapacityKeyPlan(ProjectData& p) {
     }
     p.ColumnCount[f] = kColumnCapacity;
   }
+}
+
+inline void FillCapacityWalls(ProjectData& p) {
+  p.PanelWallMultiplier = {0, 2.5, 1.5, 1.0, 0.5, 0, 0};
+  p.PanelQuasiWallMultiplier = {0, 1.5, 1.0, 0.5, 0.5};
+  for (Floor f : {Floor1F, Floor2F}) {
+    for (Dir d : {DirX, DirY}) {
+      for (int i = 0; i < kPlacedWallCapacity; ++i) {
+        const std::size_t slot = static_cast<std::size_t>(i + 1);
+        const int line = i / 5, place = i % 5;
+        PlacedWall span;
+        if (d == DirX) {
+          const int y = 64 + 32 * line, x = 64 + 112 * place;
+          span = {x, y, x + 96, y};
+        } else {
+          const int x = 64 + 32 * line, y = 896 - 160 * place;
+          span = {x, y, x, y - 96};
+        }
+        p.PanelWalls[f][d][slot] = span;
+        p.PanelWalls[f][d][slot].Kind = 1 + i % 2;
+        p.Braces[f][d][slot] = span;
+        p.Braces[f][d][slot].Kind = 1 + i % 5;  // single braces
+        p.Braces[f][d][slot].Attribute = 1;
+        p.MudWalls[f][d][slot] = span;
+        p.MudWalls[f][d][slot].Kind = 1;
+        // The quasi wall takes the module after the span.
+        PlacedWall quasi = span;
+        if (d == DirX)
+          quasi.X1 = span.X2, quasi.X2 = span.X2 + 16;
+        else
+          quasi.Y1 = span.Y2, quasi.Y2 = span.Y2 - 16;
+        quasi.Kind = 1 + i % 3;
+        quasi.Attribute = 60;
+        p.PanelQuasiWalls[f][d][slot] = quasi;
+      }
+      p.PanelWallCount[f][d] = p.BraceCount[f][d] = p.MudWallCount[f][d] = kPlacedWallCapacity;
+      p.PanelQuasiWallCount[f][d] = kPlacedWallCapacity;
+    }
+  }
+}
+
+inline void FillCapacityQuarterRects(ProjectData& p) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    const int shift = f == Floor1F ? 64 : 0;  // half a cell
+    for (int i = 0; i < kRectCapacity; ++i) {
+      const int col = i % 4, row = i / 4;
+      const int x1 = 64 + 128 * col + (col > 0 ? shift : 0), x2 = 64 + 128 * (col + 1) + (col < 3 ? shift : 0);
+      const int y1 = 896 - 160 * row, y2 = 896 - 160 * (row + 1);
+      p.QuarterRects[f][static_cast<std::size_t>(i + 1)] = PlacedRect{x1, y1, x2, y2, 0, 0, 0};
+    }
+    p.QuarterRectCount[f] = kRectCapacity;
+  }
+}
+
+// The general items of a two-storey house whose quick-table lookup finds a
+// row, as the general-items window gives them.
+inline GeneralItemsInput CapacityGeneralItems() {
+  GeneralItemsInput items = NewProjectGeneralItems();
+  items.ListIndex[1] = 1;  // 2階建
+  items.Edit[5] = "120.0";
+  items.Edit[6] = "60.0";
+  items.Edit[7] = "120.0";
+  items.Edit[8] = "60.0";
+  items.Edit[18] = "2800";
+  items.Edit[19] = "2850";
+  return items;
 }
 
 inline void FillCapacityWallTables(ProjectData& p) {
@@ -155,6 +230,38 @@ inline void FillCapacityDirectBelow(ProjectData& p) {
   CalcColumnDirectBelowRatio(p);
 }
 
+// N-value drawings (FillCapacityNValueDrawings): what the N-value window's
+// pages draw, at capacity. Every joint-mark slot of both floors and directions
+// holds a mark on the plan, its kind running through 0..16 (the "NG" kind and
+// one without a label among them); records 1..100 of every record table stand
+// on one frame (plan y 896 along X, plan x 64 along Y), every fifth an end
+// record and the others walls and frame segments with every brace direction,
+// so an elevation of that frame draws a hundred records in each band. The
+// bearing-wall tables come from FillCapacityWallTables. Stored results only:
+// a calculation would replace them.
+inline void FillCapacityNValueDrawings(ProjectData& p) {
+  NValueResults& n = p.NValue;
+  for (Floor f : {Floor1F, Floor2F})
+    for (Dir d : {DirX, DirY}) {
+      for (int i = 1; i <= kNValueRowCapacity; ++i) {
+        const std::size_t slot = static_cast<std::size_t>(i);
+        n.JointMarks[f][d][slot] = JointMark{64 + 32 * (i % 19), 896 - 32 * (i % 27), i % 17};
+        NValueColumn& r = n.NValueColumns[f][d][slot];
+        const int along = d == DirX ? 64 + 6 * (i - 1) : 896 - 6 * (i - 1);
+        r.Line = d == DirX ? 896 : 64;
+        r.Floor = f == Floor1F ? 1 : 2;
+        r.X1 = along;
+        r.X2 = i % 5 == 0 ? 0 : along + (d == DirX ? 6 : -6);
+        r.A1 = 0.5 * (i % 7);
+        r.NonWall = i % 2;
+        r.BraceDirection = i % 4;
+      }
+      n.NValueRowCount[f][d] = kNValueRowCapacity;
+    }
+  n.FrameNames[DirX][1] = QStringLiteral("Y0通");
+  n.FrameNames[DirY][1] = QStringLiteral("X0通");
+}
+
 // A reset two-storey project on the 910 mm module with every filler applied.
 inline std::unique_ptr<ProjectData> CapacityProject() {
   auto p = std::make_unique<ProjectData>();
@@ -162,6 +269,8 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   p->StoreyCount = 2;
   p->GridModule = 910;
   FillCapacityKeyPlan(*p);
+  FillCapacityWalls(*p);
+  FillCapacityQuarterRects(*p);
   FillCapacityWallTables(*p);
   FillCapacityDirectBelow(*p);
   return p;

@@ -23,8 +23,7 @@ void EnsureGuiApplication() {
   static QGuiApplication* app = [] {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto* a = new QGuiApplication(argc, argv);
-    QFont::insertSubstitution(kPlanTextFace, QStringLiteral("Noto Sans CJK JP"));
-    QFont::insertSubstitution(kPaintBoxFace, QStringLiteral("Noto Sans CJK JP"));
+    InstallFontSubstitutions();
     return a;
   }();
   (void)app;

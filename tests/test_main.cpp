@@ -7,10 +7,18 @@
 #include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
+#include "app/SavedWindows.h"
+#include "ui/Unit_FormSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_Startup.h"
@@ -34,6 +42,57 @@ RecordingUiServices& TestUi() {
 namespace {
 
 StartupView g_startup;
+
+// Makes the frame the active window, the platform agreeing, with every event
+// before that handled.
+void ActivateFrame() {
+  QApplication::processEvents();
+  for (int i = 0; i < 10 && QApplication::activeWindow() != Form_Main; ++i) {
+    Form_Main->activateWindow();
+    QApplication::processEvents();
+  }
+}
+
+// The shared project and windows as the program's start left them, and the
+// page every page control of the windows showed.
+std::unique_ptr<SavedWindows> g_started;
+std::vector<std::pair<QPointer<QTabWidget>, int>> g_startPages;
+
+void TakeStartPages() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) g_startPages.emplace_back(tabs, tabs->currentIndex());
+}
+
+void PutStartPagesBack() {
+  for (const auto& [tabs, index] : g_startPages)
+    if (tabs && tabs->currentIndex() != index) {
+      const QSignalBlocker quiet(tabs);
+      tabs->setCurrentIndex(index);
+    }
+}
+
+// Every test finds the shared project and windows as the start left them (the
+// project as the previous test found it, while there are no windows yet): what
+// a test changes there is put back when it ends, so that the cases pass alone,
+// in order and shuffled alike.
+class PutBackSharedState : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (!g_started) before_ = std::make_unique<ProjectData>(Project);
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (g_started) {
+      PutStartPagesBack();
+      g_started->Restore();
+      ActivateFrame();
+    } else if (before_)
+      Project = *before_;
+    before_.reset();
+  }
+
+ private:
+  std::unique_ptr<ProjectData> before_;
+};
 
 // Notes every object that gets a parent, in order: a form comes into being
 // either with the main window as its parent or when the frame of a child
@@ -93,6 +152,12 @@ void EnsureApplicationWindows() {
   CreateApplicationWindows();
   qApp->removeEventFilter(&watcher);
   ObserveStartup(watcher.added);
+  // The program is in its event loop before the user can touch a window: by
+  // then the frame has become the active window (whatever window an earlier
+  // test showed).
+  ActivateFrame();
+  g_started = std::make_unique<SavedWindows>();
+  TakeStartPages();
 }
 
 const StartupView& Startup() {
@@ -110,5 +175,6 @@ int main(int argc, char** argv) {
   StartApplication(app);
   SetUiServices(&TestUi());
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new PutBackSharedState);
   return RUN_ALL_TESTS();
 }

@@ -46,7 +46,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w, int h
   while (px > 11 && QFontMetrics(WindowFont(px)).horizontalAdvance(text) + 6 > w) --px;
   l->setFont(WindowFont(px));
   QPalette pal = l->palette();
-  pal.setColor(QPalette::Dark, QColor(96, 96, 96));
+  pal.setColor(QPalette::Dark, clDarkEdge);
   pal.setColor(QPalette::Light, Qt::white);
   l->setPalette(pal);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -109,7 +109,7 @@ QListWidget* ListBox(QWidget* parent, const char* name, const QStringList& items
 TForm_Ippan::TForm_Ippan(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Ippan"));
   setWindowTitle(QStringLiteral("一般事項"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   resize(1422, 648);
   BuildControls();
 
@@ -178,7 +178,7 @@ void TForm_Ippan::BuildControls() {
   Text(this, QStringLiteral("m"), 287 + 100 + 5, 536, kTextPx);
   for (QLineEdit* e : {Edit9, Edit10, Edit11, Edit12}) {
     QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, kSilver);
+    pal.setColor(QPalette::Base, clSilver);
     e->setPalette(pal);
   }
 

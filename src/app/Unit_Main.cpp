@@ -13,6 +13,7 @@
 #include "model/UiServices.h"
 #include "app/Unit_FileCommands.h"
 #include "ui/Unit_FormSupport.h"
+#include "ui/Unit_UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Sousa.h"
 #include "app/Unit_Ver.h"
@@ -23,6 +24,7 @@
 #include "nvalue/Unit_Nchi.h"
 #include "plan/Unit_Fuse.h"
 #include "plan/Unit_Shitsu.h"
+#include "print/PrintMenu.h"
 #include "print/Unit_Prn.h"
 #include "walls/Unit_Wall.h"
 
@@ -32,7 +34,7 @@ TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form_Main"));
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
-  mdiArea_->setBackground(kBtnShadow);
+  mdiArea_->setBackground(clBtnShadow);
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
@@ -174,13 +176,25 @@ void TForm_Main::N13Click() { SaveProjectCommand(); }
 void TForm_Main::N14Click() { SaveProjectAsCommand(); }
 void TForm_Main::N17Click() { PrinterSetupCommand(); }
 
-// Print commands.
-void TForm_Main::N111Click() {}
-void TForm_Main::N112Click() {}
-void TForm_Main::N116Click() {}
-void TForm_Main::N113Click() {}
-void TForm_Main::N114Click() {}
-void TForm_Main::N115Click() {}
+// Print commands: the print dialog for a group whose calculation has run,
+// otherwise what to run first.
+namespace {
+void PrintItem(PrintGroup group) {
+  const PrintMenuOutcome r = PickPrintItem(Project, group);
+  if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
+  if (!r.OpenDialog || !Form_Prn) return;
+  // Shown again when already open, so it takes up the group picked now.
+  if (Form_Prn->isVisible()) Form_Prn->hide();
+  ShowForm(Form_Prn);  // modeless
+}
+}  // namespace
+
+void TForm_Main::N111Click() { PrintItem(PrintWallQuantity); }
+void TForm_Main::N112Click() { PrintItem(PrintQuarter); }
+void TForm_Main::N116Click() { PrintItem(PrintColumns); }
+void TForm_Main::N113Click() { PrintItem(PrintNValue); }
+void TForm_Main::N114Click() { PrintItem(PrintEccentricity); }
+void TForm_Main::N115Click() { PrintItem(PrintDirectBelow); }
 
 // Input check and calculations: the check request. A kind multiplier that is
 // no whole number of tenths refuses it before any table changes.
@@ -256,6 +270,21 @@ void ShowFormMaximized(QWidget* form) {
   if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(form) : nullptr) sub->showMaximized();
 }
 
+namespace {
+
+// The window a button of the check window asks for.
+QWidget* ResultForm(TForm_InputCheck::ResultWindow w) {
+  switch (w) {
+    case TForm_InputCheck::ResultWindow::Calc: return Form_Calc;
+    case TForm_InputCheck::ResultWindow::NValue: return Form_Nchi;
+    case TForm_InputCheck::ResultWindow::Eccentricity: return Form_Fes;
+    case TForm_InputCheck::ResultWindow::DirectBelow: return Form_Chokka;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void CreateApplicationWindows() {
   if (Form_Main) return;
   // 1. The frame; its creation resets the project before any other window exists.
@@ -285,7 +314,15 @@ void CreateApplicationWindows() {
   };
   separate(Form_InputCheck);
   QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized, Form_Main,
-                   [](QWidget* form) { ShowFormMaximized(form); });
+                   [](TForm_InputCheck::ResultWindow w) {
+                     if (w == TForm_InputCheck::ResultWindow::NValue) Form_Nchi->RefreshGrid();
+                     ShowFormMaximized(ResultForm(w));
+                     // Activation does not come through when focus returns from the
+                     // separate check window.
+                     if (w == TForm_InputCheck::ResultWindow::NValue) Form_Nchi->FormActivate();
+                   });
+  QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormKeepingState, Form_Main,
+                   [](TForm_InputCheck::ResultWindow w) { ShowForm(ResultForm(w)); });
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);
   Form_Nchi = new TForm_Nchi();
@@ -295,6 +332,7 @@ void CreateApplicationWindows() {
   Form_Sousa = new TForm_Sousa(Form_Main);
   separate(Form_Sousa);
   Form_Shitsu = new TForm_Shitsu(Form_Main);
+  SetModalDialog(ModalForm::RoomName, Form_Shitsu);
   Form_Prn = new TForm_Prn(Form_Main);
   Form_Prn->GeneralItems = [] { return Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{}; };
   Form_Fes = new TForm_Fes();

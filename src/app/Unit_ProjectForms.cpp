@@ -7,6 +7,7 @@
 #include "model/UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "walls/Unit_Wall.h"
+#include "walls/WallSpecs.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ TForm_Sousa::TForm_Sousa(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Sousa"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("操作の概要"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   outerSize_ = new TOuterSize(this, 833, 477);
   outerSize_->Apply();
 

@@ -102,7 +102,7 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Ver"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("バージョン情報"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   outerSize_ = new TOuterSize(this, 865, 512);
   outerSize_->Apply();
 

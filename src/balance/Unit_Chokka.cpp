@@ -23,7 +23,7 @@ QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) 
 TPlanScrollBox* AddPlan(QWidget* page, const char* scrollName, const char* boxName, TPaintBox*& box) {
   auto* scroll = new TPlanScrollBox(page);
   scroll->setObjectName(QString::fromLatin1(scrollName));
-  SetFormColour(scroll->viewport(), kSilver);
+  SetFormColour(scroll->viewport(), clSilver);
   box = scroll->PaintBox();
   box->setObjectName(QString::fromLatin1(boxName));
   return scroll;
@@ -40,7 +40,7 @@ void SizePage(TPlanScrollBox* scroll) {
 TForm_Chokka::TForm_Chokka(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Chokka"));
   setWindowTitle(QStringLiteral("直下率"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   resize(1284, 689);
 

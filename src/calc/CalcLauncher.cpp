@@ -1,6 +1,8 @@
 #include "calc/CalcLauncher.h"
 
+#include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
+#include "calc/SideEnd.h"
 #include "calc/WallTallies.h"
 #include "calc/WallJudgement.h"
 #include "calc/WallSummary.h"
@@ -71,6 +73,11 @@ CalcStep QuasiShare(int n) {
   return Fill(n, "JudgeQuasiWallShare", [](ProjectData& p, CalcWindowState& w) { JudgeQuasiWallShare(p, w); });
 }
 
+CalcStep ColumnCheck(int n, Floor floor) {
+  return Fill(n, floor == Floor1F ? "CheckColumnDiameters_1F" : "CheckColumnDiameters_2F",
+              [floor](ProjectData& p, CalcWindowState& w) { CheckColumnDiameters(p, w, floor); });
+}
+
 CalcStep Decompose(int n, Floor floor) {
   return {n, floor == Floor1F ? QStringLiteral("DecomposeQuarterAreas_1F") : QStringLiteral("DecomposeQuarterAreas_2F"),
           [floor](ProjectData& p, CalcWindowState&) {
@@ -79,20 +86,57 @@ CalcStep Decompose(int n, Floor floor) {
           }};
 }
 
+QString FloorSuffix(Floor floor) { return floor == Floor1F ? QStringLiteral("_1F") : QStringLiteral("_2F"); }
+QString DirFloorSuffix(Dir dir, Floor floor) { return (dir == DirX ? QStringLiteral("X") : QStringLiteral("Y")) + FloorSuffix(floor); }
+
+// The data half of DrawQuarterWallsX_1F ...: the copy into the segment lists
+// (the 1/4壁量 pages draw the walls when they paint).
+CalcStep QuarterWalls(int n, Floor floor, Dir dir) {
+  return {n, QStringLiteral("DrawQuarterWalls") + DirFloorSuffix(dir, floor), [=](ProjectData& p, CalcWindowState&) {
+            CopyBearingWallSegments(p, floor, dir);
+            return StepOutcome{};
+          }};
+}
+CalcStep SideEndRequired(int n, Floor floor) {
+  return {n, QStringLiteral("CalcSideEndRequired") + FloorSuffix(floor), [floor](ProjectData& p, CalcWindowState&) {
+            const JudgementOutcome r = CalcSideEndRequired(p, floor);
+            return StepOutcome{r.Ok, r.Message};
+          }};
+}
+CalcStep SideEndRequiredGrid(int n, Floor floor) {
+  return {n, QStringLiteral("FillSideEndRequiredGrid") + FloorSuffix(floor),
+          [floor](ProjectData& p, CalcWindowState& w) {
+            FillSideEndRequiredGrid(p, w, floor);
+            return StepOutcome{};
+          }};
+}
+// The data half of TallySideEndWallsX_1F ...: the band tables.
+CalcStep SideEndTally(int n, Floor floor, Dir dir) {
+  return {n, QStringLiteral("TallySideEndWalls") + DirFloorSuffix(dir, floor), [=](ProjectData& p, CalcWindowState&) {
+            TallySideEndWalls(p, floor, dir);
+            return StepOutcome{};
+          }};
+}
+CalcStep WallRatio(int n) {
+  return Fill(n, "FillWallRatioGrid", [](ProjectData& p, CalcWindowState& w) { FillWallRatioGrid(p, w); });
+}
+
 bool HasBearingWalls(const ProjectData& p, Floor floor) {
   return p.Calc.BearingWallCount[floor][DirX] > 0 || p.Calc.BearingWallCount[floor][DirY] > 0;
 }
 
 }  // namespace
 
-// The steps still to come (the column check, the side-end requirements and
-// walls, the wall ratios) take the numbers left free between and after these.
+// Steps that only draw (the wall bars, the column marks, the quarter lines)
+// are left to the paint of their pages.
 const CalcChain& OneStoreyWallChain() {
   static const CalcChain chain{
       Tally(3, Floor1F, WallClass::Bearing, DirX),
       Tally(4, Floor1F, WallClass::Bearing, DirY),
       Tally(5, Floor1F, WallClass::Quasi, DirX),
       Tally(6, Floor1F, WallClass::Quasi, DirY),
+      QuarterWalls(9, Floor1F, DirX),
+      QuarterWalls(10, Floor1F, DirY),
       SummaryLabels(11),
       SummaryValues(12),
       InitTable(13),
@@ -103,7 +147,18 @@ const CalcChain& OneStoreyWallChain() {
       Seismic(18),
       Wind(19),
       QuasiShare(20),
+      ColumnCheck(22, Floor1F),
       Decompose(23, Floor1F),
+      SideEndRequired(24, Floor1F),
+      SideEndRequiredGrid(25, Floor1F),
+      // The upper floor's grid keeps only its headings, so no requirement of
+      // an earlier two-storey calculation stays on the page or the sheet.
+      SideEndRequiredGrid(25, Floor2F),
+      QuarterWalls(27, Floor1F, DirX),
+      QuarterWalls(28, Floor1F, DirY),
+      SideEndTally(29, Floor1F, DirX),
+      SideEndTally(30, Floor1F, DirY),
+      WallRatio(31),
   };
   return chain;
 }
@@ -118,6 +173,10 @@ const CalcChain& TwoStoreyWallChain() {
       Tally(10, Floor2F, WallClass::Quasi, DirY),
       Tally(11, Floor1F, WallClass::Quasi, DirX),
       Tally(12, Floor1F, WallClass::Quasi, DirY),
+      QuarterWalls(17, Floor2F, DirX),
+      QuarterWalls(18, Floor2F, DirY),
+      QuarterWalls(19, Floor1F, DirX),
+      QuarterWalls(20, Floor1F, DirY),
       SummaryLabels(21),
       SummaryValues(22),
       InitTable(23),
@@ -129,8 +188,23 @@ const CalcChain& TwoStoreyWallChain() {
       Seismic(29),
       Wind(30),
       QuasiShare(31),
+      ColumnCheck(34, Floor2F),
+      ColumnCheck(35, Floor1F),
       Decompose(36, Floor2F),
+      SideEndRequired(37, Floor2F),
+      SideEndRequiredGrid(38, Floor2F),
       Decompose(39, Floor1F),
+      SideEndRequired(40, Floor1F),
+      SideEndRequiredGrid(41, Floor1F),
+      QuarterWalls(43, Floor2F, DirX),
+      QuarterWalls(44, Floor2F, DirY),
+      SideEndTally(45, Floor2F, DirX),
+      SideEndTally(46, Floor2F, DirY),
+      QuarterWalls(48, Floor1F, DirX),
+      QuarterWalls(49, Floor1F, DirY),
+      SideEndTally(50, Floor1F, DirX),
+      SideEndTally(51, Floor1F, DirY),
+      WallRatio(52),
   };
   return chain;
 }
@@ -165,6 +239,27 @@ void SetWallQuantityDoneFlags(ProjectData& p) {
   } else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F)) {
     for (int i = 1; i <= 3; ++i) c.CalcDone_2Storey[i] = 1;
   }
+}
+
+// Withdraws the wall-quantity, the quarter-division and the N-value groups.
+void SetEccentricityDoneFlags(ProjectData& p) {
+  CalcResults& c = p.Calc;
+  for (int i : {1, 2, 4, 5}) c.CalcDone_1Storey[i] = c.CalcDone_2Storey[i] = 0;
+  if (p.StoreyCount == 1 && HasBearingWalls(p, Floor1F))
+    c.CalcDone_1Storey[5] = 1;
+  else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
+    c.CalcDone_2Storey[5] = 1;
+}
+
+void ClearDirectBelowDoneFlags(ProjectData& p) { p.Calc.CalcDone_1Storey[6] = p.Calc.CalcDone_2Storey[6] = 0; }
+
+void SetDirectBelowDoneFlag(ProjectData& p) {
+  if (p.StoreyCount == 2) p.Calc.CalcDone_2Storey[6] = 1;
+}
+
+bool BothFloorsHavePlanWalls(const ProjectData& p) {
+  auto has = [&p](Floor f) { return p.PlanWallCount[f][DirX] > 0 || p.PlanWallCount[f][DirY] > 0; };
+  return has(Floor1F) && has(Floor2F);
 }
 
 StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w) {

@@ -25,7 +25,7 @@ using CalcChain = std::vector<CalcStep>;
 
 // 壁量･四分割･柱径計算: the steps of the one-storey and the two-storey chain
 // (tallies, quick-table lookup, summary grids, wall-quantity judgements and the
-// quarter division).
+// column check and the quarter division).
 const CalcChain& OneStoreyWallChain();
 const CalcChain& TwoStoreyWallChain();
 // The refill of the 壁量判定 page when it is selected.
@@ -42,6 +42,20 @@ StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w);
 // calculation-done flags, then sets [1] to [3] of the set of the storey count
 // when its floors have bearing walls (one storey: 1F; two storeys: both).
 void SetWallQuantityDoneFlags(ProjectData& p);
+
+// After an eccentricity calculation: clears [1], [2], [4] and [5] of both
+// sets, then sets [5] in the set of the storey count when its floors have
+// bearing walls (one storey: 1F; two storeys: both). Column and direct-below
+// flags keep their state.
+void SetEccentricityDoneFlags(ProjectData& p);
+
+// The direct-below flag [6]: cleared in both sets before a two-storey
+// direct-below calculation, set in the two-storey set once it has run (the
+// one-storey set never gets it).
+void ClearDirectBelowDoneFlags(ProjectData& p);
+void SetDirectBelowDoneFlag(ProjectData& p);
+// Both floors have key-plan walls (along X or Y on each).
+bool BothFloorsHavePlanWalls(const ProjectData& p);
 
 // Refills the 壁量判定 page. When the lookup finds no row, the quick-table grid
 // shows the emptied results, the earthquake and wind grids lose their data

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
+#include "calc/SideEnd.h"
+#include "calc/SideEndPage.h"
 #include "calc/WallQuantityPages.h"
 #include "draw/ResultBackgrounds.h"
 
@@ -17,7 +20,7 @@ constexpr std::array kUpperFloorPages{PageCode::CalcBearing2F,   PageCode::CalcQ
 struct PageRoutines {
   PageCode code;
   void (*refresh)(ProjectData&, CalcWindowState&);
-  void (*paint)(Canvas&, const ProjectData&);
+  void (*paint)(Canvas&, const ProjectData&, int scrollV);
 };
 
 template <Floor F, WallClass C>
@@ -25,8 +28,17 @@ void RefreshWallPage(ProjectData& p, CalcWindowState&) {
   RefreshWallQuantityPage(p, F, C);
 }
 template <Floor F, WallClass C>
-void PaintWallPage(Canvas& c, const ProjectData& p) {
+void PaintWallPage(Canvas& c, const ProjectData& p, int) {
   DrawWallQuantityPage(c, p, F, C);
+}
+
+template <Floor F>
+void RefreshColumnPage(ProjectData& p, CalcWindowState& w) {
+  CheckColumnDiameters(p, w, F);
+}
+template <Floor F>
+void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {
+  PaintColumnCheckPage(c, p, F, scrollV);
 }
 
 // 北南 and 西東 pages: the floor's pieces cut again and their area grid
@@ -37,9 +49,20 @@ void RefreshQuarterPage(ProjectData& p, CalcWindowState& w) {
   FillQuarterAreaGrid(p, w, F, Q);
 }
 template <Floor F, QuarterPage Q>
-void PaintQuarterPage(Canvas& c, const ProjectData& p) {
+void PaintQuarterPage(Canvas& c, const ProjectData& p, int) {
   DrawQuarterPlanBackground(c);
   DrawQuarterPlan(c, p, F, Q);
+}
+
+// 1/4壁量 pages: the segment copies and band tallies of the floor, then the
+// quarter lines, walls and band values over the side-end background.
+template <Floor F>
+void RefreshSideEnd(ProjectData& p, CalcWindowState&) {
+  RefreshSideEndPage(p, F);
+}
+template <Floor F>
+void PaintSideEnd(Canvas& c, const ProjectData& p, int) {
+  DrawSideEndPage(c, p, F);
 }
 
 constexpr PageRoutines kPageRoutines[] = {
@@ -51,6 +74,10 @@ constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcQuarterWE2F, RefreshQuarterPage<Floor2F, QuarterPage::WE>, PaintQuarterPage<Floor2F, QuarterPage::WE>},
     {PageCode::CalcQuarterNS1F, RefreshQuarterPage<Floor1F, QuarterPage::NS>, PaintQuarterPage<Floor1F, QuarterPage::NS>},
     {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
+    {PageCode::CalcSideEnd2F, RefreshSideEnd<Floor2F>, PaintSideEnd<Floor2F>},
+    {PageCode::CalcSideEnd1F, RefreshSideEnd<Floor1F>, PaintSideEnd<Floor1F>},
+    {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
+    {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
 };
 
 const PageRoutines* RoutinesOf(PageCode code) {
@@ -110,11 +137,11 @@ void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w) {
   if (const PageRoutines* r = RoutinesOf(code); r && r->refresh) r->refresh(p, w);
 }
 
-bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p) {
+bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV) {
   const PageRoutines* r = RoutinesOf(code);
   if (!r || !r->paint) return false;
-  r->paint(c, p);
+  r->paint(c, p, scrollV);
   return true;
 }
 
-void RefillWallRatioPage(ProjectData&, CalcWindowState&) {}
+void RefillWallRatioPage(ProjectData& p, CalcWindowState& w) { FillWallRatioGrid(p, w); }

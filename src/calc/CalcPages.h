@@ -55,9 +55,11 @@ int CalcWheelScroll(int wheelDelta);
 // The computing steps of a plan page; nothing for a code without any.
 void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w);
 // Paints a plan page from the stored results; false for a code whose page has
-// no paint routine yet (its box then shows the scroll box's colour).
-bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p);
+// no paint routine yet (its box then shows the scroll box's colour). scrollV is
+// the vertical scroll position of the page's scroll box (the column pages keep
+// their grid's X names at the top of the view).
+bool PaintCalcPage(PageCode code, Canvas& c, const ProjectData& p, int scrollV = 0);
 
-// The refill of the 壁率比 page when it is selected; the wall-ratio judgement
-// is not built yet, so its grid keeps what it holds.
+// The refill of the 壁率比 page when it is selected: the wall-ratio grid from
+// the band totals and sums as they stand.
 void RefillWallRatioPage(ProjectData& p, CalcWindowState& w);

@@ -81,7 +81,7 @@ TPlanScrollBox* AddPlan(QWidget* page, const char* scrollName, const char* boxNa
                         TPaintBox*& box) {
   auto* scroll = new TPlanScrollBox(page);
   scroll->setObjectName(QString::fromLatin1(scrollName));
-  SetFormColour(scroll->viewport(), kSilver);
+  SetFormColour(scroll->viewport(), clSilver);
   scroll->setGeometry(place.left, place.top, place.width, place.height);
   scroll->SetRanges(place.horzRange, place.vertRange);
   scroll->PlaceBox(0, place.boxTop, place.boxWidth, place.boxHeight);
@@ -95,7 +95,7 @@ TPlanScrollBox* AddPlan(QWidget* page, const char* scrollName, const char* boxNa
 TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Calc"));
   setWindowTitle(QStringLiteral("計算表"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   setFont(WindowFont(12));
   resize(1284, 684);
 
@@ -151,7 +151,7 @@ void TForm_Calc::BuildWallJudgementPage() {
   Panel2 = new QWidget(TabSheet23);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setGeometry(3, 3, 1236, 589);
-  SetFormColour(Panel2, kSilver);
+  SetFormColour(Panel2, clSilver);
 
   // 計画建物概要
   AddLabel(Panel2, QStringLiteral("計画建物概要"), 60, 38, -1, 19, true);
@@ -225,7 +225,7 @@ void TForm_Calc::BuildWallRatioPage() {
   Panel1 = new QWidget(TabSheet37);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(3, 3, 1236, 584);
-  SetFormColour(Panel1, kSilver);
+  SetFormColour(Panel1, clSilver);
   AddLabel(Panel1, QStringLiteral("2階側端部必要壁量"), 68, 37, 70, 42, true);
   AddLabel(Panel1, QStringLiteral("１階側端部必要壁量"), 68, 172, 76, 42, true);
   AddLabel(Panel1, QStringLiteral("壁率比"), 90, 382);
@@ -420,7 +420,7 @@ void TForm_Calc::FillWallRatioGrid() {
 void TForm_Calc::PaintPlanPage(PageCode code) {
   const PageView* v = PageOf(code);
   if (!v || !v->box || !v->box->PaintCanvas()) return;
-  PaintCalcPage(code, *v->box->PaintCanvas(), Project);
+  PaintCalcPage(code, *v->box->PaintCanvas(), Project, v->scroll ? v->scroll->VertPosition() : 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,13 +10,13 @@
 #include <QTextLayout>
 
 #include "model/ProjectData.h"
+#include "balance/BalanceLaunch.h"
 #include "calc/CalcLauncher.h"
 #include "calc/Unit_Calc.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/UiServices.h"
 #include "nvalue/NValueTable.h"
-#include "nvalue/Unit_Nchi.h"
 #include "ui/Unit_FormSupport.h"
 
 TForm_InputCheck* Form_InputCheck = nullptr;
@@ -86,7 +86,7 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_InputCheck"));
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("入力チェック"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   resize(554, 276);
   move(248, 462);
@@ -113,6 +113,8 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   setTabOrder(Button5, Button6);
   connect(Button1, &QPushButton::clicked, this, &TForm_InputCheck::Button1Click);
   connect(Button3, &QPushButton::clicked, this, &TForm_InputCheck::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm_InputCheck::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm_InputCheck::Button5Click);
   connect(Button6, &QPushButton::clicked, this, &TForm_InputCheck::Button6Click);
 }
 
@@ -178,17 +180,32 @@ void TForm_InputCheck::Button1Click() {
     return;
   }
   hide();
-  emit ShowFormMaximized(Form_Calc);
+  emit ShowFormMaximized(ResultWindow::Calc);
   if (Form_Calc) Form_Calc->SelectWallJudgementPage();
   SetWallQuantityDoneFlags(Project);
 }
 
 void TForm_InputCheck::Button3Click() {
   const QStringList findings = LaunchNValueCalculation(Project, NValueWindow);
-  if (Form_Nchi) Form_Nchi->RefreshGrid();
   if (!findings.isEmpty()) Ui().ShowMessage(findings.join(QLatin1Char('\r')));
   hide();
-  emit ShowFormMaximized(Form_Nchi);
-  // Activation does not come through when focus returns from this separate window.
-  if (Form_Nchi) Form_Nchi->FormActivate();
+  emit ShowFormMaximized(ResultWindow::NValue);
+}
+
+void TForm_InputCheck::Button4Click() {
+  const StepOutcome r = RunEccentricityCalculation(Project, CalcWindow);
+  if (!r.Ok) {
+    Ui().ShowMessage(r.Message);
+    return;
+  }
+  // This window stays open beside the eccentricity window.
+  emit ShowFormKeepingState(ResultWindow::Eccentricity);
+  SetEccentricityDoneFlags(Project);
+}
+
+void TForm_InputCheck::Button5Click() {
+  const DirectBelowOutcome r = RunDirectBelowCalculation(Project);
+  if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
+  // This window stays open beside the direct-below window.
+  if (r.ShowWindow) emit ShowFormKeepingState(ResultWindow::DirectBelow);
 }

@@ -48,11 +48,25 @@ class TForm_InputCheck : public QWidget {
   // Ｎ値　計算: runs the N-value calculation and fills its table, then hides
   // this window and opens 変換N値.
   void Button3Click();
+  // 偏心率計算: runs the eccentricity chain, opens the eccentricity window
+  // beside this one and sets the eccentricity flag.
+  void Button4Click();
+  // 直下率計算: with two storeys and key-plan walls on both floors, runs the
+  // direct-below calculation and opens its window beside this one.
+  void Button5Click();
   void Button6Click();
 
+ public:
+  // The result windows the buttons bring up. The frame owns them (they belong
+  // to the layers above this one): it shows the window asked for, refreshes
+  // what it shows and runs its activation.
+  enum class ResultWindow { Calc, NValue, Eccentricity, DirectBelow };
+
  signals:
-  // Asks the frame to show a form maximized (the frame owns the child windows).
-  void ShowFormMaximized(QWidget* form);
+  // Asks the frame to show a result window maximized.
+  void ShowFormMaximized(TForm_InputCheck::ResultWindow window);
+  // Asks the frame to show a result window in the window state it has.
+  void ShowFormKeepingState(TForm_InputCheck::ResultWindow window);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

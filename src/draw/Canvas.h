@@ -23,26 +23,7 @@
 #include <QString>
 #include <span>
 
-// The named colours the drawings use.
-inline const QColor clBlack(0, 0, 0);
-inline const QColor clNavy(0, 0, 128);
-inline const QColor clBlue(0, 0, 255);
-inline const QColor clGreen(0, 128, 0);
-inline const QColor clOlive(128, 128, 0);
-inline const QColor clMaroon(128, 0, 0);
-inline const QColor clGray(128, 128, 128);
-inline const QColor clSilver(192, 192, 192);
-inline const QColor clRed(255, 0, 0);
-inline const QColor clFuchsia(255, 0, 255);
-inline const QColor clAqua(0, 255, 255);
-inline const QColor clYellow(255, 255, 0);
-inline const QColor clWhite(255, 255, 255);
-// The system's button face, as the windows' controls show it.
-inline const QColor clBtnFace(240, 240, 240);
-
-// Face of the plan drawings' own texts, and the face every plan paint box has.
-inline const QString kPlanTextFace = QStringLiteral("MS Pゴシック");
-inline const QString kPaintBoxFace = QStringLiteral("ＭＳ Ｐゴシック");
+#include "draw/Style.h"
 
 enum class PenMode { Copy, Xor };
 // Dot: a dotted line at width 1 (three pixels on, three off); wider pens draw solid.

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "model/ProjectImage.h"
+#include "file/ProjectImage.h"
 
 struct ProjectData;
 

@@ -1,9 +1,8 @@
 #include "file/ProjectImageWindows.h"
 
+#include "file/ProjectImage.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
-#include "walls/WallSpecs.h"
-#include "model/WallWindowState.h"
 
 namespace {
 
@@ -61,14 +60,4 @@ GeneralItemsInput GeneralItemsFromImage(const ProjectData& p) {
     in.ListIndex[static_cast<std::size_t>(k)] = index;
   }
   return in;
-}
-
-QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded) {
-  QStringList messages;
-  shown.ComboIndex = loaded.ComboIndex;
-  shown.ComboText = loaded.ComboText;
-  for (int n : {5, 6, 16, 17}) shown.Edit(n) = loaded.Edit(n);
-  for (int n = 20; n <= kWallLastStoredEdit; ++n)
-    if (const QString m = SetWallDefinitionText(shown, n, loaded.Edit(n)); !m.isEmpty()) messages << m;
-  return messages;
 }

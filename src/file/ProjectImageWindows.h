@@ -1,15 +1,13 @@
 #pragma once
-// The parts of the project text image that belong to windows: the general-items
-// window's edits and lists (slots 1..19 and 28..33 of GeneralItemsText) and the
-// bearing-wall window's definitions (ProjectData::WallWindow, slots 35..104).
-// The forms read their controls into these structures and set them from them.
-
-#include <QStringList>
+// The parts of the project text image that belong to the general-items window:
+// its edits and lists (slots 1..19 and 28..33 of GeneralItemsText). The form
+// reads its controls into GeneralItemsInput and sets them from it. (The
+// bearing-wall window's definitions, slots 35..104, come back through
+// LoadWallDefinitions of walls/WallSpecs.h.)
 
 #include "model/GeneralItems.h"
 
 struct ProjectData;
-struct WallWindowState;
 
 // Builds the whole image: slot 0 and slots 1..19 from the edits (an empty text
 // as "0"), slots 28..33 from the lists, and from the lists also StoreyCount,
@@ -23,11 +21,3 @@ void BuildProjectImage(ProjectData& p, const GeneralItemsInput& generalItems);
 // or "00.0" (Edit11..Edit13), and the list choices of slots 28..33. The image
 // must have been applied (ApplyLoadedProject) without fault.
 GeneralItemsInput GeneralItemsFromImage(const ProjectData& p);
-
-// Puts loaded definitions into the bearing-wall window's state the way the
-// window takes texts put into its edits (SetWallDefinitionText): the lists take
-// their choice and the names their text; every face multiplier and total whose
-// text differs from the one held runs the face sum of its row, so an empty face
-// becomes "0.0" and the total is worked out again. Returns the messages of the
-// faces that hold letters.
-QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded);

@@ -86,6 +86,39 @@ inline QuarterAreaRow QuarterRow(const QuarterAreaRows& table, int r) {
   return r >= 1 && r < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(r)] : QuarterAreaRow{};
 }
 
+// One grid line's part in a side-end band: [0] its wall quantity (m), [1] its
+// position on the 1/4壁量 page (y + 160 of a horizontal line, x of a vertical
+// one); both 0 for a line outside the band.
+using BandLineEntry = std::array<double, 2>;
+constexpr std::size_t kBandValue = 0;
+constexpr std::size_t kBandPos = 1;
+
+// A copy of one bearing wall for plan drawings: X1, Y1, X2, Y2, the multiplier
+// in tenths and two fields the copy never writes.
+using BearingWallSegment = std::array<int, 7>;
+
+// One row of a side-end requirement table. Kind: 2 a piece under the upper
+// floor (or of the upper floor), 1 a lean-to (下屋) piece, 0 an empty or a
+// summary row. RunArea: on the last row of a run of one kind the run's area,
+// on a summary row the kind's area. Coefficient in m/m². Required: Coefficient
+// x RunArea rounded to 0.01, on a summary row the kind's sum. Total: the band's
+// required wall quantity, only on the band's total row.
+struct SideEndRequiredRow {
+  double Kind = 0;
+  double Area = 0;
+  double RunArea = 0;
+  double Coefficient = 0;
+  double Required = 0;
+  double Total = 0;
+  bool operator==(const SideEndRequiredRow&) const = default;
+};
+
+// The requirement tables have rows 1..40 and grow with a band of more pieces,
+// so that the summary rows always follow the piece rows (they are not saved).
+constexpr int kSideEndRequiredRows = 40;
+using SideEndRequiredRows = std::vector<SideEndRequiredRow>;
+inline SideEndRequiredRows EmptySideEndRequiredRows() { return SideEndRequiredRows(kSideEndRequiredRows + 1); }
+
 struct CalcResults {
   // Calculation-done flags, index 1 壁量 2 四分割 3 柱小径 4 Ｎ値 5 偏心率 6 直下率.
   // The calculation launcher sets them, for the set of the storey count only;
@@ -118,8 +151,13 @@ struct CalcResults {
   PerFloorDir<int> QuasiWallCount{};
   PerFloorDir<MultiplierKindList> QuasiMultiplierKinds{};
   PerFloorDir<int> QuasiMultiplierKindCount{};
-  // BearingWallSegmentsX_1F ... ([0..100] x 7 integers)
-  PerFloorDir<ItemList<std::array<int, 7>, 100>> BearingWallSegments{};
+  // BearingWallSegmentsX_1F ... BearingWallSegmentsY_2F ([0..100] x 7 integers:
+  // X1, Y1, X2, Y2, multiplier in tenths, two fields never written) with their
+  // counts BearingWallSegmentCountX_1F ...: copies of the bearing-wall tables for
+  // the drawings of other windows and sheets. The reset clears the entries and
+  // keeps the counts.
+  PerFloorDir<ItemList<BearingWallSegment, kWallTableCapacity>> BearingWallSegments{};
+  PerFloorDir<int> BearingWallSegmentCount{};
 
   // Results of the wall tallies, per floor (index Floor1F, Floor2F):
   // BearingQuantityPerLineX_1F ... (reals [1..112] along X, [1..80] along Y; floor
@@ -137,10 +175,11 @@ struct CalcResults {
   PerFloor<KindLineTableX> QuasiKindLengthsX{};
   PerFloor<KindLineTableY> QuasiKindLengthsY{};
 
-  // Side-end band tables: SideEndLxN_1F, SideEndLxS_1F (pairs [0..112]),
-  // SideEndLyW_1F, SideEndLyE_1F (pairs [0..80]) and their 2F twins.
-  PerFloor<std::array<std::array<double, 2>, kGridLineSlotsX + 1>> SideEndLxN{}, SideEndLxS{};
-  PerFloor<std::array<std::array<double, 2>, kGridLineSlotsY + 1>> SideEndLyW{}, SideEndLyE{};
+  // Side-end band tables: SideEndLxN_1F, SideEndLxS_1F (BandLineEntry [0..112],
+  // band sum in 112), SideEndLyW_1F, SideEndLyE_1F ([0..80], band sum in 80) and
+  // their 2F twins.
+  PerFloor<std::array<BandLineEntry, kGridLineSlotsX + 1>> SideEndLxN{}, SideEndLxS{};
+  PerFloor<std::array<BandLineEntry, kGridLineSlotsY + 1>> SideEndLyW{}, SideEndLyE{};
 
   // Quarter division, per floor and band [floor][BandN..BandE]:
   // QuarterLineN_1F, QuarterLineS_1F, QuarterLineW_1F, QuarterLineE_1F and their _2F twins.
@@ -160,7 +199,15 @@ struct CalcResults {
   // QuarterAreaRowCountN_1F ... QuarterAreaRowCountE_2F: occupied rows of each table.
   // The reset sets the piece and row counts to 0 and leaves the lines, lists and tables.
   PerFloor<std::array<int, 4>> QuarterAreaRowCount{};
-  // Row counts of the side-end requirements per band (SideEndRequiredCountN_1F ...).
+  // SideEndRequiredN_1F ... SideEndRequiredE_2F: the required wall quantity of
+  // each band, row i for slot i of the band's list, the summary rows after them.
+  PerFloor<std::array<SideEndRequiredRows, kQuarterBandCount>> SideEndRequired{
+      {{EmptySideEndRequiredRows(), EmptySideEndRequiredRows(), EmptySideEndRequiredRows(),
+        EmptySideEndRequiredRows()},
+       {EmptySideEndRequiredRows(), EmptySideEndRequiredRows(), EmptySideEndRequiredRows(),
+        EmptySideEndRequiredRows()}}};
+  // Piece rows of each band table (SideEndRequiredCountN_1F ... SideEndRequiredCountE_2F).
+  // The reset sets the counts to 0 and leaves the tables.
   PerFloor<std::array<int, 4>> SideEndRequiredCount{};
 
   // --- Written by the wall-quantity judgement ---

@@ -6,20 +6,6 @@ ProjectData Project;
 
 namespace {
 
-struct ReservedShape {
-  int first, last, rows, cols;
-};
-
-// The reserved integer blocks and their shapes. Blocks 79, 82, 91 and 94 inside
-// the last range hold the stored frame lines and are not reserved.
-constexpr ReservedShape kReservedShapes[] = {
-    {3, 4, 101, 7},   {9, 10, 101, 7},  {15, 16, 101, 7}, {21, 22, 101, 7}, {27, 28, 101, 7},
-    {33, 34, 101, 7}, {37, 37, 101, 6}, {40, 40, 21, 7},  {43, 43, 21, 7},  {46, 46, 21, 7},
-    {47, 61, 21, 7},  {62, 64, 101, 7}, {65, 73, 21, 7},  {74, 101, 51, 8}, {102, 106, 101, 7},
-};
-
-bool IsFrameLineBlock(int b) { return b == 79 || b == 82 || b == 91 || b == 94; }
-
 template <class List>
 void ClearList(List& list) {
   std::fill(list.begin(), list.end(), typename List::value_type{});
@@ -43,16 +29,16 @@ void ZeroCounts(PerFloorDir<int>& counts) {
 }  // namespace
 
 ProjectData::ProjectData() {
-  for (const auto& s : kReservedShapes) {
-    for (int b = s.first; b <= s.last; ++b) {
-      if (IsFrameLineBlock(b)) continue;
-      ReservedIntBlock block;
-      block.Block = b;
-      block.Rows = s.rows;
-      block.Cols = s.cols;
-      block.Cells.assign(static_cast<std::size_t>(s.rows * s.cols), 0);
-      ReservedItems.push_back(std::move(block));
-    }
+  // The reserved integer blocks take their shapes from the block table, in
+  // block order (BlockSpec::ReservedIndex counts them).
+  for (const BlockSpec& s : ProjectBlocks()) {
+    if (s.ReservedIndex < 0) continue;
+    ReservedIntBlock block;
+    block.Block = s.Block;
+    block.Rows = s.Rows;
+    block.Cols = s.Cols;
+    block.Cells.assign(static_cast<std::size_t>(s.Lines()), 0);
+    ReservedItems.push_back(std::move(block));
   }
 }
 
@@ -131,6 +117,7 @@ void ResetProjectData(ProjectData& p) {
   c.WindCoefficientPerM = 0;
   ClearAll(c.BearingWalls);
   for (auto& f : c.BearingMultiplierKinds) for (auto& d : f) d.fill(0);
+  // The segment lists lose their entries but keep their counts.
   ClearAll(c.BearingWallSegments);
   for (auto& a : c.BearingQuantityPerLineX) a.fill(0);
   for (auto& a : c.BearingQuantityPerLineY) a.fill(0);
@@ -140,6 +127,7 @@ void ResetProjectData(ProjectData& p) {
   for (auto* t : {&c.SideEndLyW, &c.SideEndLyE}) for (auto& a : *t) a.fill({0, 0});
   c.QuarterPieceCount = {0, 0};
   for (auto& a : c.QuarterAreaRowCount) a.fill(0);
+  // The side-end requirement tables stay; only their counts go.
   for (auto& a : c.SideEndRequiredCount) a.fill(0);
 
   // Results of the N-value calculation. The row counts, the corner working

@@ -1,7 +1,10 @@
 #pragma once
 // The project text image: the 114 string arrays that a project file (".jk2")
-// holds line for line, and the one table of those blocks that drives writing,
-// reading, building and applying the image.
+// holds line for line, and the one table of those blocks (their shapes, count
+// slots, names, and the conversions of each integer block between its values
+// in ProjectData and its lines) that drives writing, reading, building and
+// applying the image. Building the whole image from the project and applying a
+// read image to it are in file/ProjectImage.h.
 //
 // Blocks 1 and 2 (GeneralItemsText, ItemCountsText) and the four room-name
 // blocks 107 to 110 live in ProjectData as text arrays. The 108 text twins of
@@ -29,15 +32,15 @@ inline constexpr int kImageIntegerLines = kProjectFileLines - 2 * 121 - 4 * 153;
 // Slots of blocks 1 and 2.
 inline constexpr int kImageSlots = 121;
 
+class ImageBuilder;
+struct LoadContext;
+
 enum class BlockKind : std::uint8_t {
   GeneralItems,  // block 1: GeneralItemsText
   ItemCounts,    // block 2: ItemCountsText
   Integers,      // an integer array and its text twin
   Texts,         // room-name-shaped texts (blocks 107..110), their own working store
 };
-
-class ImageBuilder;
-struct LoadContext;
 
 // One block of the project file.
 struct BlockSpec {
@@ -58,7 +61,8 @@ struct BlockSpec {
   int PositionFields = 0;
   int ReservedIndex = -1;  // index into ProjectData::ReservedItems (reserved integer blocks)
 
-  // Conversions of an integer block (null for the other kinds).
+  // Conversions of an integer block between its values in the project and its
+  // lines of the image (null for the other kinds).
   void (*BuildTexts)(const ProjectData&, const BlockSpec&, ImageBuilder&) = nullptr;
   bool (*LoadValues)(ProjectData&, const BlockSpec&, LoadContext&) = nullptr;
   // The count variable of a real list (null for reserved blocks).
@@ -200,23 +204,22 @@ class ImageBuilder {
   std::vector<ImageLine> lines_;
 };
 
+// Names a line of the file for messages: "一般事項「設計者名」",
+// "1階X方向の面材耐力壁 3番目のX1", "1階の室名 2番目の室名".
+QString FieldNameOfLine(int line);
+
 // Why a file could not be read, applied or written: the line of the file (from
 // 1; 0 for the file as a whole) and the reason in the user's words.
 struct ProjectFileError {
   int Line = 0;
   QString Reason;
 };
-// The message the user sees: the line and what it holds, then the reason.
-QString ProjectFileErrorText(const ProjectFileError& error);
 
 // Integers of the file: leading blanks and one sign are allowed, nothing after
 // the digits, and the value must fit a signed 32-bit integer.
 bool ParseFileInt(QStringView text, int* value);
-// Multipliers: a decimal number ("2.5", "3"); blanks around it are allowed.
-bool ParseFileReal(QStringView text, double* value);
-// Multipliers as the file writes them: up to 15 significant digits, no
-// trailing zeros and no trailing point ("2.5", "3", "0").
-QString FileRealText(double value);
+// A text of the file as a message quotes it: 「…」, cut after 40 characters.
+QString QuotedFileText(QStringView text);
 
 // Shared by the conversions of the block table.
 struct LoadContext {
@@ -227,36 +230,3 @@ struct LoadContext {
   bool Int(const BlockSpec& block, int row, int field, int* value);
   bool Fail(int line, const QString& reason);
 };
-
-// Names a line of the file for messages: "一般事項「設計者名」",
-// "1階X方向の面材耐力壁 3番目のX1", "1階の室名 2番目の室名".
-QString FieldNameOfLine(int line);
-
-// --- Building and applying the image ---
-
-// The parts of the image that come from the project itself: the multipliers
-// (slots 20..27), the bearing-wall window's definitions (slots 35..50 and
-// 51..104 from ProjectData::WallWindow), slots 0 and 105..120 of block 1, the
-// whole of block 2 and every integer block. Slot 34 keeps its text.
-void BuildImageFromProject(ProjectData& p);
-
-// Converts an image that has just been read into the working values of p,
-// which the caller has reset: the multipliers, the storey count, every count
-// and every integer array. Checks everything it converts: integers where
-// integers belong, counts within 0..capacity (the reserved counts have none),
-// list choices within their lists or -1, and rows beyond a count empty in
-// their position fields. Room-name positions are free text like the names
-// (a row beyond the count may hold no position but 0). On the first
-// fault it stops with the line and the reason, and p is to be thrown away.
-// It also puts the bearing-wall window's definitions into p.WallWindow
-// (WallWindowFromImage); the general items go to their window from the image.
-bool ApplyLoadedProject(ProjectData& p, ProjectFileError* error);
-
-// The bearing-wall window's definitions as a load restores them (slots 35..104):
-// the list choices with the item each shows (no item and no text for -1), the
-// four names unchanged, and the texts of Edit20..Edit73, a "0" giving an empty
-// text. The list choices must already be checked.
-void WallWindowFromImage(const ProjectData& p, WallWindowState& w);
-
-// Number of items of ListBox1..ListBox6 of the general-items window.
-int GeneralItemsListSize(int list);

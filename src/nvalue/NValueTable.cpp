@@ -97,6 +97,7 @@ QStringList LaunchNValueCalculation(ProjectData& p, NValueWindowState& w) {
   const QStringList findings = RunNValueCalculation(p, w);
   FillNValueGrid(p, w);
   SetNValueDoneFlags(p);
+  p.Calc.LastCalcKind = 3;
   return findings;
 }
 
@@ -124,3 +125,5 @@ std::optional<PageCode> NValuePageCode(int pageIndex, int storeyCount) {
       return std::nullopt;
   }
 }
+
+int NValueWheelScroll(int wheelDelta) { return -(wheelDelta / 6); }

@@ -53,3 +53,18 @@ QStringList RecalculateNValueTable(ProjectData& p, NValueWindowState& w);
 // it; none for the upper joint plan unless the house has two storeys, nor for
 // an index outside the page control.
 std::optional<PageCode> NValuePageCode(int pageIndex, int storeyCount);
+
+// The wheel on a joint-plan page: the vertical scroll position moves by
+// −Trunc(delta / 6) (a notch of +120 scrolls 20 pixels towards the top of the plan).
+int NValueWheelScroll(int wheelDelta);
+
+// A joint-plan page each time it is picked: the scroll box's size, its ranges,
+// the view at the plan's foot (the position asked is the end of the range) and
+// the paint box, whose top counts from the visible area (content y = BoxTop +
+// the scroll position reached), so the box starts at the top of the content.
+struct JointPlanPreparation {
+  int ScrollWidth = 1257, ScrollHeight = 637;
+  int HorzRange = 940, VertRange = 980, VertPosition = 980;
+  int BoxWidth = 940, BoxHeight = 980, BoxTop = -343;
+};
+inline constexpr JointPlanPreparation kJointPlanPreparation{};

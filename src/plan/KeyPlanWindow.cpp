@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "draw/Style.h"
 #include "model/ProjectData.h"
 
 PageCode KeyPlanPageCode(Floor floor) { return floor == Floor2F ? PageCode::KeyPlan2F : PageCode::KeyPlan1F; }
@@ -28,7 +29,7 @@ PlanViewGeometry KeyPlanViewGeometry(int zoomPercent, int legendRight) {
 int KeyPlanLegendRight() {
   // The legend's widest line starts at x = 738 in "MS Pゴシック" 12 pt (16 px on
   // the screen's 96 dpi); "凡例" above it is shorter.
-  QFont font(QStringLiteral("MS Pゴシック"));
+  QFont font(kPlanTextFace);
   font.setPixelSize(16);
   const QFontMetrics metrics(font);
   const int textRight = 738 + metrics.horizontalAdvance(QStringLiteral("90:柱の小径を示す"));

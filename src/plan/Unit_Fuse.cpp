@@ -85,7 +85,7 @@ Floor FloorOf(int tabIndex) { return tabIndex == 1 ? Floor2F : Floor1F; }
 TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Fuse"));
   setWindowTitle(QStringLiteral("キープラン"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   setFont(WindowFont(12));
   resize(1284, 711);
 
@@ -125,7 +125,7 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
   tabs.Captions = {QStringLiteral("1階屋根・1階プラン"), QStringLiteral("2階屋根・2階プラン")};
   tabs.Place = QRect(171, 8, 1094, 665);
   tabs.ScrollSize = {QSize(1085, 633), QSize(1085, 637)};
-  tabs.Colour = kSilver;
+  tabs.Colour = clSilver;
   tabs.FontOnTabBar = false;
   auto* floorTabs = new TFloorTabs(tabs, this);
   PageControl4 = floorTabs;

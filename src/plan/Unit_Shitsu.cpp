@@ -38,7 +38,7 @@ TForm_Shitsu::TForm_Shitsu(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QString());
   setModal(true);
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   setFixedSize(334, 212);
   move(207, 168);

@@ -63,7 +63,7 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   // A top-level window of its own, with no help button, above the main window.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("   印  刷"));
-  SetFormColour(this, kSilver);
+  SetFormColour(this, clSilver);
   setFont(WindowFont(12));
   setFixedSize(514, 363);  // a dialog frame: not resizable
   setModal(false);

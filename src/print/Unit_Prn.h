@@ -42,7 +42,8 @@ class TForm_Prn : public QDialog {
 
   // The items as listed, with their ticks as they stand.
   std::vector<PrintListItem> Items() const;
-  int ShownGroup() const { return shownGroup_; }
+  // The group of sheets the dialog was last shown for (PrintMenuChoice then).
+  int ShownChoice() const { return shownGroup_; }
   bool Printing() const { return printing_; }
 
  protected:

@@ -16,7 +16,7 @@ void SetFormColour(QWidget* w, const QColor& c) {
 void HoldWholeText(QLineEdit* e) { e->setMaxLength(std::numeric_limits<int>::max()); }
 
 QFont WindowFont(int pixelHeight) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  QFont f(kPaintBoxFace);
   f.setPixelSize(pixelHeight);
   return f;
 }
@@ -24,11 +24,6 @@ QFont WindowFont(int pixelHeight) {
 void InitApplication(QApplication& app) {
   app.setApplicationName(QStringLiteral("ホルンダ"));
   app.setApplicationDisplayName(QString());
-  // The sheets and windows name the Japanese Windows faces; Debian's Noto CJK
-  // faces stand in for them.
-  QFont::insertSubstitution(QStringLiteral("MS Pゴシック"), QStringLiteral("Noto Sans CJK JP"));
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP"));
-  QFont::insertSubstitution(QStringLiteral("MS Ｐ明朝"), QStringLiteral("Noto Serif CJK JP"));
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("Noto Serif CJK JP"));
+  InstallFontSubstitutions();
   app.setFont(WindowFont(12));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the forms share: the system's named colours, the window font,
-// and the start-up set-up of the application.
+// Small helpers the forms share: the window font and the start-up set-up of
+// the application. The named colours are in draw/Style.h.
 
 #include <QColor>
 #include <QEvent>
@@ -10,13 +10,11 @@
 #include <map>
 #include <utility>
 
+#include "draw/Style.h"
+
 class QApplication;
 class QLineEdit;
 class QWidget;
-
-inline const QColor kSilver(192, 192, 192);   // clSilver
-inline const QColor kMedGray(160, 160, 164);  // clMedGray
-inline const QColor kBtnShadow(160, 160, 160);  // the button-shadow colour of the frame's client area
 
 // Fills the widget's background with a solid colour.
 void SetFormColour(QWidget* w, const QColor& c);

@@ -4,10 +4,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <map>
 
-#include "plan/Unit_Shitsu.h"
 #include "ui/Unit_PrinterSetup.h"
 
 namespace {
@@ -22,6 +23,11 @@ MsgIcon IconOf(ReportKind kind) {
     case ReportKind::Error: return MsgIcon::Error;
   }
   return MsgIcon::None;
+}
+
+std::map<ModalForm, QPointer<QDialog>>& ModalDialogs() {
+  static std::map<ModalForm, QPointer<QDialog>> dialogs;
+  return dialogs;
 }
 
 }  // namespace
@@ -81,10 +87,10 @@ bool QtUiServices::PrinterSetup() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+void SetModalDialog(ModalForm form, QDialog* dialog) { ModalDialogs()[form] = dialog; }
+
 bool QtUiServices::RunModal(ModalForm form) {
-  switch (form) {
-    case ModalForm::RoomName:
-      return Form_Shitsu && Form_Shitsu->exec() == QDialog::Accepted;
-  }
-  return false;
+  const auto it = ModalDialogs().find(form);
+  QDialog* dialog = it == ModalDialogs().end() ? nullptr : it->second.data();
+  return dialog && dialog->exec() == QDialog::Accepted;
 }

@@ -4,6 +4,7 @@
 #include "model/Report.h"
 #include "model/UiServices.h"
 
+class QDialog;
 class QPrinter;
 
 class QtUiServices : public UiServices {
@@ -14,8 +15,14 @@ class QtUiServices : public UiServices {
   QString SaveFileName(const QString& title, const QString& filter,
                        const QString& proposedName) override;
   bool PrinterSetup() override;
+  // Shows the dialog registered for the form (SetModalDialog) and waits for it.
   bool RunModal(ModalForm form) override;
 };
+
+// The dialog that RunModal shows for a modal project form. The program
+// registers each as it creates the windows; a form with none (or whose dialog
+// is gone) gives false.
+void SetModalDialog(ModalForm form, QDialog* dialog);
 
 // The printer chosen in the printer-setup dialog; every sheet prints on it.
 QPrinter& SharedPrinter();

@@ -27,9 +27,6 @@ TForm_Wall* Form_Wall = nullptr;
 
 namespace {
 
-const QColor kCream(255, 251, 240);    // clCream
-const QColor kWindow(255, 255, 255);   // clWindow
-const QColor kWhite(255, 255, 255);
 
 void SetBase(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
@@ -41,7 +38,7 @@ void SetBase(QWidget* w, const QColor& c) {
 void SetList(QListWidget* list, bool enabled) {
   const QSignalBlocker block(list);
   list->setEnabled(enabled);
-  SetBase(list, enabled ? kWindow : clBtnFace);
+  SetBase(list, enabled ? clWindow : clBtnFace);
   if (enabled) {
     list->setCurrentRow(0);
   } else {
@@ -53,7 +50,7 @@ void SetList(QListWidget* list, bool enabled) {
 void EnableWhite(std::initializer_list<QLineEdit*> edits) {
   for (QLineEdit* e : edits) {
     e->setEnabled(true);
-    SetBase(e, kWhite);
+    SetBase(e, clWhite);
   }
 }
 
@@ -102,7 +99,7 @@ FloorTabsSpec Tabs(const char* name, int number, const QString& tab1F, const QSt
 TForm_Wall::TForm_Wall(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form_Wall"));
   setWindowTitle(QStringLiteral("耐力壁配置"));
-  SetFormColour(this, kMedGray);
+  SetFormColour(this, clMedGray);
   setFont(WindowFont(12));
   resize(1276, 682);
   BuildPages();
@@ -155,15 +152,15 @@ void TForm_Wall::BuildPlacingPages() {
   };
   const PlacingPageSpec specs[] = {
       {WallPage::BearingWalls, "TabSheet4", QStringLiteral("耐力壁配置"), &TForm_Wall::BuildBearingTools,
-       Tabs("PageControl4", 4, QStringLiteral("1階耐力壁"), QStringLiteral("2階耐力壁"), 7, false, kCream)},
+       Tabs("PageControl4", 4, QStringLiteral("1階耐力壁"), QStringLiteral("2階耐力壁"), 7, false, clCream)},
       {WallPage::QuasiWalls, "TabSheet6", QStringLiteral("準耐力壁等"), &TForm_Wall::BuildQuasiTools,
-       Tabs("PageControl6", 6, QStringLiteral("1階準耐力壁"), QStringLiteral("2階準耐力壁"), 7, false, kCream)},
+       Tabs("PageControl6", 6, QStringLiteral("1階準耐力壁"), QStringLiteral("2階準耐力壁"), 7, false, clCream)},
       {WallPage::StructBlocks, "TabSheet3", QStringLiteral("構造ブロック"), &TForm_Wall::BuildBlockTools,
-       Tabs("PageControl3", 3, QStringLiteral(" 1階壁・2階床 "), QStringLiteral(" 2階壁・R階床 "), 3, false, kSilver)},
+       Tabs("PageControl3", 3, QStringLiteral(" 1階壁・2階床 "), QStringLiteral(" 2階壁・R階床 "), 3, false, clSilver)},
       {WallPage::QuarterRects, "TabSheet2", QStringLiteral("　1/4法矩形"), &TForm_Wall::BuildQuarterTools,
-       Tabs("PageControl2", 2, QStringLiteral("1階"), QStringLiteral("2階"), 7, true, kSilver)},
+       Tabs("PageControl2", 2, QStringLiteral("1階"), QStringLiteral("2階"), 7, true, clSilver)},
       {WallPage::CentroidRects, "TabSheet5", QStringLiteral("重心矩形　"), &TForm_Wall::BuildCentroidTools,
-       Tabs("PageControl5", 5, QStringLiteral("1階"), QStringLiteral("2階"), 7, true, kSilver)},
+       Tabs("PageControl5", 5, QStringLiteral("1階"), QStringLiteral("2階"), 7, true, clSilver)},
   };
   for (const PlacingPageSpec& s : specs) {
     auto* page = new TPlanPage(s.sheetName);

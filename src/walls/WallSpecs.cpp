@@ -232,3 +232,13 @@ Reports ComputeOpeningReductionRow(WallWindowState& w, int checkBox) {
   w.Edit(OpeningReductionEdit(floor, row, 2)) = OpeningReductionText(*h, *H);
   return reports;
 }
+
+QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded) {
+  QStringList messages;
+  shown.ComboIndex = loaded.ComboIndex;
+  shown.ComboText = loaded.ComboText;
+  for (int n : {5, 6, 16, 17}) shown.Edit(n) = loaded.Edit(n);
+  for (int n = 20; n <= kWallLastStoredEdit; ++n)
+    if (const QString m = SetWallDefinitionText(shown, n, loaded.Edit(n)); !m.isEmpty()) messages << m;
+  return messages;
+}

@@ -100,3 +100,11 @@ inline const QString kQuasiWallHeightWarning =
 // box) first and is still computed. H not above 0 does nothing. A text that is
 // no number stops the row with a warning and writes nothing.
 Reports ComputeOpeningReductionRow(WallWindowState& w, int checkBox);
+
+// Puts loaded definitions into the bearing-wall window's state the way the
+// window takes texts put into its edits (SetWallDefinitionText): the lists take
+// their choice and the names their text; every face multiplier and total whose
+// text differs from the one held runs the face sum of its row, so an empty face
+// becomes "0.0" and the total is worked out again. Returns the messages of the
+// faces that hold letters.
+QStringList LoadWallDefinitions(WallWindowState& shown, const WallWindowState& loaded);

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <memory>
 

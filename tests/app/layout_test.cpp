@@ -464,6 +464,12 @@ const Exception kExceptions[] = {
     {"TForm_Nchi", "Panel1", Fault::Outside, nullptr,
      TALLER "the toolkit's page tabs are taller, so the table page is 1 px shorter than its silver panel; the grid "
      "on it ends 2 px above the page's bottom"},
+    {"TForm_Nchi", "ScrollBox63", Fault::Outside, nullptr,
+     TALLER "the toolkit's page tabs are taller, so the joint-plan pages are 4 px shorter than the scroll box that "
+     "the page change sizes to 1257 x 637; the plan opens at its foot whatever the visible height"},
+    {"TForm_Nchi", "ScrollBox64", Fault::Outside, nullptr,
+     TALLER "the toolkit's page tabs are taller, so the upper joint-plan page is 3 px shorter than its scroll box "
+     "(1257 x 636 at creation, 1257 x 637 after a page change)"},
 };
 
 #undef CORRECTIONS

@@ -15,6 +15,7 @@
 #include "CalcFixtures.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
+#include "plan/Unit_Fuse.h"
 #include "calc/Unit_Calc.h"
 #include "ui/Unit_StringGrid.h"
 #include "calc/Unit_InputCheck.h"
@@ -39,6 +40,10 @@ class CalcWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     EnsureApplicationWindows();
+    // The key plan in front, as after drawing: the general items, which a
+    // program starts with in front, are applied as another window comes up,
+    // and would otherwise overwrite the house a case sets up.
+    ShowForm(Form_Fuse);
     savedProject_ = std::make_unique<ProjectData>(Project);
     savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
     CalcWindow = CalcWindowState();

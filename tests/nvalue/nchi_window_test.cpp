@@ -17,8 +17,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <map>
 #include <memory>
 
+#include "FrameLineHouse.h"
 #include "NValueFixtures.h"
 #include "TestHelpers.h"
 #include "TestSupport.h"
@@ -68,6 +71,7 @@ class NchiWindowTest : public ::testing::Test {
       Form_Nchi->PageControl1->setCurrentIndex(savedPage);
     }
     Form_Nchi->RefreshGrid();
+    Form_Nchi->RefreshFrameButtons();
   }
 
   // Opens a copy of an acceptance house through 既存ファイル and runs the check request.
@@ -159,6 +163,79 @@ TEST_F(NchiWindowTest, NValueButtonOpensTheTableOfItsCalculation) {
   EXPECT_TRUE(TestUi().Messages().isEmpty());
 }
 
+// A two-storey house through the check request: the grid holds upper X, lower X, upper Y and lower Y with an
+// empty row between groups, and only the lower-floor rows show the upper-column lists of columns 6 to 10.
+TEST_F(NchiWindowTest, NValueButtonOnATwoStoreyHouse) {
+  OpenAndCheck(QStringLiteral("two-storey-carry-down"));
+  const QJsonObject e = Expected(QStringLiteral("two-storey-carry-down"));
+  QTest::mouseClick(Form_InputCheck->Button3, Qt::LeftButton);
+
+  ExpectGridAsWorked(e["grid"].toObject());
+  const TStringGrid* view = Form_Nchi->StringGrid1;
+  // a = 6 upper X rows, b = 4 lower X, c = 4 upper Y, d = 4 lower Y.
+  ASSERT_EQ(view->model()->rowCount(), 6 + 4 + 4 + 4 + 4);
+  for (int row : {7, 12, 17})
+    for (int c = 0; c < 14; ++c) EXPECT_TRUE(Shown(view, c, row).isEmpty()) << "separator " << row << " col " << c;
+  struct Group {
+    int first, last;
+    const char* storey;
+    bool lists;
+  };
+  for (const Group g : {Group{1, 6, "2階", false}, {8, 11, "1階", true}, {13, 16, "2階", false}, {18, 21, "1階", true}})
+    for (int row = g.first; row <= g.last; ++row) {
+      EXPECT_EQ(Shown(view, 1, row), QString::fromUtf8(g.storey)) << row;
+      for (int c = 6; c <= 10; ++c) EXPECT_EQ(Shown(view, c, row).isEmpty(), !g.lists) << row << " col " << c;
+    }
+  // Y0 X0 of the lower floor carries three upper columns.
+  EXPECT_EQ(Shown(view, 6, 10), QStringLiteral(" , ,2.0 ,2.0 ,2.0"));
+  EXPECT_EQ(Shown(view, 10, 10), QStringLiteral(" , , ,3.64 ,3.64"));
+  EXPECT_EQ(Shown(view, 13, 10), QStringLiteral("HD-20"));
+
+  EXPECT_TRUE(Form_Nchi->PageControl1->isTabVisible(3));
+  const QJsonArray captions = e["captions"].toArray();
+  for (int k = 1; k <= kFrameButtonCount; ++k)
+    EXPECT_EQ(Form_Nchi->SpeedButton[static_cast<std::size_t>(k)]->text(), captions[k - 1].toString()) << k;
+  EXPECT_EQ(Project.Calc.CalcDone_2Storey, (std::array<int, 7>{0, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(Project.Calc.CalcDone_1Storey, (std::array<int, 7>{}));
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+}
+
+// The house of frame lines worked by hand, through the N-value button: its rows as the grid shows them, and its
+// frames on the buttons.
+TEST_F(NchiWindowTest, TheFrameLineHouseThroughTheNValueButton) {
+  NHouse h;
+  BuildFrameLineHouse(h);
+  Project = *h.p;
+  Form_InputCheck->show();
+  Form_InputCheck->Button3Click();
+
+  const TStringGrid* view = Form_Nchi->StringGrid1;
+  const int xRows = static_cast<int>(std::size(kWorkedX)), yRows = static_cast<int>(std::size(kWorkedY));
+  ASSERT_EQ(view->model()->rowCount(), xRows + yRows + 2);
+  auto expect = [&](const WorkedRow& e, int row) {
+    SCOPED_TRACE(testing::Message() << "grid row " << row);
+    EXPECT_EQ(Shown(view, 0, row), QString::fromUtf8(e.line));
+    EXPECT_EQ(Shown(view, 1, row), QStringLiteral("1階"));
+    EXPECT_EQ(Shown(view, 2, row), QString::fromUtf8(e.position));
+    EXPECT_EQ(Shown(view, 3, row), QString::fromUtf8(e.a1));
+    EXPECT_EQ(Shown(view, 4, row), QString::fromUtf8(e.correction));
+    EXPECT_EQ(Shown(view, 12, row), QString::fromUtf8(e.n));
+    EXPECT_EQ(Shown(view, 13, row), QString::fromUtf8(e.hardware));
+    for (int c = 6; c <= 10; ++c) EXPECT_TRUE(Shown(view, c, row).isEmpty()) << c;
+  };
+  for (int i = 1; i <= xRows; ++i) expect(kWorkedX[i - 1], i);
+  for (int c = 0; c < 14; ++c) EXPECT_TRUE(Shown(view, c, xRows + 1).isEmpty()) << c;
+  for (int i = 1; i <= yRows; ++i) expect(kWorkedY[i - 1], xRows + 1 + i);
+
+  const std::map<int, QString> captions{{1, "Y0通"}, {2, "Y4通"}, {25, "X0通"}, {26, "X3通"}, {27, "X6通"}};
+  for (int k = 1; k <= kFrameButtonCount; ++k)
+    EXPECT_EQ(Form_Nchi->SpeedButton[static_cast<std::size_t>(k)]->text(),
+              captions.contains(k) ? captions.at(k) : QString())
+        << k;
+  EXPECT_EQ(Project.Calc.CalcDone_1Storey[4], 1);
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
+}
+
 // Picking the table tab runs a new calculation from the data as it stands; other pages show what is stored.
 TEST_F(NchiWindowTest, PickingTheTableTabRecalculatesAndThePagesSetTheirCodes) {
   OpenAndCheck(QStringLiteral("one-storey-frames"));
@@ -197,28 +274,40 @@ TEST_F(NchiWindowTest, PickingTheTableTabRecalculatesAndThePagesSetTheirCodes) {
 }
 
 TEST_F(NchiWindowTest, TheUpperFloorTabFollowsTheStoreyCountAtActivation) {
+  // A window of its own, in front, so that no other window has prepared its pages.
+  TForm_Nchi f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   {
-    const QSignalBlocker quiet(Form_Nchi->PageControl1);
-    Form_Nchi->PageControl1->setCurrentIndex(3);
+    const QSignalBlocker quiet(f.PageControl1);
+    f.PageControl1->setCurrentIndex(3);
   }
-  const PageCode code = Project.ActivePageCode;
+  Project.ActivePageCode = PageCode::KeyPlan1F;
   struct Step {
     int storeys;
     bool shown;
+    PageCode code;
   };
-  // Any other storey count leaves the tab as the last activation had it.
-  for (const Step s : {Step{2, true}, {1, false}, {0, false}, {2, true}, {3, true}, {1, false}}) {
+  // Any other storey count leaves the tab as the last activation had it. A joint plan that comes to the front
+  // unprepared is prepared then, with its code: first the upper plan in front, then the lower plan that hiding
+  // the upper tab brought forward; later activations leave the code alone.
+  for (const Step s : {Step{2, true, PageCode::NValueJointPlan2F}, {1, false, PageCode::NValueJointPlan1F},
+                       {0, false, PageCode::NValueJointPlan1F}, {2, true, PageCode::NValueJointPlan1F},
+                       {3, true, PageCode::NValueJointPlan1F}, {1, false, PageCode::NValueJointPlan1F}}) {
     Project.StoreyCount = s.storeys;
-    Form_Nchi->FormActivate();
-    EXPECT_EQ(Form_Nchi->PageControl1->isTabVisible(3), s.shown) << s.storeys;
+    f.FormActivate();
+    EXPECT_EQ(f.PageControl1->isTabVisible(3), s.shown) << s.storeys;
+    EXPECT_EQ(Project.ActivePageCode, s.code) << s.storeys;
   }
-  // Hiding the tab of the page in front ran no page handler.
-  EXPECT_EQ(Project.ActivePageCode, code);
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet63);
 
-  // The upper plan's tab gives its code for two storeys.
+  // Once the user has been elsewhere, an activation sets no code.
+  Project.ActivePageCode = PageCode::KeyPlan1F;
   Project.StoreyCount = 2;
-  Form_Nchi->FormActivate();
-  PickTab(Form_Nchi->PageControl1, 3);
+  f.FormActivate();
+  EXPECT_EQ(Project.ActivePageCode, PageCode::KeyPlan1F);
+  // The upper plan's tab gives its code for two storeys.
+  PickTab(f.PageControl1, 3);
   EXPECT_EQ(Project.ActivePageCode, PageCode::NValueJointPlan2F);
 }
 

@@ -204,6 +204,7 @@ TEST(NValueLaunch, TheButtonTalliesCalculatesAndFills) {
   h.Column(Floor1F, 128, 64);
   NValueWindowState w;
   EXPECT_TRUE(LaunchNValueCalculation(*h.p, w).isEmpty());
+  EXPECT_EQ(h.p->Calc.LastCalcKind, 3);
   const int rows = h.p->NValue.NValueRowCount[Floor1F][DirX];
   ASSERT_GT(rows, 0);
   EXPECT_EQ(w.StringGrid1.RowCount(), rows + 2);

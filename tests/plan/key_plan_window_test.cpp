@@ -132,6 +132,9 @@ class KeyPlanWindowTest : public ::testing::Test {
   void SetUp() override {
     ResetProjectData(Project);
     TestUi().Clear();
+    // A two-storey project in the general-items window too: leaving that
+    // window puts its storey list into the project.
+    TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);
     Form_Main->N3Click();  // 100 %, shown maximized
     ActivateKeyPlanWindow();
   }

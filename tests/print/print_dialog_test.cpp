@@ -158,7 +158,7 @@ TEST_F(PrintDialogTest, MenuPickWhileOpenPrintsByTheListsItems) {
   Show(1);
   EXPECT_EQ(Form_Prn->CheckListBox1->count(), 9);
   EXPECT_EQ(Ticks(), QStringLiteral("000000000"));
-  EXPECT_EQ(Form_Prn->ShownGroup(), 1);
+  EXPECT_EQ(Form_Prn->ShownChoice(), 1);
 }
 
 // No printer: the message through the seam, nothing printed, the dialog open,

@@ -13,7 +13,7 @@
 
 #include "FullLists.h"
 #include "TestHelpers.h"
-#include "JkFixtures.h"
+#include "app/JkFixtures.h"
 #include "TestSupport.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"

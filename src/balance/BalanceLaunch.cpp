@@ -1,0 +1,74 @@
+#include "balance/BalanceLaunch.h"
+
+#include "balance/DirectBelow.h"
+#include "balance/Eccentricity.h"
+#include "calc/SideEnd.h"
+#include "model/ProjectData.h"
+
+namespace {
+
+using FloorStep = void (*)(ProjectData&, Floor);
+
+CalcStep Step(int number, const char* name, void (*run)(ProjectData&)) {
+  return {number, QString::fromLatin1(name), [run](ProjectData& p, CalcWindowState&) {
+            run(p);
+            return StepOutcome{};
+          }};
+}
+
+// The data half of DrawQuarterWalls*: the bearing-wall segment lists that the
+// eccentricity window draws.
+CalcStep CopySegments(int number, const char* name, Floor floor, Dir dir) {
+  return {number, QString::fromLatin1(name), [floor, dir](ProjectData& p, CalcWindowState&) {
+            CopyBearingWallSegments(p, floor, dir);
+            return StepOutcome{};
+          }};
+}
+
+CalcStep Step(int number, const char* name, FloorStep run, Floor floor) {
+  return {number, QString::fromLatin1(name), [run, floor](ProjectData& p, CalcWindowState&) {
+            run(p, floor);
+            return StepOutcome{};
+          }};
+}
+
+}  // namespace
+
+const CalcChain& EccentricityChain() {
+  static const CalcChain chain{
+      Step(1, "SetEccentricityPlanOrigin", SetEccentricityPlanOrigin),
+      CopySegments(2, "DrawQuarterWallsX_2F", Floor2F, DirX),
+      CopySegments(3, "DrawQuarterWallsY_2F", Floor2F, DirY),
+      CopySegments(4, "DrawQuarterWallsX_1F", Floor1F, DirX),
+      CopySegments(5, "DrawQuarterWallsY_1F", Floor1F, DirY),
+      Step(6, "CalcRigidityTable_2F", CalcRigidityTable, Floor2F),
+      Step(7, "CalcRigidityCentre_2F", CalcRigidityCentre, Floor2F),
+      Step(8, "CalcTorsionTable_2F", CalcTorsionTable, Floor2F),
+      Step(9, "CalcGravityAndEccentricity_2F", CalcGravityAndEccentricity, Floor2F),
+      Step(10, "CalcRigidityTable_1F", CalcRigidityTable, Floor1F),
+      Step(11, "CalcRigidityCentre_1F", CalcRigidityCentre, Floor1F),
+      Step(12, "CalcTorsionTable_1F", CalcTorsionTable, Floor1F),
+      Step(13, "CalcGravityAndEccentricity_1F", CalcGravityAndEccentricity, Floor1F),
+      Step(14, "FillGravityGrid_2F", FillGravityGrid, Floor2F),
+      Step(15, "FillGravityGrid_1F", FillGravityGrid, Floor1F),
+  };
+  return chain;
+}
+
+StepOutcome RunEccentricityCalculation(ProjectData& p, CalcWindowState& w) {
+  p.Calc.LastCalcKind = 4;
+  if (p.StoreyCount != 1 && p.StoreyCount != 2) return {false, QStringLiteral("階数の入力がありません")};
+  return RunChain(EccentricityChain(), p, w);
+}
+
+DirectBelowOutcome RunDirectBelowCalculation(ProjectData& p) {
+  p.Calc.LastCalcKind = 5;
+  if (p.StoreyCount == 1) return {false, QStringLiteral("平屋建は直下率計算が不要です！")};
+  if (p.StoreyCount != 2) return {};
+  ClearDirectBelowDoneFlags(p);
+  if (!BothFloorsHavePlanWalls(p)) return {};
+  CalcDirectBelow(p);
+  // Printable only once the calculation has run through.
+  SetDirectBelowDoneFlag(p);
+  return {true, {}};
+}

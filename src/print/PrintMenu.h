@@ -1,0 +1,29 @@
+#pragma once
+// The six items of the print menu: which group of sheets each asks for, and
+// whether its calculation has run for the current storey count.
+
+#include <QString>
+
+struct ProjectData;
+
+// Groups of sheets, as PrintMenuChoice and the calculation-done flags number them.
+enum PrintGroup : int {
+  PrintWallQuantity = 1,   // 壁量計算表
+  PrintQuarter = 2,        // 四分割計算
+  PrintColumns = 3,        // 柱小径計算
+  PrintNValue = 4,         // Ｎ値計算表
+  PrintEccentricity = 5,   // 偏心率計算
+  PrintDirectBelow = 6,    // 直下率計算
+};
+
+struct PrintMenuOutcome {
+  bool OpenDialog = false;  // the print dialog is to come up
+  QString Message;          // to show instead, when not empty
+};
+
+// A print item picked: sets PrintMenuChoice to the group, then looks at the
+// group's done flag in the set of the storey count. A set flag opens the print
+// dialog, a clear one says which calculation to run first. 直下率計算 of a
+// one-storey house always says that it needs none. Another storey count does
+// nothing further.
+PrintMenuOutcome PickPrintItem(ProjectData& p, PrintGroup group);
