@@ -37,3 +37,24 @@ inline std::vector<CanvasCall> LinesOf(const RecordingCanvas& c, PenStyle style)
     if (call.Pen.Style == style) out.push_back(call);
   return out;
 }
+
+// A target that hands every call to a recording target the test keeps, so the
+// test can look at the run after the run has let its target go.
+class ForwardingTarget : public PrintTarget {
+ public:
+  explicit ForwardingTarget(RecordingPrintTarget& to) : to_(to) {}
+  void SetOrientation(SheetOrientation o) override { to_.SetOrientation(o); }
+  void ForceA4() override { to_.ForceA4(); }
+  int PageWidth() const override { return to_.PageWidth(); }
+  int Resolution() const override { return to_.Resolution(); }
+  bool BeginSheet() override { return to_.BeginSheet(); }
+  Canvas& PageCanvas() override { return to_.PageCanvas(); }
+  void NewPage() override { to_.NewPage(); }
+  void EndSheet() override { to_.EndSheet(); }
+  bool EndRun() override { return to_.EndRun(); }
+  QString Failure() const override { return to_.Failure(); }
+  QDateTime JobTime() const override { return to_.JobTime(); }
+
+ private:
+  RecordingPrintTarget& to_;
+};
