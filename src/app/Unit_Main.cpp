@@ -334,6 +334,7 @@ void CreateApplicationWindows() {
   Form_Shitsu = new TForm_Shitsu(Form_Main);
   SetModalDialog(ModalForm::RoomName, Form_Shitsu);
   Form_Prn = new TForm_Prn(Form_Main);
+  Form_Prn->GeneralItems = [] { return Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{}; };
   Form_Fes = new TForm_Fes();
   child(Form_Fes, false);
   Form_Chokka = new TForm_Chokka();

@@ -5,6 +5,8 @@
 
 #include "app/Unit_Main.h"
 #include "app/Unit_Startup.h"
+#include "print/PrintTarget.h"
+#include "ui/Unit_PrintTargets.h"
 #include "ui/Unit_UiServices.h"
 
 int ProgramMain(int argc, char** argv) {
@@ -12,6 +14,7 @@ int ProgramMain(int argc, char** argv) {
   StartApplication(app);
   QtUiServices services;
   SetUiServices(&services);
+  SetPrintTargetOpener(&OpenSharedPrinterTarget);
   CreateApplicationWindows();
   return app.exec();
 }

@@ -70,6 +70,21 @@ QPen QPainterCanvas::MakePen(bool forOutline) const {
   return pen;
 }
 
+bool QPainterCanvas::VectorDevice() const {
+  const QPaintEngine* engine = painter_.paintEngine();
+  if (!engine) return false;
+  switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::Windows:
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::CoreGraphics:
+    case QPaintEngine::SVG:
+      return true;
+    default:
+      return false;
+  }
+}
+
 QRect QPainterCanvas::PaintableBounds() const {
   // The device transformation leads to the device the engine paints on: for a
   // widget, the window's backing store, where the widget lies at an offset.
@@ -160,6 +175,19 @@ void QPainterCanvas::DoLine(int x1, int y1, int x2, int y2) {
       else
         FillBand(X1, Y2 + 1, X1, Y1, p.Color);
     }
+    return;
+  }
+  if (VectorDevice()) {
+    // Printers and PDF take the line whole, dotted or dashed by the pen's
+    // pattern in device pixels, through the pixel centres as a raster line runs.
+    QPen pen(p.Color, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    if (dotted)
+      pen.setDashPattern({3.0, 3.0});
+    else if (dashed)
+      pen.setDashPattern({static_cast<qreal>(kDashOn), static_cast<qreal>(kDashPeriod - kDashOn)});
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
     return;
   }
   if (dotted)

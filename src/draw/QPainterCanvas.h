@@ -39,6 +39,8 @@ class QPainterCanvas : public Canvas {
   // The part of the canvas's coordinates that reaches the device; what lies
   // outside it is not painted.
   QRect PaintableBounds() const;
+  // A printer or PDF device: thin lines go to it as lines, not as pixels.
+  bool VectorDevice() const;
   // Fills the pixels left..rightIncl × top..bottomIncl, clipped to the device.
   void FillBand(long long left, long long top, long long rightIncl, long long bottomIncl, const QColor& c);
   // A thin line; with a period, only the first `on` of every `period` steps are painted.

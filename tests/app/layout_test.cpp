@@ -456,6 +456,10 @@ const Exception kExceptions[] = {
      "the face labels (x = 61, 60 px wide) and the lists and edits beside them (x = 120) share a column"},
     {"TForm_Wall", "QLabel \"面材高さ計 (m)\"", Fault::Overlap, "QLabel \"横架材間H (m)\"",
      TALLER "column headings 100 px wide over columns 90 px apart"},
+    // --- Print dialog
+    {"TForm_Prn", "Label1", Fault::CaptionCut, nullptr,
+     "the stand-in face sets the heading's 15 full-width characters 16 px each (244 px) in a box 223 px wide "
+     "that Label4 follows at x = 272"},
     // --- N-value window
     {"TForm_Nchi", "Panel1", Fault::Outside, nullptr,
      TALLER "the toolkit's page tabs are taller, so the table page is 1 px shorter than its silver panel; the grid "

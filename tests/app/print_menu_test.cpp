@@ -86,6 +86,9 @@ TEST_F(PrintMenu, GatingByStoreyCountItemAndFlag) {
 TEST_F(PrintMenu, OpenDialogTakesUpTheGroupPickedNext) {
   Project.StoreyCount = 2;
   Project.Calc.CalcDone_2Storey.fill(1);
+  // The dialog's showing takes the storey count from the general items' list,
+  // whichever it holds: both sets of flags are set.
+  Project.Calc.CalcDone_1Storey.fill(1);
   Form_Main->N111->trigger();
   ASSERT_TRUE(Form_Prn->isVisible());
   Form_Main->N113->trigger();

@@ -1,0 +1,118 @@
+#include "print/ColumnSheets.h"
+
+#include <algorithm>
+
+#include "draw/Canvas.h"
+#include "model/CalcWindowState.h"
+#include "model/ProjectData.h"
+#include "print/SheetLattice.h"
+
+namespace {
+
+const QString kFace = QStringLiteral("MS Pゴシック");
+constexpr int kBlockRows = 70;   // columns in one block of the table
+constexpr int kTableColumns = 6;
+
+// Rows first..last of a floor's grid: cell (m, k) at (c(col0 + 2m), r(4 + 2(k − rowBase))).
+void TableRows(SheetPage& page, const SheetLattice& L, const ResultGrid& grid, int col0, int first, int last,
+               int rowBase) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 8, clBlack});
+  for (int m = 0; m < kTableColumns; ++m)
+    for (int k = first; k <= last; ++k) c.TextOut(L.c(col0 + 2 * m), L.r(4 + 2 * (k - rowBase)), grid.Cell(m, k));
+}
+
+void Heading(SheetPage& page, const SheetLattice& L, int col, const QString& text) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 10, clBlack});
+  c.TextOut(L.c(col) + page.T(1), L.r(2) - page.T(10), text);
+}
+
+int CheckedCount(int count) { return std::clamp(count, 0, kColumnCapacity); }
+
+}  // namespace
+
+void DrawColumnCheckTable(SheetPage& page, const ProjectData& p, const CalcWindowState& w) {
+  const SheetLattice L = ColumnTableLattice(page.S);
+  // Lower floor: rows 0..70 in the first block, 71.. in a second block to the right.
+  const int n = p.ColumnCount[Floor1F];
+  if (n >= 0 && n <= kColumnCapacity) {
+    Heading(page, L, 2, QStringLiteral("1階柱"));
+    TableRows(page, L, w.StringGrid41, 2, 0, std::min(n, kBlockRows), 0);
+    if (n > kBlockRows) TableRows(page, L, w.StringGrid41, 14, kBlockRows + 1, n, kBlockRows);
+  }
+  if (p.StoreyCount != 2) return;
+  // Upper floor: rows 0..70 on this page; beyond 70 the table goes on on a
+  // second page, laid out as the lower floor's second block.
+  const int m = p.ColumnCount[Floor2F];
+  if (m < 0 || m > kColumnCapacity) return;
+  Heading(page, L, 27, QStringLiteral("2階柱"));
+  TableRows(page, L, w.StringGrid42, 27, 0, std::min(m, kBlockRows), 0);
+  if (m > kBlockRows) {
+    page.ContinuationPage();
+    Heading(page, L, 27, QStringLiteral("2階柱"));
+    TableRows(page, L, w.StringGrid42, 27, kBlockRows + 1, m, kBlockRows);
+  }
+}
+
+void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
+  Canvas& c = page.C();
+  // Legend at the foot of the page.
+  c.SetFont(CanvasFont{kFace, 9, clBlack});
+  c.TextOut(page.T(360), page.T(3400), QStringLiteral("凡例"));
+  c.SetSolidPen(clBlack, 6);
+  c.SetSolidBrush(clWhite);
+  c.Ellipse(page.T(385), page.T(3488), page.T(415), page.T(3518));
+  c.SetFontSize(8);
+  c.TextOut(page.T(440), page.T(3480), QStringLiteral("：適合柱を示す（添え数字は柱径）"));
+  c.Line(page.T(385), page.T(3548), page.T(415), page.T(3578));
+  c.Line(page.T(415), page.T(3548), page.T(385), page.T(3578));
+  c.SetFontSize(8);
+  c.TextOut(page.T(440), page.T(3540), QStringLiteral("：不適柱を示す"));
+
+  DrawPaperGrid(page, GridForm::A);
+
+  const ColumnList& cols = p.Columns[floor];
+  const int count = CheckedCount(p.ColumnCount[floor]);
+  const int d = page.T(15);
+  for (int k = 1; k <= count; ++k) {
+    const PlanColumn& col = cols[static_cast<std::size_t>(k)];
+    if (col.X < 64 || col.Y < 32) continue;
+    // An unjudged column (no required size found) is left unmarked, as on screen.
+    if (col.RequiredSize == 0) continue;
+    if (col.Result != 0 && col.Result != 1) continue;
+    const int px = page.R(PaperX(GridForm::A, col.X));
+    const int py = page.R(PaperY(GridForm::A, col.Y));
+    c.SetSolidPen(clBlack, 6);
+    if (col.Result == 1) {
+      c.SetSolidBrush(clWhite);
+      c.Ellipse(px - d, py - d, px + d, py + d);
+    } else {
+      c.SetClearBrush();
+      c.Line(px - d, py - d, px + d, py + d);
+      c.Line(px + d, py - d, px - d, py + d);
+    }
+    // The size label without a background box: the stand-in face's text cell
+    // is half as tall again as the window face's and its box would hide the
+    // upper half of the ring.
+    c.SetClearBrush();
+    c.SetFont(CanvasFont{kFace, 6, clBlack});
+    switch (col.Size) {
+      case 1: c.TextOut(px - page.T(50), py - page.T(45), QStringLiteral("90")); break;
+      case 2: c.TextOut(px - page.T(60), py - page.T(45), QStringLiteral("105")); break;
+      case 3: c.TextOut(px - page.T(60), py - page.T(45), QStringLiteral("120")); break;
+      default: break;
+    }
+  }
+}
+
+bool PrintColumnCheckTable(PrintTarget& target, ProjectData& p, const CalcWindowState& w, const QString& planName) {
+  return PrintFramedSheet(target, Sheet(SheetId::Column1), planName, p.Print.SheetCode,
+                          [&](SheetPage& page) { DrawColumnCheckTable(page, p, w); });
+}
+
+bool PrintColumnPlan(PrintTarget& target, ProjectData& p, Floor floor, const QString& planName) {
+  const SheetId id = floor == Floor1F ? SheetId::Column2 : SheetId::Column3;
+  return PrintFramedSheet(target, Sheet(id), planName, p.Print.SheetCode,
+                          [&](SheetPage& page) { DrawColumnPlan(page, p, floor); });
+}

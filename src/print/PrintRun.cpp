@@ -1,0 +1,129 @@
+#include "print/PrintRun.h"
+
+#include <memory>
+
+#include "calc/QuarterAreas.h"
+#include "calc/QuarterPages.h"
+#include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
+#include "model/ProjectData.h"
+#include "print/ColumnSheets.h"
+
+namespace {
+
+struct GroupRow {
+  SheetId Sheet;
+  bool TwoStoreysOnly;
+};
+
+std::vector<GroupRow> GroupRows(int group) {
+  using S = SheetId;
+  switch (group) {
+    case 1:
+      return {{S::WallQuantity1, false}, {S::WallQuantity2, false}, {S::WallQuantity3, false},
+              {S::WallQuantity4, false}, {S::WallQuantity5, false}, {S::WallQuantity6, true},
+              {S::WallQuantity7, true},  {S::WallQuantity8, true},  {S::WallQuantity9, true}};
+    case 2:
+      return {{S::WallRatio1, false}, {S::WallRatio2, false}, {S::WallRatio3, false}, {S::WallRatio4, false},
+              {S::WallRatio5, true},  {S::WallRatio6, true},  {S::WallRatio7, true}};
+    case 3: return {{S::Column1, false}, {S::Column2, false}, {S::Column3, true}};
+    case 4: return {{S::NValue1, false}, {S::NValue2, true}};
+    case 5:
+      return {{S::Eccentricity1, false}, {S::Eccentricity2, false}, {S::Eccentricity3, false},
+              {S::Eccentricity4, false}, {S::Eccentricity5, true},  {S::Eccentricity6, true},
+              {S::Eccentricity7, true}};
+    case 6: return {{S::DirectBelow1, true}, {S::DirectBelow2, true}};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+int PrintGroupFlag(const ProjectData& p, int group) {
+  if (group < 1 || group > 6) return 0;
+  const auto g = static_cast<std::size_t>(group);
+  if (p.StoreyCount == 1) return p.Calc.CalcDone_1Storey[g];
+  if (p.StoreyCount == 2) return p.Calc.CalcDone_2Storey[g];
+  return 0;
+}
+
+std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, const NValueWindowState& nchi) {
+  std::vector<PrintListItem> items;
+  if (flag != 1 || (storeys != 1 && storeys != 2)) return items;
+  for (const GroupRow& r : GroupRows(group))
+    if (storeys == 2 || !r.TwoStoreysOnly) items.push_back({r.Sheet, Sheet(r.Sheet).ListItem, false});
+  if (group == 4)
+    for (int n = 1; n <= kFrameButtonCount; ++n) {
+      const QString caption = nchi.SpeedButtonCaption[static_cast<std::size_t>(n)];
+      if (!caption.isEmpty()) items.push_back({SheetId::FrameSheet, caption + QStringLiteral("軸組"), false});
+    }
+  return items;
+}
+
+bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
+
+void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
+  if (group != 2) return;
+  const auto fill = [&](Floor f) {
+    FillQuarterAreaGrid(p, w, f, QuarterPage::NS);
+    FillQuarterAreaGrid(p, w, f, QuarterPage::WE);
+  };
+  if (p.StoreyCount == 1) {
+    DecomposeQuarterAreas(p, Floor1F);
+    fill(Floor1F);
+  } else if (p.StoreyCount == 2) {
+    DecomposeQuarterAreas(p, Floor2F);
+    DecomposeQuarterAreas(p, Floor1F);
+    fill(Floor2F);
+    fill(Floor1F);
+  }
+}
+
+bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, ProjectData& p, CalcWindowState& w,
+                const QString& planName) {
+  switch (id) {
+    case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
+    case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
+    case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    default: break;
+  }
+  const SheetSpec& spec = Sheet(id);
+  return PrintFramedSheet(
+      target, spec, planName, p.Print.SheetCode,
+      [&](SheetPage& page) {
+        if (spec.Grid != GridForm::None) DrawPaperGrid(page, spec.Grid);
+      },
+      itemText);
+}
+
+PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group, ProjectData& p,
+                             CalcWindowState& w, const PrintRunHooks& hooks) {
+  PrintRunOutcome out;
+  if (PrintGroupFlag(p, group) != 1) return out;
+  if (hooks.Refill)
+    hooks.Refill(group);
+  else
+    RefillGroupGrids(group, p, w);
+
+  std::unique_ptr<PrintTarget> target;
+  for (const PrintListItem& item : items) {
+    if (!item.Checked) continue;
+    if (!target) {
+      bool cancelled = false;
+      target = OpenPrintTarget(cancelled);
+      if (!target) {
+        if (!cancelled) out.Message = kPrinterNotReady;
+        return out;
+      }
+    }
+    const QString planName = hooks.PlanName ? hooks.PlanName() : QString();
+    if (!PrintSheet(*target, item.Sheet, item.Text, p, w, planName)) {
+      out.Message = target->Failure().isEmpty() ? kPrinterNotReady : target->Failure();
+      break;
+    }
+    ++out.SheetsPrinted;
+    if (hooks.BetweenSheets) hooks.BetweenSheets();
+  }
+  if (target && !target->EndRun() && out.Message.isEmpty()) out.Message = target->Failure();
+  return out;
+}

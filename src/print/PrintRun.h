@@ -1,0 +1,67 @@
+#pragma once
+// A print run of the print dialog: the sheets of one group listed for the
+// storey count, each item holding the sheet it prints; the grids refilled
+// before the first sheet; the ticked sheets printed in list order on one
+// target, opened at the first ticked sheet.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "print/SheetFrame.h"
+
+struct ProjectData;
+struct CalcWindowState;
+struct NValueWindowState;
+
+struct PrintListItem {
+  SheetId Sheet = SheetId::WallQuantity1;
+  QString Text;
+  bool Checked = false;
+};
+
+// The done flag of a group for the project's storey count (0 for any other count).
+int PrintGroupFlag(const ProjectData& p, int group);
+
+// The list of a group: with the flag set, the group's sheets for the storey
+// count in list order (group 4 then one frame item per captioned frame
+// button, in button order, without gaps); with it clear, nothing. Group 6
+// lists nothing for one storey.
+std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, const NValueWindowState& nchi);
+
+// Whether 印刷 is enabled: with the flag set, always; with it clear, for every
+// group but 4.
+bool PrintButtonEnabled(int group, int flag);
+
+// The grids the group's sheets read, refilled before any of its sheets prints:
+// group 2 the quarter-division pieces and their grids (upper floor first).
+void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
+
+struct PrintRunHooks {
+  // Called once before the first sheet (default RefillGroupGrids).
+  std::function<void(int group)> Refill;
+  // The plan name as the general items' edit reads now.
+  std::function<QString()> PlanName;
+  // Called after each sheet: the windows repaint, user input is dropped.
+  std::function<void()> BetweenSheets;
+};
+
+struct PrintRunOutcome {
+  QString Message;  // to show when not empty
+  int SheetsPrinted = 0;
+};
+
+// Prints the ticked items of `items` for `group`: nothing when the group's
+// flag is not set. A sheet that cannot begin ends the run with
+// "プリンターの準備ができていません" (or the target's own reason); the
+// sheets before it stay printed. The target is opened at the first ticked
+// sheet and ended after the last.
+PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group, ProjectData& p,
+                             CalcWindowState& w, const PrintRunHooks& hooks);
+
+// One sheet of the catalogue on a target; false when the target is not ready.
+// Sheets whose contents are not printed yet print their frame (and grid).
+bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, ProjectData& p, CalcWindowState& w,
+                const QString& planName);
+
+inline const QString kPrinterNotReady = QStringLiteral("プリンターの準備ができていません");

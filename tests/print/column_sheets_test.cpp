@@ -1,0 +1,231 @@
+// The column sheets: 柱-1 copies the column grids block by block (a second page for an upper floor beyond 70),
+// 柱-2/3 ring or cross each judged column with its size; recorded on a print target, core only.
+
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "model/CalcWindowState.h"
+#include "model/ProjectData.h"
+#include "print/ColumnSheets.h"
+
+namespace {
+
+// A floor's grid of n columns: cell (m, k) holds "m:k".
+void FillGrid(ResultGrid& g, int n) {
+  g.SetSize(6, n + 1);
+  for (int k = 0; k <= n; ++k)
+    for (int m = 0; m < 6; ++m) g.SetCell(m, k, QStringLiteral("%1:%2").arg(m).arg(k));
+}
+
+struct TableFixture {
+  ProjectData p;
+  CalcWindowState w;
+  TableFixture(int storeys, int lower, int upper) {
+    p.StoreyCount = storeys;
+    p.ColumnCount[Floor1F] = lower;
+    p.ColumnCount[Floor2F] = upper;
+    FillGrid(w.StringGrid41, lower);
+    FillGrid(w.StringGrid42, upper);
+  }
+};
+
+std::array<int, 2> At(const CanvasCall& c) { return {c.X1, c.Y1}; }
+
+// Cell texts of the lower floor are "m:k" in both grids: tell them apart by x.
+std::vector<CanvasCall> CellsAt(const RecordingCanvas& page, const QString& text) { return TextCalls(page, text); }
+
+TEST(ColumnTable, LowerFloorSeventyThenSecondBlock) {
+  // s = 1: c(i) = 100 + 80i, r(j) = 400 + 30j.
+  TableFixture f(1, 71, 0);
+  RecordingPrintTarget t;
+  ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, QStringLiteral("ABC")));
+  ASSERT_EQ(t.Jobs().size(), 1u);
+  ASSERT_EQ(t.Jobs()[0].Pages.size(), 1u);
+  const RecordingCanvas& page = PageOf(t);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("1階柱"))), (std::array<int, 2>{261, 450}));
+  EXPECT_EQ(OneText(page, QStringLiteral("1階柱")).Font.Size, 10);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0:0"))), (std::array<int, 2>{260, 520}));   // c2, r4
+  EXPECT_EQ(At(OneText(page, QStringLiteral("5:1"))), (std::array<int, 2>{1060, 580}));  // c12, r6
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0:70"))), (std::array<int, 2>{260, 4720}));  // r144
+  // Row 71 alone at the top of the second block, level with row 1.
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0:71"))), (std::array<int, 2>{1220, 580}));  // c14, r6
+  EXPECT_EQ(At(OneText(page, QStringLiteral("5:71"))), (std::array<int, 2>{2020, 580}));
+  EXPECT_EQ(OneText(page, QStringLiteral("5:71")).Font.Size, 8);
+  EXPECT_TRUE(TextCalls(page, QStringLiteral("2階柱")).empty());  // one storey
+  EXPECT_EQ(page.CallsOf(CanvasOp::Text).size(), 4u + 1 + 6 * 72);
+  EXPECT_TRUE(page.CallsOf(CanvasOp::Line).empty());  // no rules
+}
+
+TEST(ColumnTable, SeventyLowerColumnsFitOneBlock) {
+  TableFixture f(2, 70, 3);
+  RecordingPrintTarget t;
+  t.WidthPortrait = 4792;  // s = 1.4
+  ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, {}));
+  const RecordingCanvas& page = PageOf(t);
+  // Both floors' rows use the same texts; the lower floor's stand at c2 = 364, the upper's at c27 = 3164.
+  const auto last = CellsAt(page, QStringLiteral("0:70"));
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_EQ(At(last[0]), (std::array<int, 2>{364, 6608}));  // 4720 × 1.4
+  const auto upper = CellsAt(page, QStringLiteral("0:3"));
+  ASSERT_EQ(upper.size(), 2u);
+  EXPECT_EQ(At(upper[1]), (std::array<int, 2>{3164, 980}));  // c27 = 2260 × 1.4, r10 = 700 × 1.4
+  EXPECT_EQ(At(OneText(page, QStringLiteral("2階柱"))), (std::array<int, 2>{3165, 630}));  // 3164 + 1, 644 − 14
+  EXPECT_EQ(page.CallsOf(CanvasOp::Text).size(), 4u + 2 + 6 * 71 + 6 * 4);
+}
+
+// An upper floor of 75 columns: rows 0..70 on the first page, 71..75 on a
+// second page that carries the header line and goes on as a second block.
+TEST(ColumnTable, UpperFloorBeyondSeventyContinuesOnAPage) {
+  TableFixture f(2, 2, 75);
+  RecordingPrintTarget t;
+  ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, QStringLiteral("ABC")));
+  ASSERT_EQ(t.Jobs().size(), 1u);
+  ASSERT_EQ(t.Jobs()[0].Pages.size(), 2u);
+  const RecordingCanvas& first = PageOf(t, 0, 0);
+  const RecordingCanvas& second = PageOf(t, 0, 1);
+  EXPECT_EQ(At(OneText(first, QStringLiteral("0:70"))), (std::array<int, 2>{2260, 4720}));
+  EXPECT_TRUE(TextCalls(first, QStringLiteral("0:71")).empty());
+  const auto texts = second.CallsOf(CanvasOp::Text);
+  ASSERT_EQ(texts.size(), 1u + 1 + 6 * 5);
+  EXPECT_EQ(texts[0].Text, QStringLiteral("ホルンダ　　　計画名：ABC 　 邸　　2025/9/05 pm 03:04:05"));
+  EXPECT_EQ(At(texts[0]), (std::array<int, 2>{190, 20}));
+  EXPECT_EQ(At(OneText(second, QStringLiteral("2階柱"))), (std::array<int, 2>{2261, 450}));
+  EXPECT_EQ(At(OneText(second, QStringLiteral("0:71"))), (std::array<int, 2>{2260, 580}));
+  EXPECT_EQ(At(OneText(second, QStringLiteral("5:75"))), (std::array<int, 2>{3060, 820}));  // r14
+  EXPECT_TRUE(TextCalls(second, QStringLiteral("0:0")).empty());  // no header row
+  EXPECT_EQ(t.Log(), (QStringList{"orientation P", "A4", "width", "begin", "page", "end"}));
+}
+
+TEST(ColumnTable, DifferentCountsPrintTheirOwnRows) {
+  TableFixture f(2, 3, 5);
+  f.w.StringGrid41.SetSize(6, 10);  // more rows in the grid than the count
+  RecordingPrintTarget t;
+  ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, {}));
+  const RecordingCanvas& page = PageOf(t);
+  EXPECT_EQ(page.CallsOf(CanvasOp::Text).size(), 4u + 2 + 6 * 4 + 6 * 6);
+}
+
+// --- Plans ---
+
+struct Mark {
+  int X, Y, Size, Required, Result;
+};
+
+ProjectData PlanProject(Floor f, const std::vector<Mark>& marks) {
+  ProjectData p;
+  p.StoreyCount = 2;
+  p.ColumnCount[f] = static_cast<int>(marks.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    PlanColumn& c = p.Columns[f][i + 1];
+    c.X = marks[i].X;
+    c.Y = marks[i].Y;
+    c.Size = marks[i].Size;
+    c.RequiredSize = marks[i].Required;
+    c.Result = marks[i].Result;
+  }
+  return p;
+}
+
+// Marks drawn after the legend: the pen-6 calls past the legend's three.
+std::vector<CanvasCall> MarkCalls(const RecordingCanvas& page) {
+  std::vector<CanvasCall> out;
+  int legend = 0;
+  for (const CanvasCall& c : page.Calls()) {
+    if (c.Op == CanvasOp::Text || c.Pen.Width != 6) continue;
+    if (legend < 3) {
+      ++legend;
+      continue;
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<CanvasCall> SizeLabels(const RecordingCanvas& page) {
+  std::vector<CanvasCall> out;
+  for (const CanvasCall& c : page.CallsOf(CanvasOp::Text))
+    if (c.Font.Size == 6) out.push_back(c);
+  return out;
+}
+
+// Worked by hand. A fit 105 column on X0/Y27 (64, 32) and an unfit 90 column at (200, 400):
+//   P = (Round((x × 3.135 + 59.38) s), Round((y × 3.135 + 449.69) s)), d = Trunc(15 s)
+//   s = 1:   (260.02, 550.01) → (260, 550), d 15; (686.38, 1703.69) → (686, 1704)
+//   s = 1.4: (364.028, 770.014) → (364, 770), d 21; (960.932, 2385.166) → (961, 2385)
+//   labels: "105" at P − (Trunc(60 s), Trunc(45 s)), "90" at P − (Trunc(50 s), Trunc(45 s)).
+TEST(ColumnPlan, RingAndCrossWorkedByHand) {
+  const ProjectData p = PlanProject(Floor2F, {{64, 32, 2, 2, 1}, {200, 400, 1, 3, 0}});
+  const struct {
+    int W;
+    std::array<int, 4> Ring, Line1, Line2;
+    std::array<int, 2> L105, L90;
+  } cases[] = {
+      {3360, {245, 535, 275, 565}, {671, 1689, 701, 1719}, {701, 1689, 671, 1719}, {200, 505}, {636, 1659}},
+      {4792, {343, 749, 385, 791}, {940, 2364, 982, 2406}, {982, 2364, 940, 2406}, {280, 707}, {891, 2322}},
+  };
+  for (const auto& c : cases) {
+    ProjectData q = p;
+    RecordingPrintTarget t;
+    t.WidthPortrait = c.W;
+    ASSERT_TRUE(PrintColumnPlan(t, q, Floor2F, {}));
+    EXPECT_EQ(q.Print.SheetCode, QStringLiteral("柱-3"));
+    const RecordingCanvas& page = PageOf(t);
+    EXPECT_EQ(OneText(page, QStringLiteral("２階　柱伏図")).X1, TruncAt(260, c.W == 3360 ? 1.0L : 1.4L));
+    const auto marks = MarkCalls(page);
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].Op, CanvasOp::Ellipse);
+    EXPECT_EQ((std::array<int, 4>{marks[0].X1, marks[0].Y1, marks[0].X2, marks[0].Y2}), c.Ring);
+    EXPECT_EQ(marks[0].Brush, (CanvasBrush{clWhite, BrushStyle::Solid}));
+    EXPECT_EQ((std::array<int, 4>{marks[1].X1, marks[1].Y1, marks[1].X2, marks[1].Y2}), c.Line1);
+    EXPECT_EQ((std::array<int, 4>{marks[2].X1, marks[2].Y1, marks[2].X2, marks[2].Y2}), c.Line2);
+    EXPECT_EQ(marks[1].Pen, (CanvasPen{clBlack, 6, PenStyle::Solid, PenMode::Copy}));
+    const auto labels = SizeLabels(page);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].Text, QStringLiteral("105"));
+    EXPECT_EQ(labels[0].Brush.Style, BrushStyle::Clear);  // no box over the ring
+    EXPECT_EQ(At(labels[0]), c.L105);
+    EXPECT_EQ(labels[1].Text, QStringLiteral("90"));
+    EXPECT_EQ(At(labels[1]), c.L90);
+  }
+}
+
+// Left off: off the grid (X < 64 or Y < 32), unjudged (no required size), a
+// result other than 0 or 1. A size outside 1..3 gets its mark but no label.
+TEST(ColumnPlan, FilterUnjudgedAndOddValues) {
+  const ProjectData p = PlanProject(Floor1F, {{63, 100, 1, 1, 1},
+                                               {100, 31, 1, 1, 1},
+                                               {100, 100, 1, 0, 0},
+                                               {100, 100, 1, 1, 2},
+                                               {128, 128, 4, 1, 1},
+                                               {160, 160, 3, 3, 0}});
+  ProjectData q = p;
+  RecordingPrintTarget t;
+  ASSERT_TRUE(PrintColumnPlan(t, q, Floor1F, {}));
+  const RecordingCanvas& page = PageOf(t);
+  const auto marks = MarkCalls(page);
+  ASSERT_EQ(marks.size(), 3u);  // one ring, one cross
+  EXPECT_EQ(marks[0].Op, CanvasOp::Ellipse);
+  EXPECT_EQ(marks[1].Op, CanvasOp::Line);
+  const auto labels = SizeLabels(page);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].Text, QStringLiteral("120"));
+}
+
+TEST(ColumnPlan, LegendAndGridOnEveryPlan) {
+  ProjectData p = PlanProject(Floor1F, {});
+  RecordingPrintTarget t;
+  ASSERT_TRUE(PrintColumnPlan(t, p, Floor1F, {}));
+  const RecordingCanvas& page = PageOf(t);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("凡例"))), (std::array<int, 2>{360, 3400}));
+  EXPECT_EQ(OneText(page, QStringLiteral("凡例")).Font.Size, 9);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("：適合柱を示す（添え数字は柱径）"))), (std::array<int, 2>{440, 3480}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("：不適柱を示す"))), (std::array<int, 2>{440, 3540}));
+  const auto ellipses = page.CallsOf(CanvasOp::Ellipse);
+  ASSERT_EQ(ellipses.size(), 1u);
+  EXPECT_EQ((std::array<int, 4>{ellipses[0].X1, ellipses[0].Y1, ellipses[0].X2, ellipses[0].Y2}),
+            (std::array<int, 4>{385, 3488, 415, 3518}));
+  EXPECT_EQ(LinesOf(page, PenStyle::Dot).size(), 96u);  // grid form A
+  EXPECT_EQ(OneText(page, QStringLiteral("１階　柱 伏図")).Y1, 180);
+}
+
+}  // namespace
