@@ -3,7 +3,8 @@
 # Packages already present are left alone; nothing else is touched.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-noto-cjk libgtest-dev libbenchmark-dev xvfb xauth)
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-noto-cjk libgtest-dev libbenchmark-dev xvfb xauth
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -223,7 +223,9 @@ TEST(PaperGrid, FirstAndLastOfEveryForm) {
     ASSERT_EQ(lines.size(), 20 * perV + 28 * 2) << static_cast<int>(g.Form);
     EXPECT_EQ(ends(lines[0]), g.V0);
     EXPECT_EQ(ends(lines[19 * perV]), g.V19);
-    if (vticks) EXPECT_EQ(ends(lines[1]), g.VTick0);
+    if (vticks) {
+      EXPECT_EQ(ends(lines[1]), g.VTick0);
+    }
     const std::size_t h = 20 * perV;
     EXPECT_EQ(ends(lines[h]), g.H27);
     EXPECT_EQ(ends(lines[h + 1]), g.HTick27);
