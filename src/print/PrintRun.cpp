@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "balance/Eccentricity.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "model/CalcWindowState.h"
@@ -63,6 +64,12 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
 
 void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
+  if (group == 5) {
+    // The gravity grids, the lower floor first.
+    if (p.StoreyCount == 1 || p.StoreyCount == 2) FillGravityGrid(p, Floor1F);
+    if (p.StoreyCount == 2) FillGravityGrid(p, Floor2F);
+    return;
+  }
   if (group != 2) return;
   const auto fill = [&](Floor f) {
     FillQuarterAreaGrid(p, w, f, QuarterPage::NS);
