@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "TestSupport.h"
@@ -183,6 +185,20 @@ inline CheckedHouse OpenAndCheck(const QString& name) {
   EXPECT_TRUE(ApplyGeneralItems(h.items, *h.p).isEmpty());
   h.result = RunCheckRequest(*h.p, h.items);
   return h;
+}
+
+// A grid against an expected one of an acceptance case ({cols, rows, cells}; a
+// null cell is one the run leaves empty).
+inline void ExpectGridCells(const ResultGrid& g, const QJsonObject& e, const std::string& at) {
+  EXPECT_EQ(g.ColCount(), e["cols"].toInt()) << at;
+  ASSERT_EQ(g.RowCount(), e["rows"].toInt()) << at;
+  const QJsonArray rows = e["cells"].toArray();
+  for (int r = 0; r < rows.size(); ++r) {
+    const QJsonArray cells = rows[r].toArray();
+    for (int c = 0; c < cells.size(); ++c)
+      EXPECT_EQ(g.Cell(c, r), cells[c].isNull() ? QString() : cells[c].toString())
+          << at << " [" << r << "][" << c << "]";
+  }
 }
 
 }  // namespace calc_test

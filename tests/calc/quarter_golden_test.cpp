@@ -23,18 +23,6 @@ QJsonArray PiecesJson(const QuarterPieceSlots& list) {
   return a;
 }
 
-void ExpectGrid(const ResultGrid& g, const QJsonObject& e, const std::string& at) {
-  EXPECT_EQ(g.ColCount(), e["cols"].toInt()) << at;
-  ASSERT_EQ(g.RowCount(), e["rows"].toInt()) << at;
-  const QJsonArray rows = e["cells"].toArray();
-  for (int r = 0; r < rows.size(); ++r) {
-    const QJsonArray cells = rows[r].toArray();
-    for (int c = 0; c < cells.size(); ++c)
-      EXPECT_EQ(g.Cell(c, r), cells[c].isNull() ? QString() : cells[c].toString())
-          << at << " [" << r << "][" << c << "]";
-  }
-}
-
 void ExpectFloor(const ProjectData& p, Floor f, const QJsonObject& e, const std::string& at) {
   const CalcResults& c = p.Calc;
   const QuarterOutline o = FindQuarterOutline(p, f);
@@ -114,7 +102,7 @@ TEST_P(QuarterGolden, WallQuantityChainGivesTheWorkedQuarterDivision) {
       EXPECT_EQ(QuarterAreaGrid(w, page.floor, page.page), CalcWindowState().StringGrid31) << page.grid;
       continue;
     }
-    ExpectGrid(QuarterAreaGrid(w, page.floor, page.page), g, page.grid);
+    calc_test::ExpectGridCells(QuarterAreaGrid(w, page.floor, page.page), g, page.grid);
   }
 }
 

@@ -25,18 +25,6 @@ void ExpectFigure(double actual, const QJsonValue& worked, const std::string& at
       << at;
 }
 
-void ExpectGrid(const ResultGrid& g, const QJsonObject& e, const std::string& at) {
-  EXPECT_EQ(g.ColCount(), e["cols"].toInt()) << at;
-  ASSERT_EQ(g.RowCount(), e["rows"].toInt()) << at;
-  const QJsonArray rows = e["cells"].toArray();
-  for (int r = 0; r < rows.size(); ++r) {
-    const QJsonArray cells = rows[r].toArray();
-    for (int c = 0; c < cells.size(); ++c)
-      EXPECT_EQ(g.Cell(c, r), cells[c].isNull() ? QString() : cells[c].toString())
-          << at << " [" << r << "][" << c << "]";
-  }
-}
-
 void ExpectRequired(const CalcResults& c, Floor f, const QJsonObject& e, const std::string& at) {
   for (QuarterBand b : {BandN, BandS, BandW, BandE}) {
     const std::string band = at + " " + kBandKeys[b];
@@ -180,10 +168,10 @@ TEST_P(SideEndGolden, WallQuantityChainGivesTheWorkedSideEndBalance) {
   }
 
   const QJsonObject grids = e["grids"].toObject();
-  ExpectGrid(w->StringGrid38, grids["StringGrid38"].toObject(), "StringGrid38");
-  ExpectGrid(w->StringGrid39, grids["StringGrid39"].toObject(), "StringGrid39");
+  calc_test::ExpectGridCells(w->StringGrid38, grids["StringGrid38"].toObject(), "StringGrid38");
+  calc_test::ExpectGridCells(w->StringGrid39, grids["StringGrid39"].toObject(), "StringGrid39");
   if (p.StoreyCount == 2) {
-    ExpectGrid(w->StringGrid37, grids["StringGrid37"].toObject(), "StringGrid37");
+    calc_test::ExpectGridCells(w->StringGrid37, grids["StringGrid37"].toObject(), "StringGrid37");
   } else {
     // The worked figures leave the upper floor's grid unwritten; this program
     // gives it its headings and captions with every value cell empty.
