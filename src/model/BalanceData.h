@@ -65,9 +65,28 @@ struct FloorEccentricity {
   double EccentricityRatioX = 0, EccentricityRatioY = 0;
 };
 
+// Torsion term tables: TorsionTermsY_1F / _2F [1..115] (line j = 1..109,
+// Σ(Lx·Ȳ²) in entry 110) and TorsionTermsX_1F / _2F [1..83] (line i = 1..77,
+// Σ(Ly·X̄²) in entry 78).
+using TorsionTableY = std::array<double, 116>;
+using TorsionTableX = std::array<double, 84>;
+
 struct BalanceResults {
   // GravityCentreX_1F ... EccentricityRatioY_2F, per floor.
   PerFloor<FloorEccentricity> Eccentricity{};
+
+  // Plan origins of the eccentricity plans (px): the rigidity and torsion
+  // plans are drawn 160 px lower than the key plan.
+  int RigidityPlanOriginX = 64, RigidityPlanOriginY = 1056;
+  int GravityPlanOriginX = 64, GravityPlanOriginY = 896;
+  // Column extents (key-plan px): ColumnExtentMaxX, ColumnExtentMinY over the
+  // floors present; ColumnExtentMaxX_1F / _2F, ColumnExtentMinY_1F / _2F per floor.
+  int ColumnExtentMaxX = 0, ColumnExtentMinY = 0;
+  PerFloor<int> ColumnExtentMaxXOfFloor{};
+  PerFloor<int> ColumnExtentMinYOfFloor{};
+  // TorsionTermsY_1F / _2F and TorsionTermsX_1F / _2F.
+  PerFloor<TorsionTableY> TorsionTermsY{};
+  PerFloor<TorsionTableX> TorsionTermsX{};
   // Direct-below ratios as fractions (0.60 = 60 %), rounded to two decimals;
   // the only direct-below values the reset touches (it sets both to 0).
   double WallDirectBelowRatio = 0;
