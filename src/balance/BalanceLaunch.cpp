@@ -2,6 +2,7 @@
 
 #include "balance/DirectBelow.h"
 #include "balance/Eccentricity.h"
+#include "balance/Gravity.h"
 #include "calc/SideEnd.h"
 #include "model/ProjectData.h"
 

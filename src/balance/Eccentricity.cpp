@@ -6,5 +6,3 @@ void SetEccentricityPlanOrigin(ProjectData&) {}
 void CalcRigidityTable(ProjectData&, Floor) {}
 void CalcRigidityCentre(ProjectData&, Floor) {}
 void CalcTorsionTable(ProjectData&, Floor) {}
-void CalcGravityAndEccentricity(ProjectData&, Floor) {}
-void FillGravityGrid(ProjectData&, Floor) {}
