@@ -181,15 +181,15 @@ constexpr int kStair[4] = {11, 44, 33, 22};
 void WriteYTable(SheetPage& page, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
   Canvas& c = page.C();
   const auto lineX = [&page](int i) { return page.R((8 * i + 56) * 3.135L + 230); };
-  const auto rowsAt = [&page](long double top, long double offset) {
+  const auto subRows = [&page](long double top) {
     std::array<int, 4> ys{};
-    for (std::size_t m = 0; m < 4; ++m) ys[m] = page.R((top + kStair[m]) * 3.135L + offset);
+    for (std::size_t m = 0; m < 4; ++m) ys[m] = page.R((top + kStair[m]) * 3.135L + 402);
     return ys;
   };
   for (const auto& [row, place] : KindsOfPage(ranked, pageIndex)) {
     const auto& L = t.KindsY[At(row)];
     const long double b = 45 * place - 6;  // the kind's row on the calculation window
-    WriteVerticalLineValues(c, LineSlots(L), 1, kLinesY, rowsAt(b, 402), lineX);
+    WriteVerticalLineValues(c, LineSlots(L), 1, kLinesY, subRows(b), lineX);
     const double length = L[At(kLinesY + 1)];
     if (length != 0) {
       c.TextOut(page.R(2455.85L), page.R((b + 11) * 3.135L + 402), Length(length));
