@@ -11,6 +11,8 @@
 
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
+#include "calc/SideEnd.h"
+#include "calc/WallTallies.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
@@ -51,6 +53,18 @@ void UseJudgedProject() {
     }
 }
 
+// The capacity project tallied as the wall-quantity calculation leaves it:
+// 100 walls a direction in ten kinds, so each tally sheet runs to four pages.
+void UseTalliedProject() {
+  UseJudgedProject();
+  for (Floor f : {Floor1F, Floor2F})
+    for (Dir d : {DirX, DirY}) {
+      TallyWalls(Project, f, WallClass::Bearing, d);
+      TallyWalls(Project, f, WallClass::Quasi, d);
+      CopyBearingWallSegments(Project, f, d);
+    }
+}
+
 void BM_PrintDialogShow(benchmark::State& state) {
   EnsureWindows();
   UseJudgedProject();
@@ -63,11 +77,12 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
-// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns. Each
+// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns;
+// 31 壁量-1, 33/35/37/39 壁量-3/5/7/9 at capacity (four pages each). Each
 // iteration adds one sheet to a PDF run.
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
-  UseJudgedProject();
+  UseTalliedProject();
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -79,6 +94,16 @@ void BM_PdfSheet(benchmark::State& state) {
       case 1:
         PrintSheet(target, SheetId::WallQuantity2, {}, Project, CalcWindow, QStringLiteral("見本"));
         break;
+      case 31:
+      case 33:
+      case 35:
+      case 37:
+      case 39: {
+        const SheetId wall[] = {SheetId::WallQuantity1, SheetId::WallQuantity3, SheetId::WallQuantity5,
+                                SheetId::WallQuantity7, SheetId::WallQuantity9};
+        PrintSheet(target, wall[(state.range(0) - 31) / 2], {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
+      }
       default:
         PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
         break;
@@ -86,6 +111,6 @@ void BM_PdfSheet(benchmark::State& state) {
   }
   target.EndRun();
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Arg(31)->Arg(33)->Arg(35)->Arg(37)->Arg(39)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "calc/WallQuantityPages.h"
 
+#include "calc/LineValues.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,9 +48,10 @@ int CountOf(const ProjectData& p, Floor f, WallClass wc, Dir d) {
 // Left of a Y wall's label: 22 px on the lower floor's quasi-bearing page, 18 elsewhere.
 int YLabelOffset(Floor f, WallClass wc) { return wc == WallClass::Quasi && f == Floor1F ? 22 : 18; }
 
-// Writes a value "0.00" at (x, y) unless it is exactly 0.
-void WriteNonZero(Canvas& c, int x, int y, double value) {
-  if (value != 0) c.TextOut(x, y, FormatFixed(value, 2));
+// The slots of a per-line row or table, for the line selection.
+template <class Row>
+std::span<const double> Slots(const Row& row) {
+  return std::span<const double>(row.data(), row.size());
 }
 
 template <class KindTable, class PerLine>
@@ -57,14 +60,16 @@ void WriteX(Canvas& c, const KindTable& kinds, const PerLine& perLine, int multi
   for (int k = 1; k <= kShownKindRows; ++k) {
     const auto& row = kinds[at(k)];
     const int col = RoundHalfEven(row[at(kLinesX + 2)]);
-    for (int i = 1; i <= kLinesX; ++i) WriteNonZero(c, i % 2 == 1 ? col : col + 24, 8 * i + 184, row[at(i)]);
+    for (const LineValueText& v : ShownLineValues(Slots(row), 1, kLinesX))
+      c.TextOut(v.Line % 2 == 1 ? col : col + 24, 8 * v.Line + 184, v.Text);
     const double total = row[at(kLinesX + 1)];
     if (total != 0) {
       c.TextOut(col, 1072, FormatFixed(total, 2));
       c.TextOut(col, 172, FormatFixed(row[at(kLinesX + 3)], multiplierDecimals));
     }
   }
-  for (int i = 1; i <= kLinesX; ++i) WriteNonZero(c, i % 2 == 1 ? 919 : 943, 8 * i + 184, perLine[at(i)]);
+  for (const LineValueText& v : ShownLineValues(Slots(perLine), 1, kLinesX))
+    c.TextOut(v.Line % 2 == 1 ? 919 : 943, 8 * v.Line + 184, v.Text);
   c.SetFontColor(clBlue);
   c.TextOut(919, 1072, FormatFixed(perLine[at(kLinesX + 1)], 2));
   c.SetFontColor(clBlack);
@@ -80,14 +85,16 @@ void WriteY(Canvas& c, const KindTable& kinds, const PerLine& perLine, int multi
   for (int k = 1; k <= kShownKindRows; ++k) {
     const auto& row = kinds[at(k)];
     const int top = RoundHalfEven(row[at(kLinesY + 2)]);
-    for (int i = 1; i <= kLinesY; ++i) WriteNonZero(c, 8 * i + 56, top + kStair[i % 4], row[at(i)]);
+    for (const LineValueText& v : ShownLineValues(Slots(row), 1, kLinesY))
+      c.TextOut(8 * v.Line + 56, top + kStair[v.Line % 4], v.Text);
     const double total = row[at(kLinesY + 1)];
     if (total != 0) {
       c.TextOut(710, top + 11, FormatFixed(total, 2));
       c.TextOut(16, top + 11, FormatFixed(row[at(kLinesY + 3)], multiplierDecimals));
     }
   }
-  for (int i = 1; i <= kLinesY; ++i) WriteNonZero(c, 8 * i + 56, kStair[i % 4] - 8, perLine[at(i)]);
+  for (const LineValueText& v : ShownLineValues(Slots(perLine), 1, kLinesY))
+    c.TextOut(8 * v.Line + 56, kStair[v.Line % 4] - 8, v.Text);
   const double floorTotal = perLine[at(kLinesY + 1)];
   if (floorTotal != 0) {
     c.SetFontColor(clBlue);

@@ -10,6 +10,8 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/WallQuantityTableSheet.h"
+#include "print/WallTallySheets.h"
 
 namespace {
 
@@ -93,6 +95,11 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
     case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
     case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    case SheetId::WallQuantity1: return PrintWallQuantityTable(target, p, w, planName);
+    case SheetId::WallQuantity3: return PrintWallTally(target, p, Floor1F, WallClass::Bearing, planName);
+    case SheetId::WallQuantity5: return PrintWallTally(target, p, Floor1F, WallClass::Quasi, planName);
+    case SheetId::WallQuantity7: return PrintWallTally(target, p, Floor2F, WallClass::Bearing, planName);
+    case SheetId::WallQuantity9: return PrintWallTally(target, p, Floor2F, WallClass::Quasi, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);

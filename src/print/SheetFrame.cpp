@@ -173,24 +173,11 @@ void SheetPage::ContinuationPage() {
   DrawSheetHeader(*this);
 }
 
-bool PrintFramedSheet(PrintTarget& target, const SheetSpec& spec, const QString& planName, QString& sheetCode,
-                      const std::function<void(SheetPage&)>& content, const QString& title) {
-  // Steps 1 to 4: the paper is forced to A4 before its width is read, so a
-  // sheet after another paper scales by the A4 page.
-  target.SetOrientation(spec.Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait);
-  target.ForceA4();
-  const int w = target.PageWidth();
-  if (w <= 0) return false;
-  const long double s = PageScale(w, IsSideEnd(spec.Id));
-  if (spec.Id != SheetId::FrameSheet) sheetCode = spec.Code;  // step 5
-  if (!target.BeginSheet()) return false;                      // step 6
-  SheetPage page{target, spec, s, SheetDateText(target.JobTime()), planName};
+// Steps 10 and 11: the title and the two boxes (the frame sheet: its title only).
+void DrawSheetTitleAndBoxes(SheetPage& page, const QString& title) {
+  const SheetSpec& spec = page.Spec;
   Canvas& c = page.C();
-  c.ResetState();
-  SetFramePen(c, spec.Id);  // step 8
-  DrawSheetHeader(page);    // step 9
-
-  // Steps 10 and 11: title and boxes.
+  const QString& planName = page.PlanName;
   if (spec.Id != SheetId::FrameSheet) {
     int boxY = spec.TitleY;
     c.SetFont(CanvasFont{kSheetFace, 12, clBlack});
@@ -208,6 +195,35 @@ bool PrintFramedSheet(PrintTarget& target, const SheetSpec& spec, const QString&
     c.SetFont(CanvasFont{kSheetFace, 12, clBlack});
     c.TextOut(page.T(spec.TitleX), page.T(spec.TitleY), title);
   }
+}
+
+void SheetPage::FramedPage() {
+  Target.NewPage();
+  Canvas& c = C();
+  c.ResetState();
+  SetFramePen(c, Spec.Id);
+  DrawSheetHeader(*this);
+  DrawSheetTitleAndBoxes(*this, {});
+}
+
+bool PrintFramedSheet(PrintTarget& target, const SheetSpec& spec, const QString& planName, QString& sheetCode,
+                      const std::function<void(SheetPage&)>& content, const QString& title) {
+  // Steps 1 to 4: the paper is forced to A4 before its width is read, so a
+  // sheet after another paper scales by the A4 page.
+  target.SetOrientation(spec.Landscape ? SheetOrientation::Landscape : SheetOrientation::Portrait);
+  target.ForceA4();
+  const int w = target.PageWidth();
+  if (w <= 0) return false;
+  const long double s = PageScale(w, IsSideEnd(spec.Id));
+  if (spec.Id != SheetId::FrameSheet) sheetCode = spec.Code;  // step 5
+  if (!target.BeginSheet()) return false;                      // step 6
+  SheetPage page{target, spec, s, SheetDateText(target.JobTime()), planName};
+  Canvas& c = page.C();
+  c.ResetState();
+  SetFramePen(c, spec.Id);  // step 8
+  DrawSheetHeader(page);    // step 9
+
+  DrawSheetTitleAndBoxes(page, title);  // steps 10 and 11
 
   content(page);
   target.EndSheet();  // step 12

@@ -110,6 +110,9 @@ struct SheetPage {
   int R(long double v) const { return RoundAt(v, S); }
   // A page continuing the sheet: the frame's header line only, same date.
   void ContinuationPage();
+  // A further page of the sheet with the whole frame again: header line,
+  // title and both boxes, same date; pen and brush as the frame leaves them.
+  void FramedPage();
 };
 
 // Frame steps 1 to 12 around `content`: orientation, A4, W, s, SheetCode,
@@ -123,6 +126,9 @@ bool PrintFramedSheet(PrintTarget& target, const SheetSpec& spec, const QString&
 
 // The header line at (190, 20) in "MS Ｐ明朝" 9 pt.
 void DrawSheetHeader(SheetPage& page);
+// The title and the plan-name and sheet-code boxes; `title` is the frame
+// sheet's own title, unused by the others.
+void DrawSheetTitleAndBoxes(SheetPage& page, const QString& title);
 
 // The paper plan grid of a form: dotted lines, ticks and labels, Y27 at the top.
 void DrawPaperGrid(SheetPage& page, GridForm form);

@@ -1,0 +1,34 @@
+#include "print/PaperWallBar.h"
+
+#include <cmath>
+
+#include "draw/Canvas.h"
+#include "model/Numbers.h"
+
+QString WallMultiplierLabel(int stored, int divisor) {
+  return FormatFixed(static_cast<double>(stored) / divisor, 1);
+}
+
+void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,
+                      const PaperWallBarStyle& style) {
+  Canvas& c = page.C();
+  const int px1 = page.R(PaperX(form, x1)), py1 = page.R(PaperY(form, y1));
+  const int px2 = page.R(PaperX(form, x2)), py2 = page.R(PaperY(form, y2));
+  c.SetSolidPen(clBlack, style.PenWidth);
+  c.SetSolidBrush(clGray);
+  if (d == DirX)
+    c.Rectangle(px1 + page.T(6), py1 - page.T(9), px2 - page.T(6), py2 + page.T(9));
+  else
+    c.Rectangle(px1 - page.T(6), py1 - page.T(6), px2 + page.T(9), py2 + page.T(6));
+
+  c.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 7, clBlack});
+  if (style.LabelOnWhite)
+    c.SetSolidBrush(clWhite);
+  else
+    c.SetClearBrush();
+  // The halves are real: an odd span puts the midpoint on a half pixel.
+  if (d == DirX)
+    c.TextOut(static_cast<int>(std::nearbyint(px1 - page.T(36) + (px2 - px1) / 2.0)), py1 + page.T(12), label);
+  else
+    c.TextOut(px1 - page.T(66), static_cast<int>(std::nearbyint(py1 - page.T(27) + (py2 - py1) / 2.0)), label);
+}

@@ -1,0 +1,238 @@
+#include "print/WallTallySheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "draw/Canvas.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "print/LineValueLayout.h"
+#include "print/PaperWallBar.h"
+
+namespace {
+
+const QString kFace = QStringLiteral("MS Pゴシック");
+constexpr GridForm kGrid = GridForm::B1;
+constexpr int kKindsPerPage = 3;
+// Horizontal input-grid lines (X walls) and vertical ones (Y walls); the kind
+// rows hold the kind's length, place and multiplier in the three slots after them.
+constexpr int kLinesX = 109, kLinesY = 77;
+
+struct Variant {
+  SheetId Sheet;
+  int Divisor;        // stored multiplier to the real one
+  bool LabelOnWhite;  // bar labels, and with them the figures, over white
+  bool YRulesFirst;   // the Y table's rules before the X table's
+};
+
+Variant VariantOf(Floor f, WallClass wc) {
+  if (wc == WallClass::Bearing)
+    return f == Floor1F ? Variant{SheetId::WallQuantity3, 10, true, false}
+                        : Variant{SheetId::WallQuantity7, 10, false, false};
+  return {f == Floor1F ? SheetId::WallQuantity5 : SheetId::WallQuantity9, 1000, true, true};
+}
+
+std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
+
+// The rows of a kind table that print, in row order: kinds with a length and
+// a place (a kind without length has none). Their order is their rank.
+template <class KindTable>
+std::vector<int> RankedKinds(const KindTable& t, int lines) {
+  std::vector<int> rows;
+  for (int k = 1; k < static_cast<int>(t.size()); ++k) {
+    const auto& row = t[At(k)];
+    if (row[At(lines + 1)] != 0 && row[At(lines + 2)] != 0) rows.push_back(k);
+  }
+  return rows;
+}
+
+// The kinds of one page: ranks 3·page + 1 to 3·page + 3, with their place
+// 1 to 3 in the table.
+std::vector<std::pair<int, int>> KindsOfPage(const std::vector<int>& ranked, int pageIndex) {
+  std::vector<std::pair<int, int>> out;
+  for (int place = 1; place <= kKindsPerPage; ++place) {
+    const int rank = kKindsPerPage * pageIndex + place;
+    if (rank <= static_cast<int>(ranked.size())) out.push_back({ranked[At(rank - 1)], place});
+  }
+  return out;
+}
+
+struct Tables {
+  const KindLineTableX& KindsX;
+  const KindLineTableY& KindsY;
+  const GridLineTableX& QX;
+  const GridLineTableY& QY;
+};
+
+Tables TablesOf(const ProjectData& p, Floor f, WallClass wc) {
+  const CalcResults& r = p.Calc;
+  if (wc == WallClass::Bearing)
+    return {r.BearingKindLengthsX[f], r.BearingKindLengthsY[f], r.BearingQuantityPerLineX[f],
+            r.BearingQuantityPerLineY[f]};
+  return {r.QuasiKindLengthsX[f], r.QuasiKindLengthsY[f], r.QuasiQuantityPerLineX[f], r.QuasiQuantityPerLineY[f]};
+}
+
+// --- Boxes ---
+
+void Rule(SheetPage& page, int x1, int y1, int x2, int y2) {
+  page.C().Line(page.T(x1), page.T(y1), page.T(x2), page.T(y2));
+}
+
+void YTableRules(SheetPage& page, bool downward) {
+  for (int y : {559, 701, 843}) Rule(page, 254, y, 2630, y);
+  if (downward)
+    Rule(page, 356, 417, 356, 985);
+  else
+    Rule(page, 356, 985, 356, 417);
+}
+
+void XTableBox(SheetPage& page) {
+  page.C().Rectangle(page.T(2630), page.T(843), page.T(3302), page.T(4124));
+  Rule(page, 3140, 843, 3140, 4124);
+  Rule(page, 2801, 906, 2801, 4124);
+  Rule(page, 2972, 906, 2972, 4124);
+  Rule(page, 2630, 985, 3302, 985);
+  Rule(page, 2630, 906, 3140, 906);
+}
+
+void Header(SheetPage& page, int x, int y, const QString& text) { page.C().TextOut(page.T(x), page.T(y), text); }
+
+// The two boxes in the frame's pen (3, clear brush), their rules and headers.
+// The bearing-wall sheets draw the X box before the Y box's rules, the quasi
+// sheets the Y box whole first.
+void DrawBoxes(SheetPage& page, const Variant& v) {
+  Canvas& c = page.C();
+  c.SetSolidPen(clBlack, 3);
+  c.SetClearBrush();
+  c.Rectangle(page.T(254), page.T(417), page.T(2630), page.T(985));
+  if (v.YRulesFirst) {
+    YTableRules(page, true);
+    XTableBox(page);
+    c.SetFont(CanvasFont{kFace, 8, clBlack});
+    Header(page, 2798, 852, QStringLiteral("壁倍率"));
+    Header(page, 3174, 894, QStringLiteral("Lx"));
+    Header(page, 275, 435, QStringLiteral("Ly"));
+  } else {
+    XTableBox(page);
+    c.SetFont(CanvasFont{kFace, 8, clBlack});
+    Header(page, 2798, 852, QStringLiteral("壁倍率"));
+    Header(page, 3174, 894, QStringLiteral("Lx"));
+    YTableRules(page, false);
+    Header(page, 275, 435, QStringLiteral("Ly"));
+  }
+}
+
+// --- Bars ---
+
+void DrawBars(SheetPage& page, const ProjectData& p, Floor f, WallClass wc, const Variant& v) {
+  const CalcResults& r = p.Calc;
+  const PaperWallBarStyle style{4, v.LabelOnWhite};
+  for (Dir d : {DirX, DirY}) {
+    if (wc == WallClass::Bearing) {
+      const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
+      for (int j = 1; j <= n; ++j) {
+        const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
+        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style);
+      }
+    } else {
+      const int n = std::clamp(r.QuasiWallCount[f][d], 0, kWallTableCapacity);
+      for (int j = 1; j <= n; ++j) {
+        const auto& e = r.QuasiWalls[f][d][At(j)].F;
+        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style);
+      }
+    }
+  }
+}
+
+// --- Figures ---
+
+QString Length(double v) { return FormatFixed(v, 2); }
+QString Multiplier(double v) { return FormatFixed(v, 1); }
+
+int RoundPixel(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+
+void WriteXTable(SheetPage& page, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
+  Canvas& c = page.C();
+  const auto lineY = [&page](int i) { return page.R((8 * i + 184) * 3.135L + 500); };
+  for (const auto& [row, place] : KindsOfPage(ranked, pageIndex)) {
+    const auto& L = t.KindsX[At(row)];
+    const long double p = 920 - 56 * place;  // the kind's column on the calculation window
+    const long double base = p * 3.135L + 276.36L;
+    const int col = page.R(base);
+    // Even lines 75.24 units (24 window pixels) further right.
+    const int evenCol = RoundPixel(page.R(75.24L) + base * page.S);
+    WriteHorizontalLineValues(c, LineSlots(L), 1, kLinesX, {col, evenCol}, lineY);
+    const double length = L[At(kLinesX + 1)];
+    if (length != 0) {
+      c.TextOut(col, page.R(3860.72L), Length(length));
+      c.TextOut(page.R(p * 3.135L + 306.36L), page.R(919.22L), Multiplier(L[At(kLinesX + 3)]));
+    }
+  }
+  WriteHorizontalLineValues(c, LineSlots(t.QX), 1, kLinesX, {page.R(3147.425L), page.R(3222.665L)}, lineY);
+  c.TextOut(page.R(3147.425L), page.R(3860.72L), Length(t.QX[At(kLinesX + 1)]));
+}
+
+// Sub-rows of a vertical line by its number mod 4 (0, 1, 2, 3), as steps of
+// 11 window pixels below a row's top: the leftmost line of a group of four
+// prints lowest.
+constexpr int kStair[4] = {11, 44, 33, 22};
+
+void WriteYTable(SheetPage& page, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
+  Canvas& c = page.C();
+  const auto lineX = [&page](int i) { return page.R((8 * i + 56) * 3.135L + 230); };
+  const auto subRows = [&page](long double top) {
+    std::array<int, 4> ys{};
+    for (std::size_t m = 0; m < 4; ++m) ys[m] = page.R((top + kStair[m]) * 3.135L + 402);
+    return ys;
+  };
+  for (const auto& [row, place] : KindsOfPage(ranked, pageIndex)) {
+    const auto& L = t.KindsY[At(row)];
+    const long double b = 45 * place - 6;  // the kind's row on the calculation window
+    WriteVerticalLineValues(c, LineSlots(L), 1, kLinesY, subRows(b), lineX);
+    const double length = L[At(kLinesY + 1)];
+    if (length != 0) {
+      c.TextOut(page.R(2455.85L), page.R((b + 11) * 3.135L + 402), Length(length));
+      c.TextOut(page.R(280.16L), page.R((b + 11) * 3.135L + 454), Multiplier(L[At(kLinesY + 3)]));
+    }
+  }
+  // The Ly row: 417.405, 451.89, 486.375, 520.86 for lines 4m, 4m − 1, 4m − 2, 4m − 3.
+  const std::array<int, 4> lyRows{page.R(417.405L), page.R(520.86L), page.R(486.375L), page.R(451.89L)};
+  WriteVerticalLineValues(c, LineSlots(t.QY), 1, kLinesY, lyRows, lineX);
+  const double total = t.QY[At(kLinesY + 1)];
+  if (total != 0) c.TextOut(page.R(2455.85L), page.R(417.405L), Length(total));
+}
+
+}  // namespace
+
+SheetId WallTallySheet(Floor f, WallClass wc) { return VariantOf(f, wc).Sheet; }
+
+int WallTallyPageCount(const ProjectData& p, Floor f, WallClass wc) {
+  const Tables t = TablesOf(p, f, wc);
+  const int kinds = static_cast<int>(std::max(RankedKinds(t.KindsX, kLinesX).size(),
+                                              RankedKinds(t.KindsY, kLinesY).size()));
+  return std::max(1, (kinds + kKindsPerPage - 1) / kKindsPerPage);
+}
+
+void DrawWallTally(SheetPage& page, const ProjectData& p, Floor f, WallClass wc) {
+  const Variant v = VariantOf(f, wc);
+  const Tables t = TablesOf(p, f, wc);
+  const std::vector<int> rankedX = RankedKinds(t.KindsX, kLinesX);
+  const std::vector<int> rankedY = RankedKinds(t.KindsY, kLinesY);
+  const int pages = WallTallyPageCount(p, f, wc);
+  for (int pg = 0; pg < pages; ++pg) {
+    if (pg > 0) page.FramedPage();
+    DrawBoxes(page, v);
+    DrawPaperGrid(page, kGrid);
+    DrawBars(page, p, f, wc, v);
+    // The figures keep the font and brush the last bar label left (the grid
+    // labels' 8 pt and clear brush on a floor without walls).
+    WriteXTable(page, t, rankedX, pg);
+    WriteYTable(page, t, rankedY, pg);
+  }
+}
+
+bool PrintWallTally(PrintTarget& target, ProjectData& p, Floor f, WallClass wc, const QString& planName) {
+  return PrintFramedSheet(target, Sheet(WallTallySheet(f, wc)), planName, p.Print.SheetCode,
+                          [&](SheetPage& page) { DrawWallTally(page, p, f, wc); });
+}
