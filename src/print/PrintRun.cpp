@@ -10,6 +10,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/WallPlanSheets.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
     case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
     case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    case SheetId::WallQuantity2: return PrintWallPlan(target, p, Floor1F, WallPlanClass::Bearing, planName);
+    case SheetId::WallQuantity6: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Bearing, planName);
+    case SheetId::WallQuantity4: return PrintWallPlan(target, p, Floor1F, WallPlanClass::Quasi, planName);
+    case SheetId::WallQuantity8: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Quasi, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
