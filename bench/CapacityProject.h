@@ -12,8 +12,9 @@
 // every other upper column has a lower column at the same point.
 //
 // Bearing walls (FillCapacityWalls): on each floor and direction 100 panel
-// walls of three modules, five to a line on 20 lines, each with a brace and a
-// mud wall on exactly its span, so the built tables hold 100 merged entries of
+// walls of three modules, five to a line on 20 lines, each with a brace (four
+// single types in both directions and a crossed one) and a mud wall on exactly
+// its span, so the built tables hold 100 merged entries of
 // at most ten kinds; 100 panel quasi-bearing walls beside them. Quarter
 // rectangles (FillCapacityQuarterRects): 20 per floor, the upper floor's a
 // grid of 4 x 5 cells and the lower floor's the same grid shifted by half a
@@ -92,8 +93,8 @@ inline void FillCapacityWalls(ProjectData& p) {
         p.PanelWalls[f][d][slot] = span;
         p.PanelWalls[f][d][slot].Kind = 1 + i % 2;
         p.Braces[f][d][slot] = span;
-        p.Braces[f][d][slot].Kind = 1 + i % 5;  // single braces
-        p.Braces[f][d][slot].Attribute = 1;
+        p.Braces[f][d][slot].Kind = 1 + i % 5;  // four single types, then a crossed one
+        p.Braces[f][d][slot].Attribute = p.Braces[f][d][slot].Kind == 5 ? 3 : 1 + i % 2;
         p.MudWalls[f][d][slot] = span;
         p.MudWalls[f][d][slot].Kind = 1;
         // The quasi wall takes the module after the span.
@@ -109,6 +110,16 @@ inline void FillCapacityWalls(ProjectData& p) {
       p.PanelWallCount[f][d] = p.BraceCount[f][d] = p.MudWallCount[f][d] = kPlacedWallCapacity;
       p.PanelQuasiWallCount[f][d] = kPlacedWallCapacity;
     }
+  }
+}
+
+// Room names (FillCapacityRoomNames): 50 per floor, spread over the plan.
+inline void FillCapacityRoomNames(ProjectData& p) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    for (int i = 1; i <= kRoomNameCapacity; ++i)
+      p.RoomNames[f][static_cast<std::size_t>(i)] =
+          RoomLabel{QString::number(80 + 64 * (i % 9)), QString::number(48 + 16 * i), QStringLiteral("洋室%1").arg(i)};
+    p.RoomNameCount[f] = kRoomNameCapacity;
   }
 }
 
@@ -270,6 +281,7 @@ inline std::unique_ptr<ProjectData> CapacityProject() {
   p->GridModule = 910;
   FillCapacityKeyPlan(*p);
   FillCapacityWalls(*p);
+  FillCapacityRoomNames(*p);
   FillCapacityQuarterRects(*p);
   FillCapacityWallTables(*p);
   FillCapacityDirectBelow(*p);

@@ -1,7 +1,8 @@
 // The print dialog and the PDF run, real and offscreen, on the full two-storey
-// project: the dialog shown for group 3, and one sheet into a PDF run (a frame
-// sheet alone, 柱-2 with 100 judged columns); beside them, an empty page of the
-// same run, the least a sheet can cost. Each is expected well under 0.1 s.
+// project: the dialog shown for group 3, and one sheet into a PDF run (柱-2
+// with 100 judged columns, the four wall plans with every list at capacity);
+// beside them, an empty page of the same run, the least a sheet can cost. Each
+// is expected well under 0.1 s.
 
 #include <benchmark/benchmark.h>
 
@@ -77,8 +78,10 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
-// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns;
-// 31 壁量-1, 33/35/37/39 壁量-3/5/7/9 at capacity (four pages each). Each
+// Arg: 0 an empty page, 1 壁量-2 with every list at capacity (100 columns, 100
+// panel walls, mud walls and braces a direction, 50 room names), 2 柱-2 with 100
+// columns, 3 壁量-4, 4 壁量-6, 5 壁量-8 (100 quasi walls a direction); 31 壁量-1,
+// 33/35/37/39 壁量-3/5/7/9 at capacity (four pages each). Each
 // iteration adds one sheet to a PDF run.
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
@@ -104,13 +107,22 @@ void BM_PdfSheet(benchmark::State& state) {
         PrintSheet(target, wall[(state.range(0) - 31) / 2], {}, Project, CalcWindow, QStringLiteral("見本"));
         break;
       }
-      default:
+      case 2:
         PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
+        break;
+      case 3:
+        PrintSheet(target, SheetId::WallQuantity4, {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
+      case 4:
+        PrintSheet(target, SheetId::WallQuantity6, {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
+      default:
+        PrintSheet(target, SheetId::WallQuantity8, {}, Project, CalcWindow, QStringLiteral("見本"));
         break;
     }
   }
   target.EndRun();
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Arg(31)->Arg(33)->Arg(35)->Arg(37)->Arg(39)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(31)->Arg(33)->Arg(35)->Arg(37)->Arg(39)->Unit(benchmark::kMillisecond);
 
 }  // namespace

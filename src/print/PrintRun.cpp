@@ -12,6 +12,7 @@
 #include "print/ColumnSheets.h"
 #include "print/WallQuantityTableSheet.h"
 #include "print/WallTallySheets.h"
+#include "print/WallPlanSheets.h"
 
 namespace {
 
@@ -100,6 +101,10 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::WallQuantity5: return PrintWallTally(target, p, Floor1F, WallClass::Quasi, planName);
     case SheetId::WallQuantity7: return PrintWallTally(target, p, Floor2F, WallClass::Bearing, planName);
     case SheetId::WallQuantity9: return PrintWallTally(target, p, Floor2F, WallClass::Quasi, planName);
+    case SheetId::WallQuantity2: return PrintWallPlan(target, p, Floor1F, WallPlanClass::Bearing, planName);
+    case SheetId::WallQuantity6: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Bearing, planName);
+    case SheetId::WallQuantity4: return PrintWallPlan(target, p, Floor1F, WallPlanClass::Quasi, planName);
+    case SheetId::WallQuantity8: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Quasi, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
