@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "balance/Eccentricity.h"
+#include "balance/Gravity.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/DirectBelowSheets.h"
 
 namespace {
 
@@ -92,6 +94,8 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
     case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
     case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    case SheetId::DirectBelow1: return PrintWallDirectBelowSheet(target, p, planName);
+    case SheetId::DirectBelow2: return PrintColumnDirectBelowSheet(target, p, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
