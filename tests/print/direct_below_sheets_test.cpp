@@ -11,6 +11,7 @@
 #include "balance/DirectBelow.h"
 #include "balance/DirectBelowSmallHouse.h"
 #include "file/ProjectFile.h"
+#include "file/ProjectImageWindows.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/DirectBelowSheets.h"
@@ -337,11 +338,12 @@ TEST(ColumnDirectBelowMarks, RingSquareAndEmptyEntries) {
 
 // --- The house of the print tests, worked by hand ---
 
-// tests/data/print_house.jk2, 910 mm module, at s = 1. Upper floor: X walls
-// 64..192 on y 896 and y 608 and a window 64..192 on y 608; Y walls on x 64
-// and x 192 from 896 up to 608. Lower floor: X walls 64..352 on y 896 and
-// 608 (and a door 192..352 on 896), Y walls on x 64 and x 352. So every X
-// line stands on a frame, of the Y lines only x 64.
+// tests/data/print_house.jk2 with its general items applied, as the input
+// check applies them: the 940 mm module (0.029375 m a pixel); at s = 1. Upper
+// floor: X walls 64..192 on y 896 and y 608 and a window 64..192 on y 608; Y
+// walls on x 64 and x 192 from 896 up to 608. Lower floor: X walls 64..352 on
+// y 896 and 608 (and a door 192..352 on 896), Y walls on x 64 and x 352. So
+// every X line stands on a frame, of the Y lines only x 64.
 //
 // Mapped points R(3.135 v + offset): x 64 → 432, x 192 → 601.92 + 231.36 =
 // 833.28 → 833; y 608 → 1906.08 + 598.7 = 2504.78 → 2505, y 896 → 3407.66 →
@@ -351,13 +353,13 @@ TEST(ColumnDirectBelowMarks, RingSquareAndEmptyEntries) {
 // and (441, 3399, 824, 3417); Y bars (432 ± 9, 3408 − 9 … 2505 + 9) =
 // (423, 2514, 441, 3399) and (824, 2514, 842, 3399); then the overlaps: the
 // three X bars again and the Y bar on x 64, pen 1, black.
-// Rows: y 608 is q 72 (even), 256 px = 7.28 m of line and of overlap, at
-// x 2993 and 2752, y 2505; y 896 is q 108 (even), 128 px = 3.64 at y 3408.
-// Totals X: 384 px = 10.92 at (2918, 3508) and (2676, 3508).
-// Lines: x 64 is p 0: 288 px = 8.19 of overlap at (432, 3664) and of line at
-// (432, 3904); x 192 is p 16 (16 mod 4 = 0): 8.19 of line at (833, 3904), no
-// overlap. Totals Y: overlap 8.19 at (2426, 3664), line 576 px = 16.38 at
-// (2426, 3904). Box: (10.92 + 8.19) / (10.92 + 16.38) = 19.11 / 27.30 = 0.7.
+// Rows: y 608 is q 72 (even), 256 px = 7.52 m of line and of overlap, at
+// x 2993 and 2752, y 2505; y 896 is q 108 (even), 128 px = 3.76 at y 3408.
+// Totals X: 384 px = 11.28 at (2918, 3508) and (2676, 3508).
+// Lines: x 64 is p 0: 288 px = 8.46 of overlap at (432, 3664) and of line at
+// (432, 3904); x 192 is p 16 (16 mod 4 = 0): 8.46 of line at (833, 3904), no
+// overlap. Totals Y: overlap 8.46 at (2426, 3664), line 576 px = 16.92 at
+// (2426, 3904). Box: (11.28 + 8.46) / (11.28 + 16.92) = 19.74 / 28.20 = 0.7.
 //
 // 直-2 (t = 7): the same bars 7 high each side, overlaps grey. Upper columns
 // sorted by y, then x: (64, 608), (192, 608) on lower columns, (192, 768) not,
@@ -372,8 +374,9 @@ struct HouseFixture : testing::Test {
     ResetProjectData(*fresh);
     ProjectFileError error;
     ASSERT_TRUE(LoadProjectFile(TestDataPath(QStringLiteral("print_house.jk2")), *fresh, *p, &error));
+    EXPECT_TRUE(ApplyGeneralItems(GeneralItemsFromImage(*p), *p).isEmpty());
     ASSERT_EQ(p->StoreyCount, 2);
-    ASSERT_EQ(p->GridModule, 910);
+    ASSERT_EQ(p->GridModule, 940);
     CalcWallDirectBelow(*p, DirX);
     CalcWallDirectBelow(*p, DirY);
     CalcColumnDirectBelow(*p);
@@ -408,20 +411,31 @@ TEST_F(HouseFixture, WallSheetWorkedByHand) {
                               "441 3399 824 3417 pen1/black", "423 2514 441 3399 pen1/black",
                           }));
 
-  EXPECT_EQ(TextsAt(page, {2993, 2505}), QStringList{"7.28"});
-  EXPECT_EQ(TextsAt(page, {2752, 2505}), QStringList{"7.28"});
-  EXPECT_EQ(TextsAt(page, {2993, 3408}), QStringList{"3.64"});
-  EXPECT_EQ(TextsAt(page, {2752, 3408}), QStringList{"3.64"});
-  EXPECT_EQ(TextsAt(page, {2918, 3508}), QStringList{"10.92"});
-  EXPECT_EQ(TextsAt(page, {2676, 3508}), QStringList{"10.92"});
-  EXPECT_EQ(TextsAt(page, {432, 3664}), QStringList{"8.19"});
-  EXPECT_EQ(TextsAt(page, {432, 3904}), QStringList{"8.19"});
-  EXPECT_EQ(TextsAt(page, {833, 3904}), QStringList{"8.19"});
+  // The legend on Gx(i) = 400 + 50 i, Gy(i) = 4200 + 60 i.
+  EXPECT_EQ(TextsAt(page, {400, 4200}), QStringList{"凡例"});
+  EXPECT_EQ(TextsAt(page, {750, 4200}), QStringList{"2階線（非重複）を示す。"});
+  EXPECT_EQ(TextsAt(page, {750, 4260}), QStringList{"2階重複線（直下軸組あり）を示す。"});
+  EXPECT_EQ(TextsAt(page, {550, 4320}), QStringList{"注）壁直下率の目安は60%以上とする。"});
+  // The tables' labels and headings.
+  EXPECT_EQ(TextsAt(page, {2698, 483}), QStringList{"重複長"});
+  EXPECT_EQ(TextsAt(page, {2940, 483}), QStringList{"線長(X)"});
+  EXPECT_EQ(TextsAt(page, {2660, 3640}), QStringList{"壁直下率："});
+  EXPECT_EQ(TextsAt(page, {275, 4028}), QStringList{"(Y)"});
+
+  EXPECT_EQ(TextsAt(page, {2993, 2505}), QStringList{"7.52"});
+  EXPECT_EQ(TextsAt(page, {2752, 2505}), QStringList{"7.52"});
+  EXPECT_EQ(TextsAt(page, {2993, 3408}), QStringList{"3.76"});
+  EXPECT_EQ(TextsAt(page, {2752, 3408}), QStringList{"3.76"});
+  EXPECT_EQ(TextsAt(page, {2918, 3508}), QStringList{"11.28"});
+  EXPECT_EQ(TextsAt(page, {2676, 3508}), QStringList{"11.28"});
+  EXPECT_EQ(TextsAt(page, {432, 3664}), QStringList{"8.46"});
+  EXPECT_EQ(TextsAt(page, {432, 3904}), QStringList{"8.46"});
+  EXPECT_EQ(TextsAt(page, {833, 3904}), QStringList{"8.46"});
   EXPECT_TRUE(TextsAt(page, {833, 3664}).isEmpty());
-  EXPECT_EQ(TextsAt(page, {2426, 3664}), QStringList{"8.19"});
-  EXPECT_EQ(TextsAt(page, {2426, 3904}), QStringList{"16.38"});
-  EXPECT_EQ(TextsAt(page, {2677, 3737}), QStringList{"(10.92+8.19) /"});
-  EXPECT_EQ(TextsAt(page, {2677, 3795}), QStringList{"(10.92+16.38)"});
+  EXPECT_EQ(TextsAt(page, {2426, 3664}), QStringList{"8.46"});
+  EXPECT_EQ(TextsAt(page, {2426, 3904}), QStringList{"16.92"});
+  EXPECT_EQ(TextsAt(page, {2677, 3737}), QStringList{"(11.28+8.46) /"});
+  EXPECT_EQ(TextsAt(page, {2677, 3795}), QStringList{"(11.28+16.92)"});
   EXPECT_EQ(TextsAt(page, {2677, 3852}), QStringList{"= 0.7"});
   // Every figure of the tables: four rows, three lines, four totals.
   int eightPoint = 0;
@@ -430,10 +444,10 @@ TEST_F(HouseFixture, WallSheetWorkedByHand) {
   EXPECT_EQ(eightPoint, 4 + 3 + 4);
 
   const BalanceResults& b = p->Balance;
-  EXPECT_DOUBLE_EQ(b.DirectBelowLineLength[DirX], 10.92);
-  EXPECT_DOUBLE_EQ(b.DirectBelowOverlapLength[DirX], 10.92);
-  EXPECT_DOUBLE_EQ(b.DirectBelowLineLength[DirY], 16.38);
-  EXPECT_DOUBLE_EQ(b.DirectBelowOverlapLength[DirY], 8.19);
+  EXPECT_DOUBLE_EQ(b.DirectBelowLineLength[DirX], 11.28);
+  EXPECT_DOUBLE_EQ(b.DirectBelowOverlapLength[DirX], 11.28);
+  EXPECT_DOUBLE_EQ(b.DirectBelowLineLength[DirY], 16.92);
+  EXPECT_DOUBLE_EQ(b.DirectBelowOverlapLength[DirY], 8.46);
 }
 
 TEST_F(HouseFixture, ColumnSheetWorkedByHand) {
@@ -465,6 +479,17 @@ TEST_F(HouseFixture, ColumnSheetWorkedByHand) {
   EXPECT_EQ(Figures(page, CanvasOp::Ellipse),
             (QStringList{"558 3649 594 3685 pen2/white",      // legend ring at (576, 3667) ± 18
                          "815 2988 851 3024 pen2/white"}));  // (833, 3006) ± 18
+
+  // The legend on Gy(i) = 3640 + 60 i.
+  EXPECT_EQ(TextsAt(page, {400, 3640}), QStringList{"凡例"});
+  EXPECT_EQ(TextsAt(page, {750, 3640}), QStringList{"2階柱（直下柱なし）を示す。"});
+  EXPECT_EQ(TextsAt(page, {750, 3700}), QStringList{"2階重複柱（直下柱あり）を示す。"});
+  EXPECT_EQ(TextsAt(page, {750, 3760}), QStringList{"2階線（非重複）を示す。"});
+  EXPECT_EQ(TextsAt(page, {750, 3820}), QStringList{"2階重複線（直下軸組あり）を示す。"});
+  EXPECT_EQ(TextsAt(page, {550, 3880}), QStringList{"注）柱直下率の目安は50%以上とする。"});
+  EXPECT_EQ(TextsAt(page, {2698, 483}), QStringList{"重複柱"});
+  EXPECT_EQ(TextsAt(page, {2940, 483}), QStringList{"2階柱数"});
+  EXPECT_EQ(TextsAt(page, {2660, 3640}), QStringList{"柱直下率："});
 
   EXPECT_EQ(TextsAt(page, {3033, 2505}), QStringList{"2"});
   EXPECT_EQ(TextsAt(page, {2814, 2505}), QStringList{"2"});
