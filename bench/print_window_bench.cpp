@@ -63,7 +63,8 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
-// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns. Each
+// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns;
+// 61 直-1 and 62 直-2 with every list, tally row and grid line filled. Each
 // iteration adds one sheet to a PDF run.
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
@@ -79,6 +80,12 @@ void BM_PdfSheet(benchmark::State& state) {
       case 1:
         PrintSheet(target, SheetId::WallQuantity2, {}, Project, CalcWindow, QStringLiteral("見本"));
         break;
+      case 61:
+        PrintSheet(target, SheetId::DirectBelow1, {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
+      case 62:
+        PrintSheet(target, SheetId::DirectBelow2, {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
       default:
         PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
         break;
@@ -86,6 +93,6 @@ void BM_PdfSheet(benchmark::State& state) {
   }
   target.EndRun();
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Arg(61)->Arg(62)->Unit(benchmark::kMillisecond);
 
 }  // namespace
