@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <map>
 
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
@@ -78,51 +79,39 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
-// Arg: 0 an empty page, 1 壁量-2 with every list at capacity (100 columns, 100
-// panel walls, mud walls and braces a direction, 50 room names), 2 柱-2 with 100
-// columns, 3 壁量-4, 4 壁量-6, 5 壁量-8 (100 quasi walls a direction); 31 壁量-1,
-// 33/35/37/39 壁量-3/5/7/9 at capacity (four pages each). Each
-// iteration adds one sheet to a PDF run.
+// Arg: 0 an empty page, 2 柱-2 with 100 columns; any other the sheet of the table
+// below, on the capacity project: 壁量-2 with every list at capacity (100 columns,
+// 100 panel walls, mud walls and braces a direction, 50 room names), 壁量-4/6/8
+// (100 quasi walls a direction), 壁量-1, 壁量-3/5/7/9 (four pages each), 直-1 and
+// 直-2 with every list, tally row and grid line filled. Each iteration adds one
+// sheet to a PDF run.
+const std::map<int, SheetId> kBenchSheets = {
+    {1, SheetId::WallQuantity2},  {3, SheetId::WallQuantity4},  {4, SheetId::WallQuantity6},
+    {5, SheetId::WallQuantity8},  {31, SheetId::WallQuantity1}, {33, SheetId::WallQuantity3},
+    {35, SheetId::WallQuantity5}, {37, SheetId::WallQuantity7}, {39, SheetId::WallQuantity9},
+    {61, SheetId::DirectBelow1},  {62, SheetId::DirectBelow2},
+};
+
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
   UseTalliedProject();
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
-    switch (state.range(0)) {
-      case 0:
-        target.SetOrientation(SheetOrientation::Portrait);
-        if (target.BeginSheet()) target.EndSheet();
-        break;
-      case 1:
-        PrintSheet(target, SheetId::WallQuantity2, {}, Project, CalcWindow, QStringLiteral("見本"));
-        break;
-      case 31:
-      case 33:
-      case 35:
-      case 37:
-      case 39: {
-        const SheetId wall[] = {SheetId::WallQuantity1, SheetId::WallQuantity3, SheetId::WallQuantity5,
-                                SheetId::WallQuantity7, SheetId::WallQuantity9};
-        PrintSheet(target, wall[(state.range(0) - 31) / 2], {}, Project, CalcWindow, QStringLiteral("見本"));
-        break;
-      }
-      case 2:
-        PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
-        break;
-      case 3:
-        PrintSheet(target, SheetId::WallQuantity4, {}, Project, CalcWindow, QStringLiteral("見本"));
-        break;
-      case 4:
-        PrintSheet(target, SheetId::WallQuantity6, {}, Project, CalcWindow, QStringLiteral("見本"));
-        break;
-      default:
-        PrintSheet(target, SheetId::WallQuantity8, {}, Project, CalcWindow, QStringLiteral("見本"));
-        break;
+    const int arg = static_cast<int>(state.range(0));
+    if (arg == 0) {
+      target.SetOrientation(SheetOrientation::Portrait);
+      if (target.BeginSheet()) target.EndSheet();
+    } else if (arg == 2) {
+      PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
+    } else {
+      PrintSheet(target, kBenchSheets.at(arg), {}, Project, CalcWindow, QStringLiteral("見本"));
     }
   }
   target.EndRun();
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(31)->Arg(33)->Arg(35)->Arg(37)->Arg(39)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(2)->Apply([](benchmark::internal::Benchmark* b) {
+  for (const auto& [arg, sheet] : kBenchSheets) b->Arg(arg);
+})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -293,11 +293,19 @@ void CalcWallDirectBelowRatio(ProjectData& p) {
     b.DirectBelowLineLengthText[d] = FormatFixed(b.DirectBelowLineLength[d], 2);
     b.DirectBelowOverlapLengthText[d] = FormatFixed(b.DirectBelowOverlapLength[d], 2);
   }
-  const double line = b.DirectBelowLineLength[DirX] + b.DirectBelowLineLength[DirY];
-  if (line > 0) {
-    b.WallDirectBelowRatio = Round2((b.DirectBelowOverlapLength[DirX] + b.DirectBelowOverlapLength[DirY]) / line);
+  const std::optional<double> ratio =
+      WallDirectBelowRatioOf(b.DirectBelowOverlapLength[DirX], b.DirectBelowOverlapLength[DirY],
+                             b.DirectBelowLineLength[DirX], b.DirectBelowLineLength[DirY]);
+  if (ratio) {
+    b.WallDirectBelowRatio = *ratio;
     b.WallDirectBelowRatioText = FormatFixed(b.WallDirectBelowRatio, 2);
   }
+}
+
+std::optional<double> WallDirectBelowRatioOf(double overlapX, double overlapY, double lineX, double lineY) {
+  const double line = lineX + lineY;
+  if (!(line > 0)) return std::nullopt;
+  return Round2((overlapX + overlapY) / line);
 }
 
 void CalcColumnDirectBelowRatio(ProjectData& p) {

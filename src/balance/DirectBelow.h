@@ -12,6 +12,8 @@
 // Documented names: CalcWallDirectBelowX and CalcWallDirectBelowY are
 // CalcWallDirectBelow(p, DirX) and CalcWallDirectBelow(p, DirY).
 
+#include <optional>
+
 #include "model/Records.h"
 
 struct ProjectData;
@@ -45,6 +47,11 @@ void CalcColumnDirectBelow(ProjectData& p);
 // totals of both tally tables; WallDirectBelowRatio and its text only when the
 // upper lines have a length (otherwise both keep their values).
 void CalcWallDirectBelowRatio(ProjectData& p);
+
+// The wall ratio of four lengths in metres: (overlap X + overlap Y) / (line X
+// + line Y) rounded to 0.01; nothing when the lines have no length. The ratio
+// step and the printed sheet both take it from here.
+std::optional<double> WallDirectBelowRatioOf(double overlapX, double overlapY, double lineX, double lineY);
 
 // The column ratio step: the two column totals and their texts, and
 // ColumnDirectBelowRatio with its text; with no counted upper column the ratio

@@ -13,6 +13,7 @@
 #include "print/WallQuantityTableSheet.h"
 #include "print/WallTallySheets.h"
 #include "print/WallPlanSheets.h"
+#include "print/DirectBelowSheets.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::WallQuantity6: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Bearing, planName);
     case SheetId::WallQuantity4: return PrintWallPlan(target, p, Floor1F, WallPlanClass::Quasi, planName);
     case SheetId::WallQuantity8: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Quasi, planName);
+    case SheetId::DirectBelow1: return PrintWallDirectBelowSheet(target, p, planName);
+    case SheetId::DirectBelow2: return PrintColumnDirectBelowSheet(target, p, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
