@@ -4,12 +4,14 @@
 
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
+#include "calc/CalcLauncher.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/QuarterSheets.h"
 
 namespace {
 
@@ -39,6 +41,25 @@ std::vector<GroupRow> GroupRows(int group) {
   }
 }
 
+// The steps of the storey count's wall-quantity chain that follow its first
+// decomposition, in the chain's order and without the decompositions: the
+// requirements and their grids, the wall copies, the side-end tallies and the
+// wall ratios, so that every sheet of group 2 comes from the pieces just made.
+StepOutcome RerunAfterDecomposition(ProjectData& p, CalcWindowState& w) {
+  const CalcChain& chain = p.StoreyCount == 1 ? OneStoreyWallChain() : TwoStoreyWallChain();
+  bool after = false;
+  for (const CalcStep& step : chain) {
+    if (step.Name.startsWith(QStringLiteral("DecomposeQuarterAreas"))) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    StepOutcome r = step.Run(p, w);
+    if (!r.Ok) return r;
+  }
+  return {};
+}
+
 }  // namespace
 
 int PrintGroupFlag(const ProjectData& p, int group) {
@@ -64,14 +85,14 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 
 bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
 
-void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
+QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
   if (group == 5) {
     // The gravity grids, the lower floor first.
     if (p.StoreyCount == 1 || p.StoreyCount == 2) FillGravityGrid(p, Floor1F);
     if (p.StoreyCount == 2) FillGravityGrid(p, Floor2F);
-    return;
+    return {};
   }
-  if (group != 2) return;
+  if (group != 2) return {};
   const auto fill = [&](Floor f) {
     FillQuarterAreaGrid(p, w, f, QuarterPage::NS);
     FillQuarterAreaGrid(p, w, f, QuarterPage::WE);
@@ -84,7 +105,11 @@ void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
     DecomposeQuarterAreas(p, Floor1F);
     fill(Floor2F);
     fill(Floor1F);
+  } else {
+    return {};
   }
+  const StepOutcome r = RerunAfterDecomposition(p, w);
+  return r.Ok ? QString() : r.Message;
 }
 
 bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, ProjectData& p, CalcWindowState& w,
@@ -93,6 +118,13 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
     case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
     case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    case SheetId::WallRatio1: return PrintWallRatioTable(target, p, w, planName);
+    case SheetId::WallRatio2: return PrintQuarterArea(target, p, w, Floor1F, QuarterPage::NS, planName);
+    case SheetId::WallRatio3: return PrintQuarterArea(target, p, w, Floor1F, QuarterPage::WE, planName);
+    case SheetId::WallRatio4: return PrintSideEndWalls(target, p, Floor1F, planName);
+    case SheetId::WallRatio5: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::NS, planName);
+    case SheetId::WallRatio6: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::WE, planName);
+    case SheetId::WallRatio7: return PrintSideEndWalls(target, p, Floor2F, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
@@ -108,10 +140,13 @@ PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group,
                              CalcWindowState& w, const PrintRunHooks& hooks) {
   PrintRunOutcome out;
   if (PrintGroupFlag(p, group) != 1) return out;
-  if (hooks.Refill)
+  if (hooks.Refill) {
     hooks.Refill(group);
-  else
-    RefillGroupGrids(group, p, w);
+  } else if (const QString why = RefillGroupGrids(group, p, w); !why.isEmpty()) {
+    // Sheets from a refill that stopped half-way would contradict each other.
+    out.Message = why;
+    return out;
+  }
 
   std::unique_ptr<PrintTarget> target;
   for (const PrintListItem& item : items) {
