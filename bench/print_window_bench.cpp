@@ -1,7 +1,9 @@
 // The print dialog and the PDF run, real and offscreen, on the full two-storey
 // project: the dialog shown for group 3, and one sheet into a PDF run (a frame
-// sheet alone, 柱-2 with 100 judged columns); beside them, an empty page of the
-// same run, the least a sheet can cost. Each is expected well under 0.1 s.
+// sheet alone, 柱-2 with 100 judged columns, the seven quarter-division sheets
+// of the calculated project and 壁率-2 with crowded bands); beside them, an
+// empty page of the same run, the least a sheet can cost. Each is expected well
+// under 0.1 s. Group 2 printed whole (refill, reruns and seven sheets) too.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,10 @@
 
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
+#include "calc/CalcLauncher.h"
+#include "calc/InputCheck.h"
 #include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "print/ColumnSheets.h"
@@ -63,11 +68,53 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
-// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns. Each
+// The capacity project checked, calculated and refilled for group 2: each band
+// holds the pieces of 20 lower rectangles cut by 20 upper ones, each direction
+// 100 walls. False when a step stops.
+bool UseQuarterProject() {
+  UseJudgedProject();
+  const GeneralItemsInput items = CapacityGeneralItems();
+  ApplyGeneralItems(items, Project);
+  if (!RunCheckRequest(Project, items).Refusal.isEmpty()) return false;
+  if (!RunWallQuantityCalculation(Project, CalcWindow).Ok) return false;
+  Project.Calc.CalcDone_2Storey[2] = 1;
+  return RefillGroupGrids(2, Project, CalcWindow).isEmpty();
+}
+
+constexpr int kFirstWallRatioArg = 21;  // 壁率-1 .. 壁率-7: Args 21 .. 27
+constexpr int kCrowdedBandArg = 28;     // 壁率-2 with 80 pieces in each band
+
+// The lower floor's north and south bands crowded with 80 pieces each (the
+// lists grow past 40 where cutting needs it), and their grid with a row for
+// every piece: 161 rows, so the table goes on over two more pages.
+void CrowdLowerBandsNS() {
+  for (QuarterBand b : {BandN, BandS}) {
+    QuarterPieceSlots& list = Project.Calc.SideEndPieces[Floor1F][b];
+    list.assign(81, QuarterPiece{});
+    const int top = b == BandN ? 32 : 640;
+    for (int i = 0; i < 80; ++i) {
+      const int x = 64 + 8 * (i % 72), y = top + 32 * (i / 72);
+      list[static_cast<std::size_t>(i + 1)] = QuarterPiece{x, y + 32, x + 8, y, 1 + i % 2};
+    }
+  }
+  ResultGrid& g = CalcWindow.StringGrid33;
+  g.SetSize(6, 161);
+  for (int r = 1; r <= 160; ++r)
+    for (int c = 0; c < 6; ++c) g.SetCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
+}
+
+// Arg: 0 an empty page, 1 the frame and grid of 壁量-2, 2 柱-2 with 100 columns,
+// 21 to 27 the quarter-division sheets of the calculated capacity project. Each
 // iteration adds one sheet to a PDF run.
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
   UseJudgedProject();
+  const bool quarter = state.range(0) >= kFirstWallRatioArg;
+  if (quarter && !UseQuarterProject()) {
+    state.SkipWithError("the capacity project does not calculate");
+    return;
+  }
+  if (state.range(0) == kCrowdedBandArg) CrowdLowerBandsNS();
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -79,13 +126,46 @@ void BM_PdfSheet(benchmark::State& state) {
       case 1:
         PrintSheet(target, SheetId::WallQuantity2, {}, Project, CalcWindow, QStringLiteral("見本"));
         break;
+      case 21: case 22: case 23: case 24: case 25: case 26: case 27:
+        PrintSheet(target,
+                   static_cast<SheetId>(static_cast<int>(SheetId::WallRatio1) + state.range(0) - kFirstWallRatioArg),
+                   {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
+      case kCrowdedBandArg:
+        PrintSheet(target, SheetId::WallRatio2, {}, Project, CalcWindow, QStringLiteral("見本"));
+        break;
       default:
         PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
         break;
     }
   }
   target.EndRun();
+  if (quarter) {
+    state.counters["rows_1F_NS"] = CalcWindow.StringGrid33.RowCount() - 1;
+    state.counters["walls_1F_X"] = Project.Calc.BearingWallSegmentCount[Floor1F][DirX];
+  }
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(1)->Arg(2)->DenseRange(21, 28)->Unit(benchmark::kMillisecond);
+
+// Group 2 printed whole as the dialog prints it: the refill with the reruns of
+// the calculation, then the seven sheets into one PDF file.
+void BM_QuarterGroupRun(benchmark::State& state) {
+  EnsureWindows();
+  if (!UseQuarterProject()) {
+    state.SkipWithError("the capacity project does not calculate");
+    return;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("group2.pdf"));
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
+  auto items = PrintListItems(2, 2, 1, NValueWindowState{});
+  for (auto& i : items) i.Checked = true;
+  for (auto _ : state) {
+    const PrintRunOutcome out = RunPrintList(items, 2, Project, CalcWindow, {});
+    if (out.SheetsPrinted != 7) state.SkipWithError("the run did not print the group");
+  }
+  SetPrintTargetOpener({});
+}
+BENCHMARK(BM_QuarterGroupRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
