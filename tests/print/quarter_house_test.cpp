@@ -204,12 +204,14 @@ TEST_F(QuarterHouse, MovedRectanglePrintsOneRun) {
   for (int m = 1; m <= 5; ++m)
     for (int k = 1; k <= 8; ++k) {
       const QString cell = freshGrids.StringGrid38.Cell(m, k);
-      if (!cell.isEmpty()) EXPECT_EQ(TextsAt(ratio, {360 + 340 * m, 400 + 55 * (19 + 2 * k)}), QStringList{cell});
+      if (cell.isEmpty()) continue;
+      EXPECT_EQ(TextsAt(ratio, {360 + 340 * m, 400 + 55 * (19 + 2 * k)}), QStringList{cell});
     }
   for (int m = 1; m <= 6; ++m)
     for (int k = 1; k <= 8; ++k) {
       const QString cell = freshGrids.StringGrid39.Cell(m, k);
-      if (!cell.isEmpty()) EXPECT_EQ(TextsAt(ratio, {360 + 340 * m, 400 + 55 * (42 + 2 * k)}), QStringList{cell});
+      if (cell.isEmpty()) continue;
+      EXPECT_EQ(TextsAt(ratio, {360 + 340 * m, 400 + 55 * (42 + 2 * k)}), QStringList{cell});
     }
   // 壁率-2: the north pieces reach up to the moved edge's band; 壁率-4: the sums stand at the new lines.
   const QuarterLineCoords& n = want.QuarterLine[Floor1F][BandN];
