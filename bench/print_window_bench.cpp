@@ -1,8 +1,10 @@
 // The print dialog and the PDF run, real and offscreen, on the full two-storey
 // project: the dialog shown for group 3, and one sheet into a PDF run (柱-2
-// with 100 judged columns, the four wall plans with every list at capacity);
-// beside them, an empty page of the same run, the least a sheet can cost. Each
-// is expected well under 0.1 s.
+// with 100 judged columns, the wall plans and tallies with every list at
+// capacity, the seven quarter-division sheets of the calculated project and
+// 壁率-2 with crowded bands, the direct-below sheets); beside them, an empty
+// page of the same run, the least a sheet can cost. Each is expected well
+// under 0.1 s. Group 2 printed whole (refill, reruns and seven sheets) too.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +15,12 @@
 
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
+#include "calc/CalcLauncher.h"
+#include "calc/InputCheck.h"
 #include "calc/SideEnd.h"
 #include "calc/WallTallies.h"
 #include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "print/ColumnSheets.h"
@@ -79,22 +84,67 @@ void BM_PrintDialogShow(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
 
+// The capacity project checked, calculated and refilled for group 2: each band
+// holds the pieces of 20 lower rectangles cut by 20 upper ones, each direction
+// 100 walls. False when a step stops.
+bool UseQuarterProject() {
+  UseJudgedProject();
+  const GeneralItemsInput items = CapacityGeneralItems();
+  ApplyGeneralItems(items, Project);
+  if (!RunCheckRequest(Project, items).Refusal.isEmpty()) return false;
+  if (!RunWallQuantityCalculation(Project, CalcWindow).Ok) return false;
+  Project.Calc.CalcDone_2Storey[2] = 1;
+  return RefillGroupGrids(2, Project, CalcWindow).isEmpty();
+}
+
+constexpr int kFirstWallRatioArg = 21;  // 壁率-1 .. 壁率-7: Args 21 .. 27
+constexpr int kCrowdedBandArg = 28;     // 壁率-2 with 80 pieces in each band
+
+// The lower floor's north and south bands crowded with 80 pieces each (the
+// lists grow past 40 where cutting needs it), and their grid with a row for
+// every piece: 161 rows, so the table goes on over two more pages.
+void CrowdLowerBandsNS() {
+  for (QuarterBand b : {BandN, BandS}) {
+    QuarterPieceSlots& list = Project.Calc.SideEndPieces[Floor1F][b];
+    list.assign(81, QuarterPiece{});
+    const int top = b == BandN ? 32 : 640;
+    for (int i = 0; i < 80; ++i) {
+      const int x = 64 + 8 * (i % 72), y = top + 32 * (i / 72);
+      list[static_cast<std::size_t>(i + 1)] = QuarterPiece{x, y + 32, x + 8, y, 1 + i % 2};
+    }
+  }
+  ResultGrid& g = CalcWindow.StringGrid33;
+  g.SetSize(6, 161);
+  for (int r = 1; r <= 160; ++r)
+    for (int c = 0; c < 6; ++c) g.SetCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
+}
+
 // Arg: 0 an empty page, 2 柱-2 with 100 columns; any other the sheet of the table
 // below, on the capacity project: 壁量-2 with every list at capacity (100 columns,
 // 100 panel walls, mud walls and braces a direction, 50 room names), 壁量-4/6/8
 // (100 quasi walls a direction), 壁量-1, 壁量-3/5/7/9 (four pages each), 直-1 and
-// 直-2 with every list, tally row and grid line filled. Each iteration adds one
-// sheet to a PDF run.
+// 直-2 with every list, tally row and grid line filled; 壁率-1 .. 壁率-7 of the
+// calculated capacity project, and 壁率-2 with 80 pieces in each band. Each
+// iteration adds one sheet to a PDF run.
 const std::map<int, SheetId> kBenchSheets = {
     {1, SheetId::WallQuantity2},  {3, SheetId::WallQuantity4},  {4, SheetId::WallQuantity6},
     {5, SheetId::WallQuantity8},  {31, SheetId::WallQuantity1}, {33, SheetId::WallQuantity3},
     {35, SheetId::WallQuantity5}, {37, SheetId::WallQuantity7}, {39, SheetId::WallQuantity9},
     {61, SheetId::DirectBelow1},  {62, SheetId::DirectBelow2},
+    {21, SheetId::WallRatio1},    {22, SheetId::WallRatio2},    {23, SheetId::WallRatio3},
+    {24, SheetId::WallRatio4},    {25, SheetId::WallRatio5},    {26, SheetId::WallRatio6},
+    {27, SheetId::WallRatio7},    {kCrowdedBandArg, SheetId::WallRatio2},
 };
 
 void BM_PdfSheet(benchmark::State& state) {
   EnsureWindows();
   UseTalliedProject();
+  const bool quarter = state.range(0) >= kFirstWallRatioArg && state.range(0) <= kCrowdedBandArg;
+  if (quarter && !UseQuarterProject()) {
+    state.SkipWithError("the capacity project does not calculate");
+    return;
+  }
+  if (state.range(0) == kCrowdedBandArg) CrowdLowerBandsNS();
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -109,9 +159,34 @@ void BM_PdfSheet(benchmark::State& state) {
     }
   }
   target.EndRun();
+  if (quarter) {
+    state.counters["rows_1F_NS"] = CalcWindow.StringGrid33.RowCount() - 1;
+    state.counters["walls_1F_X"] = Project.Calc.BearingWallSegmentCount[Floor1F][DirX];
+  }
 }
 BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(2)->Apply([](benchmark::internal::Benchmark* b) {
   for (const auto& [arg, sheet] : kBenchSheets) b->Arg(arg);
 })->Unit(benchmark::kMillisecond);
+
+// Group 2 printed whole as the dialog prints it: the refill with the reruns of
+// the calculation, then the seven sheets into one PDF file.
+void BM_QuarterGroupRun(benchmark::State& state) {
+  EnsureWindows();
+  if (!UseQuarterProject()) {
+    state.SkipWithError("the capacity project does not calculate");
+    return;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("group2.pdf"));
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
+  auto items = PrintListItems(2, 2, 1, NValueWindowState{});
+  for (auto& i : items) i.Checked = true;
+  for (auto _ : state) {
+    const PrintRunOutcome out = RunPrintList(items, 2, Project, CalcWindow, {});
+    if (out.SheetsPrinted != 7) state.SkipWithError("the run did not print the group");
+  }
+  SetPrintTargetOpener({});
+}
+BENCHMARK(BM_QuarterGroupRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
+#include "calc/CalcLauncher.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "model/CalcWindowState.h"
@@ -14,6 +15,7 @@
 #include "print/WallTallySheets.h"
 #include "print/WallPlanSheets.h"
 #include "print/DirectBelowSheets.h"
+#include "print/QuarterSheets.h"
 
 namespace {
 
@@ -43,6 +45,25 @@ std::vector<GroupRow> GroupRows(int group) {
   }
 }
 
+// The steps of the storey count's wall-quantity chain that follow its first
+// decomposition, in the chain's order and without the decompositions: the
+// requirements and their grids, the wall copies, the side-end tallies and the
+// wall ratios, so that every sheet of group 2 comes from the pieces just made.
+StepOutcome RerunAfterDecomposition(ProjectData& p, CalcWindowState& w) {
+  const CalcChain& chain = p.StoreyCount == 1 ? OneStoreyWallChain() : TwoStoreyWallChain();
+  bool after = false;
+  for (const CalcStep& step : chain) {
+    if (step.Name.startsWith(QStringLiteral("DecomposeQuarterAreas"))) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    StepOutcome r = step.Run(p, w);
+    if (!r.Ok) return r;
+  }
+  return {};
+}
+
 }  // namespace
 
 int PrintGroupFlag(const ProjectData& p, int group) {
@@ -68,14 +89,14 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 
 bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
 
-void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
+QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
   if (group == 5) {
     // The gravity grids, the lower floor first.
     if (p.StoreyCount == 1 || p.StoreyCount == 2) FillGravityGrid(p, Floor1F);
     if (p.StoreyCount == 2) FillGravityGrid(p, Floor2F);
-    return;
+    return {};
   }
-  if (group != 2) return;
+  if (group != 2) return {};
   const auto fill = [&](Floor f) {
     FillQuarterAreaGrid(p, w, f, QuarterPage::NS);
     FillQuarterAreaGrid(p, w, f, QuarterPage::WE);
@@ -88,7 +109,11 @@ void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
     DecomposeQuarterAreas(p, Floor1F);
     fill(Floor2F);
     fill(Floor1F);
+  } else {
+    return {};
   }
+  const StepOutcome r = RerunAfterDecomposition(p, w);
+  return r.Ok ? QString() : r.Message;
 }
 
 bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, ProjectData& p, CalcWindowState& w,
@@ -108,6 +133,13 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::WallQuantity8: return PrintWallPlan(target, p, Floor2F, WallPlanClass::Quasi, planName);
     case SheetId::DirectBelow1: return PrintWallDirectBelowSheet(target, p, planName);
     case SheetId::DirectBelow2: return PrintColumnDirectBelowSheet(target, p, planName);
+    case SheetId::WallRatio1: return PrintWallRatioTable(target, p, w, planName);
+    case SheetId::WallRatio2: return PrintQuarterArea(target, p, w, Floor1F, QuarterPage::NS, planName);
+    case SheetId::WallRatio3: return PrintQuarterArea(target, p, w, Floor1F, QuarterPage::WE, planName);
+    case SheetId::WallRatio4: return PrintSideEndWalls(target, p, Floor1F, planName);
+    case SheetId::WallRatio5: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::NS, planName);
+    case SheetId::WallRatio6: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::WE, planName);
+    case SheetId::WallRatio7: return PrintSideEndWalls(target, p, Floor2F, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
@@ -123,10 +155,13 @@ PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group,
                              CalcWindowState& w, const PrintRunHooks& hooks) {
   PrintRunOutcome out;
   if (PrintGroupFlag(p, group) != 1) return out;
-  if (hooks.Refill)
+  if (hooks.Refill) {
     hooks.Refill(group);
-  else
-    RefillGroupGrids(group, p, w);
+  } else if (const QString why = RefillGroupGrids(group, p, w); !why.isEmpty()) {
+    // Sheets from a refill that stopped half-way would contradict each other.
+    out.Message = why;
+    return out;
+  }
 
   std::unique_ptr<PrintTarget> target;
   for (const PrintListItem& item : items) {

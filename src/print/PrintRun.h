@@ -34,11 +34,16 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 bool PrintButtonEnabled(int group, int flag);
 
 // The grids the group's sheets read, refilled before any of its sheets prints:
-// group 2 the quarter-division pieces and their grids (upper floor first).
-void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
+// group 2 the quarter-division pieces and their grids (upper floor first),
+// then the steps of the wall-quantity calculation that follow its
+// decomposition (requirements, wall copies, side-end tallies, wall ratios), so
+// the group's sheets agree; group 5 the gravity grids. Returns why a step
+// stopped the refill, empty when it ran through.
+QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
 
 struct PrintRunHooks {
-  // Called once before the first sheet (default RefillGroupGrids).
+  // Called once before the first sheet (default RefillGroupGrids; a refill
+  // that stops prints nothing and says why).
   std::function<void(int group)> Refill;
   // The plan name as the general items' edit reads now.
   std::function<QString()> PlanName;
