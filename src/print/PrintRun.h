@@ -34,7 +34,8 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 bool PrintButtonEnabled(int group, int flag);
 
 // The grids the group's sheets read, refilled before any of its sheets prints:
-// group 2 the quarter-division pieces and their grids (upper floor first).
+// group 2 the quarter-division pieces and their grids (upper floor first),
+// group 5 the gravity grids (lower floor first).
 void RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
 
 struct PrintRunHooks {
