@@ -47,16 +47,19 @@ constexpr int kRowName = 0, kRowKind = 1, kRowWeight = 2, kRowArea = 3, kRowX = 
               kRowMomentY = 7, kRowLastRect = 8;
 constexpr int kRowSumAw = 9, kRowBothAw = 12, kRowBothLast = 14, kRowXg = 15, kRowRex = 21, kRowRey = 24;
 
+// Captions of column 0, rows 0..24 (the centre rows get the floor in front).
 constexpr std::array<const char*, 25> kRowLabels = {
-    "No",          "屋根・床",    "重み係",        "矩形面",         "図心(X)",         "面*係*(X)",      "図心(Y)",
-    "面*係*(Y)",   "",            "面*係計",       "面係(X)計",      "面係(Y)計",       "1,2階面積×係計", "1,2階面×係×(X)",
-    "1,2階面×係×(Y)", "重心(Xg)", "重心(Yg)",      "剛心(Xs)",       "剛心(Ys)",        "偏心距離(ex)",   "偏心距離(ey)",
-    "弾力半径(rex)", "弾力半径(rey)", "Rex = ey / rex", "Rey = ex / rey"};
+    "No",           "屋根・床",       "重み係",         "矩形面",         "図心(X)",
+    "面*係*(X)",    "図心(Y)",        "面*係*(Y)",      "",               "面*係計",
+    "面係(X)計",    "面係(Y)計",      "1,2階面積×係計", "1,2階面×係×(X)", "1,2階面×係×(Y)",
+    "重心(Xg)",     "重心(Yg)",       "剛心(Xs)",       "剛心(Ys)",       "偏心距離(ex)",
+    "偏心距離(ey)", "弾力半径(rex)",  "弾力半径(rey)",  "Rex = ey / rex", "Rey = ex / rey"};
 
 QString RowLabel(Floor floor, int row) {
   if (floor == Floor2F && row >= kRowBothAw && row <= kRowBothLast) return {};
   const QString label = QString::fromUtf8(kRowLabels[static_cast<std::size_t>(row)]);
-  if (row == kRowXg || row == kRowXg + 1) return (floor == Floor1F ? QStringLiteral("1階") : QStringLiteral("2階")) + label;
+  if (row == kRowXg || row == kRowXg + 1)
+    return (floor == Floor1F ? QStringLiteral("1階") : QStringLiteral("2階")) + label;
   return label;
 }
 
