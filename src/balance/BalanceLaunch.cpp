@@ -4,6 +4,7 @@
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
 #include "calc/SideEnd.h"
+#include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 
 namespace {
@@ -33,6 +34,14 @@ CalcStep Step(int number, const char* name, FloorStep run, Floor floor) {
           }};
 }
 
+// FillGravityGrid_*: the eccentricity window's gravity grid of the floor.
+CalcStep FillGrid(int number, const char* name, Floor floor) {
+  return {number, QString::fromLatin1(name), [floor](ProjectData& p, CalcWindowState& w) {
+            FillGravityGrid(p, w.Fes, floor);
+            return StepOutcome{};
+          }};
+}
+
 }  // namespace
 
 const CalcChain& EccentricityChain() {
@@ -50,8 +59,8 @@ const CalcChain& EccentricityChain() {
       Step(11, "CalcRigidityCentre_1F", CalcRigidityCentre, Floor1F),
       Step(12, "CalcTorsionTable_1F", CalcTorsionTable, Floor1F),
       Step(13, "CalcGravityAndEccentricity_1F", CalcGravityAndEccentricity, Floor1F),
-      Step(14, "FillGravityGrid_2F", FillGravityGrid, Floor2F),
-      Step(15, "FillGravityGrid_1F", FillGravityGrid, Floor1F),
+      FillGrid(14, "FillGravityGrid_2F", Floor2F),
+      FillGrid(15, "FillGravityGrid_1F", Floor1F),
   };
   return chain;
 }

@@ -71,6 +71,49 @@ struct FloorEccentricity {
 using TorsionTableY = std::array<double, 116>;
 using TorsionTableX = std::array<double, 84>;
 
+// --- Centre of gravity (重心) of each floor ---
+
+// CentroidRectTable: entries 1..25; entry n belongs to rectangle n, entry 21
+// holds the floor's sum and entry 22 (lower floor only) the sum of both floors.
+using CentroidRectTable = std::array<double, 26>;
+constexpr int kCentroidTableLast = 25;
+constexpr int kCentroidFloorSum = 21;
+constexpr int kCentroidBothFloorsSum = 22;
+// The per-rectangle texts and drawing places: entries 1..50, 1..count used.
+constexpr int kCentroidTextLast = 50;
+using CentroidTexts = std::array<QString, kCentroidTextLast + 1>;
+using CentroidPlaces = std::array<int, kCentroidTextLast + 1>;
+
+struct FloorGravity {
+  // GravityAreas_1F / _2F (A in m², Σ(A·w) in 21), GravityMomentsX_1F / _2F
+  // (A·w·x), GravityMomentsY_1F / _2F (A·w·y).
+  CentroidRectTable GravityAreas{};
+  CentroidRectTable GravityMomentsX{};
+  CentroidRectTable GravityMomentsY{};
+  // CentroidCoordsX_1F / _2F, CentroidCoordsY_1F / _2F: the centroid in metres, "0.00".
+  CentroidTexts CentroidCoordsX{};
+  CentroidTexts CentroidCoordsY{};
+  // Dimension lines of the gravity page (plan px): CentroidDimRowsX_1F (y of
+  // the X line), CentroidDimLabelLeftsX_1F, CentroidDimLabelTopsX_1F (its
+  // label), CentroidDimColsY_1F (x of the Y line), CentroidDimLabelLeftsY_1F,
+  // CentroidDimLabelTopsY_1F, and the 2F twins.
+  CentroidPlaces CentroidDimRowsX{};
+  CentroidPlaces CentroidDimLabelLeftsX{};
+  CentroidPlaces CentroidDimLabelTopsX{};
+  CentroidPlaces CentroidDimColsY{};
+  CentroidPlaces CentroidDimLabelLeftsY{};
+  CentroidPlaces CentroidDimLabelTopsY{};
+  // Set when the floor has wall quantity in both directions but no torsional
+  // stiffness: rex, rey, Rex and Rey are then no number (their values stay 0)
+  // and show "－". A result, cleared with them by the project reset.
+  bool ElasticRadiiNotComputable = false;
+};
+
+// The gravity tables of both floors (1F, 2F).
+struct GravityResults {
+  PerFloor<FloorGravity> Floors{};
+};
+
 struct BalanceResults {
   // GravityCentreX_1F ... EccentricityRatioY_2F, per floor.
   PerFloor<FloorEccentricity> Eccentricity{};
@@ -127,4 +170,8 @@ struct BalanceResults {
   QString DirectBelowOverlapColumnTotalText;
   // "0.00", or "－" when no upper column was counted (the ratio is then 0).
   QString ColumnDirectBelowRatioText;
+
+  // Tables, texts, dimension places and flags of the centre of gravity; the
+  // reset clears only the flags (the results above hold the figures).
+  GravityResults Gravity;
 };

@@ -5,6 +5,7 @@
 // as they were last filled. One global instance, CalcWindow, lives for the whole
 // run; the calculations fill it and the window shows it.
 
+#include "model/EccentricityWindowState.h"
 #include "model/ResultGrid.h"
 
 struct CalcWindowState {
@@ -27,6 +28,11 @@ struct CalcWindowState {
 
   // 柱の小径 pages.
   ResultGrid StringGrid41, StringGrid42;
+
+  // The eccentricity window's gravity grids travel with these: the calculation
+  // chain that fills them and the print run that refills them both hold this
+  // state, and so do the sheets that print them.
+  EccentricityWindowState Fes;
 };
 
 // The calculation-table window's grids of the running program.

@@ -149,6 +149,9 @@ void ResetProjectData(ProjectData& p) {
 
   // Results of the eccentricity and direct-below calculations.
   p.Balance.Eccentricity = {};
+  // Of the gravity tables only the flags are results; the tables, the centroid
+  // texts and the dimension places stay.
+  for (FloorGravity& g : p.Balance.Gravity.Floors) g.ElasticRadiiNotComputable = false;
   p.Balance.WallDirectBelowRatio = 0;
   p.Balance.ColumnDirectBelowRatio = 0;
 }

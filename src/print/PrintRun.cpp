@@ -92,8 +92,7 @@ bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
 QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
   if (group == 5) {
     // The gravity grids, the lower floor first.
-    if (p.StoreyCount == 1 || p.StoreyCount == 2) FillGravityGrid(p, Floor1F);
-    if (p.StoreyCount == 2) FillGravityGrid(p, Floor2F);
+    RefillGravityGrids(p, w.Fes);
     return {};
   }
   if (group != 2) return {};

@@ -37,8 +37,8 @@ bool PrintButtonEnabled(int group, int flag);
 // group 2 the quarter-division pieces and their grids (upper floor first),
 // then the steps of the wall-quantity calculation that follow its
 // decomposition (requirements, wall copies, side-end tallies, wall ratios), so
-// the group's sheets agree; group 5 the gravity grids. Returns why a step
-// stopped the refill, empty when it ran through.
+// the group's sheets agree; group 5 the gravity grids (lower floor first).
+// Returns why a step stopped the refill, empty when it ran through.
 QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
 
 struct PrintRunHooks {
