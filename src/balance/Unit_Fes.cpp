@@ -43,6 +43,8 @@ TPlanScrollBox* AddPlan(QWidget* page, const char* scrollName, const char* boxNa
 }
 
 bool IsGravityPage(PageCode code) { return code == PageCode::FesGravity1F || code == PageCode::FesGravity2F; }
+// The eccentricity pages' codes name the floor by their tens digit.
+Floor FloorOfFesPage(PageCode code) { return PageCodeValue(code) / 10 == 2 ? Floor2F : Floor1F; }
 bool IsTorsionPage(PageCode code) { return code == PageCode::FesTorsion1F || code == PageCode::FesTorsion2F; }
 
 constexpr PageCode kPages[2][3] = {
@@ -162,7 +164,7 @@ void TForm_Fes::SetPageGeometry(PageCode code) {
 }
 
 void TForm_Fes::RefreshPage(PageCode code) {
-  const Floor floor = FloorOfPage(code);
+  const Floor floor = FloorOfFesPage(code);
   if (IsGravityPage(code))
     ComputeGravityPage(Project, floor);
   else if (IsTorsionPage(code))
