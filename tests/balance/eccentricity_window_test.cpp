@@ -1,7 +1,7 @@
 // The eccentricity window shows a floor tab per storey with the 1F in front after every activation, keeps its
 // pages' geometry, writes the page code only on an inner page change, scrolls each floor's shown page by the
 // wheel wherever it turns, and has a page's computing steps run before the page repaints; the real window,
-// offscreen.
+// offscreen; the eccentricity button through the program's windows.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "TestHelpers.h"
 #include "TestSupport.h"
+#include "calc/CalcFixtures.h"
+#include "calc/Unit_InputCheck.h"
 #include "balance/Eccentricity.h"
 #include "balance/EccentricityPages.h"
 #include "balance/Unit_Fes.h"
@@ -175,6 +178,30 @@ TEST_F(EccentricityWindowTest, APageComputesBeforeItPaints) {
   f.ScrollBox12->SetVertPosition(1120);
   const QImage image = f.PaintBox12->grab().toImage();
   EXPECT_EQ(image.pixelColor(94, 1027), QColor(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The eccentricity button on the one-storey acceptance house, through the program's windows: the results are
+// computed, the window comes up with the 1F tab alone and in front, and the eccentricity flag of one storey is set.
+TEST(EccentricityButton, OneStoreyHouseThroughTheWindows) {
+  EnsureApplicationWindows();
+  auto saved = std::make_unique<ProjectData>(Project);
+  calc_test::CheckedHouse h = calc_test::OpenAndCheck(QStringLiteral("balance/one-storey-eccentricity"));
+  ASSERT_TRUE(h.p);
+  Project = *h.p;
+  Form_Fes->PageControl10->setCurrentWidget(Form_Fes->TabSheet20);
+  Form_InputCheck->Button4Click();
+  EXPECT_TRUE(Form_Fes->isVisible());
+  EXPECT_FALSE(TabShown(Form_Fes->PageControl10, Form_Fes->TabSheet20));
+  EXPECT_EQ(Form_Fes->PageControl10->currentWidget(), Form_Fes->TabSheet10);
+  EXPECT_EQ(Project.Balance.Eccentricity[Floor1F].RigidityCentrePixelX, 107);
+  EXPECT_EQ(Project.Balance.Eccentricity[Floor1F].RigidityCentrePixelY, 1035);
+  EXPECT_EQ(Project.Calc.CalcDone_1Storey[5], 1);
+  EXPECT_EQ(Project.Calc.CalcDone_2Storey[5], 0);
+  Project = *saved;
 }
 
 }  // namespace
