@@ -480,3 +480,36 @@ TEST(RigidityTable, UpperFloorPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The project reset clears the centres and their pixels, and leaves the tables, lists, origins and extents
+// for the sheets to print as the last run left them.
+TEST(EccentricityReset, ClearsTheCentresOnly) {
+  auto p = Project(1, 910);
+  SetLx(*p, Floor1F, {{105, 3.64}, {1, 1.82}});
+  SetLy(*p, Floor1F, {{5, 2.0}});
+  AddColumn(*p, Floor1F, 128, 800);
+  SetEccentricityPlanOrigin(*p);
+  RunFloor(*p, Floor1F);
+  const BalanceResults before = p->Balance;
+  ASSERT_NE(before.Eccentricity[Floor1F].RigidityCentrePixelY, 0);
+  ResetProjectData(*p);
+  const BalanceResults& b = p->Balance;
+  EXPECT_EQ(b.Eccentricity[Floor1F].RigidityCentreX, 0);
+  EXPECT_EQ(b.Eccentricity[Floor1F].RigidityCentreY, 0);
+  EXPECT_EQ(b.Eccentricity[Floor1F].RigidityCentrePixelX, 0);
+  EXPECT_EQ(b.Eccentricity[Floor1F].RigidityCentrePixelY, 0);
+  EXPECT_EQ(b.RigidityMomentsY, before.RigidityMomentsY);
+  EXPECT_EQ(b.RigidityCoordsX, before.RigidityCoordsX);
+  EXPECT_EQ(b.RigidityDimX, before.RigidityDimX);
+  EXPECT_EQ(b.RigidityDimY, before.RigidityDimY);
+  EXPECT_EQ(b.TorsionDistancesY, before.TorsionDistancesY);
+  EXPECT_EQ(b.TorsionTermsY, before.TorsionTermsY);
+  EXPECT_EQ(b.TorsionDimX, before.TorsionDimX);
+  EXPECT_EQ(b.TorsionDimY, before.TorsionDimY);
+  EXPECT_EQ(b.ColumnExtentMinY, before.ColumnExtentMinY);
+  EXPECT_EQ(b.RigidityPlanOriginY, 1056);
+}
+
+}  // namespace
