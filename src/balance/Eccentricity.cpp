@@ -165,8 +165,8 @@ void CalcRigidityCentre(ProjectData& p, Floor floor) {
   FloorEccentricity& e = b.Eccentricity[floor];
   e.RigidityCentreX = e.RigidityCentreY = 0;
   e.RigidityCentrePixelX = e.RigidityCentrePixelY = 0;
-  if (!HasRigidityCentre(p, floor)) return;
   const double m = Module(p);
+  if (!HasRigidityCentre(p, floor) || m <= 0) return;
   e.RigidityCentreX = Round2(b.RigidityMomentsX[floor][kEccSumX] / Ly(p, floor, kEccSumX));
   e.RigidityCentreY = Round2(b.RigidityMomentsY[floor][kEccSumY] / Lx(p, floor, kEccSumY));
   e.RigidityCentrePixelX = HalfEven(e.RigidityCentreX * 32 / m + b.RigidityPlanOriginX);
@@ -176,7 +176,6 @@ void CalcRigidityCentre(ProjectData& p, Floor floor) {
 void CalcTorsionTable(ProjectData& p, Floor floor) {
   BalanceResults& b = p.Balance;
   const FloorEccentricity& e = b.Eccentricity[floor];
-  static_cast<void>(Module(p));  // asserts on a module other than the four
   EccCoordsY& distY = b.TorsionDistancesY[floor];
   TorsionTableY& termsY = b.TorsionTermsY[floor];
   EccCoordsX& distX = b.TorsionDistancesX[floor];
@@ -189,6 +188,7 @@ void CalcTorsionTable(ProjectData& p, Floor floor) {
   termsX.fill(0);
   ClearDims(dimX);
   ClearDims(dimY);
+  if (Module(p) <= 0) return;  // no module but the four (Module asserts)
 
   // The centre's exact plan place (the stored pixels are rounded). The
   // distances are worked in extended precision: a distance that is a half
