@@ -42,7 +42,6 @@ void PaintTorsionPage(Canvas& c, const ProjectData& p, Floor floor);
 // and scroll ranges), and the scroll positions they start at.
 constexpr int kEccPlanPageWidth = 961;
 constexpr int kEccPlanPageHeight = 1120;
-constexpr int kEccPlanPageStart = 506;
 constexpr int kGravityPageWidth = 705;
 constexpr int kGravityPageHeight = 980;
 constexpr int kGravityPageLeft = 4;

@@ -112,18 +112,12 @@ TForm_Fes::TForm_Fes(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm_Fes::FormCreate() {
-  // The toolkit's tabs are taller than the layout's: the scroll boxes keep
-  // their widths and end inside their pages.
-  const int tabs = PageControl11->tabBar()->sizeHint().height();
-  const int pageHeight = 629 - tabs - 4;
-  for (TPlanScrollBox* s : {ScrollBox11, ScrollBox12, ScrollBox21, ScrollBox22})
-    s->resize(s->width(), std::min(618, pageHeight));
-  for (TPlanScrollBox* s : {ScrollBox13, ScrollBox23}) s->resize(s->width(), std::min(598, pageHeight));
-
   for (const auto& floor : kPages)
     for (PageCode code : floor) SetPageGeometry(code);
-  // The positions the layout starts at.
-  for (TPlanScrollBox* s : {ScrollBox11, ScrollBox12, ScrollBox21, ScrollBox22}) s->SetVertPosition(kEccPlanPageStart);
+  // The positions the layout starts at. The rigidity and torsion plans start
+  // at their foot (506 in the laid-out box, whose visible part is 614 high):
+  // the boxes here are a little lower, so the view asks for the end itself.
+  for (TPlanScrollBox* s : {ScrollBox11, ScrollBox12, ScrollBox21, ScrollBox22}) s->SetVertPosition(kEccPlanPageHeight);
   ScrollBox13->SetVertPosition(kGravityPageStart1F);
   ScrollBox23->SetVertPosition(kGravityPageStart2F);
 }
@@ -276,7 +270,25 @@ void TForm_Fes::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void TForm_Fes::FitToPage(QObject* sheet) {
+  // The toolkit's tabs are taller than the layout's: a control keeps its
+  // width and its laid-out height as far as its page has room.
+  const auto fit = [](QWidget* page, QWidget* w, int top, int height) {
+    w->resize(w->width(), std::max(0, std::min(height, page->height() - top)));
+  };
+  if (sheet == TabSheet10) fit(TabSheet10, PageControl11, 2, 629);
+  if (sheet == TabSheet20) fit(TabSheet20, PageControl12, 2, 629);
+  if (sheet == TabSheet30) fit(TabSheet30, PageControl13, 2, 655);
+  const std::pair<QWidget*, TPlanScrollBox*> plans[] = {{TabSheet11, ScrollBox11}, {TabSheet12, ScrollBox12},
+                                                        {TabSheet21, ScrollBox21}, {TabSheet22, ScrollBox22}};
+  for (auto [page, scroll] : plans)
+    if (sheet == page) fit(page, scroll, 0, 618);
+  for (auto [page, scroll] : {std::pair{TabSheet13, ScrollBox13}, std::pair{TabSheet23, ScrollBox23}})
+    if (sheet == page) fit(page, scroll, 0, 598);
+}
+
 bool TForm_Fes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) FitToPage(watched);
   // The wheel scrolls the shown pages by the program's own steps, wherever it
   // turns over the window; nothing scrolls or switches tabs by itself.
   if (event->type() == QEvent::Wheel) {

@@ -79,6 +79,8 @@ class TForm_Fes : public QWidget {
   void PageChange(Floor floor);
   // The floor tab in front: its shown page recomputed as it comes into view.
   void FloorTabChange();
+  // Keeps the controls of a page that has been resized inside it.
+  void FitToPage(QObject* sheet);
 
   bool shown_ = false;
 };

@@ -125,7 +125,9 @@ TEST_F(EccentricityWindowTest, PageGeometry) {
   EXPECT_EQ(f.ScrollBox13->VertPosition(), 383);
   EXPECT_EQ(f.ScrollBox23->VertPosition(), 365);
   f.PageControl11->setCurrentWidget(f.TabSheet11);
-  EXPECT_EQ(f.ScrollBox11->VertPosition(), 506);
+  // 506 is the foot of the plan in the laid-out box: the view starts at the end of the range.
+  EXPECT_EQ(f.ScrollBox11->VertPosition(), f.ScrollBox11->verticalScrollBar()->maximum());
+  EXPECT_GT(f.ScrollBox11->VertPosition(), 400);
   f.ScrollBox11->SetVertPosition(100);
   f.PageControl11->setCurrentWidget(f.TabSheet12);
   f.PageControl11->setCurrentWidget(f.TabSheet11);
