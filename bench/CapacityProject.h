@@ -34,7 +34,10 @@
 
 #include <memory>
 
+#include "balance/BalanceLaunch.h"
 #include "balance/DirectBelow.h"
+#include "calc/WallTallies.h"
+#include "model/CalcWindowState.h"
 #include "model/GeneralItems.h"
 #include "model/ProjectData.h"
 
@@ -165,7 +168,7 @@ inline void FillCapacityWallTables(ProjectData& p) {
             const int y = 32 + 8 * i, x = 64 + 32 * (i % 15);
             ends = {x, y, x + 64, y};
           } else {
-            const int x = 64 + 8 * (i % 76), y = 896 - 64 * (i / 76) - 32 * (i % 5);
+            const int x = 64 + 8 * (i % 77), y = 896 - 64 * (i / 77) - 32 * (i % 5);
             ends = {x, y, x, y - 64};
           }
           table[static_cast<std::size_t>(i + 1)].F = {ends[0], ends[1], ends[2], ends[3], mult, 0, 0, 0, 2, 0};
@@ -271,6 +274,20 @@ inline void FillCapacityNValueDrawings(ProjectData& p) {
     }
   n.FrameNames[DirX][1] = QStringLiteral("Y0通");
   n.FrameNames[DirY][1] = QStringLiteral("X0通");
+}
+
+// Eccentricity results (FillCapacityEccentricity, after the wall tables): the
+// bearing-wall tallies of both floors and the eccentricity button's chain, so
+// that every X table line (100 distinct horizontal lines) and all 77 vertical
+// lines carry a quantity, the wall copies hold 100 walls a direction and the
+// 100 columns of each floor set the extents. Not part of CapacityProject().
+inline void FillCapacityEccentricity(ProjectData& p) {
+  TallyBearingWallsX_1F(p);
+  TallyBearingWallsY_1F(p);
+  TallyBearingWallsX_2F(p);
+  TallyBearingWallsY_2F(p);
+  CalcWindowState w;
+  RunEccentricityCalculation(p, w);
 }
 
 // A reset two-storey project on the 910 mm module with every filler applied.

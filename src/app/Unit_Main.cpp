@@ -322,7 +322,12 @@ void CreateApplicationWindows() {
                      if (w == TForm_InputCheck::ResultWindow::NValue) Form_Nchi->FormActivate();
                    });
   QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormKeepingState, Form_Main,
-                   [](TForm_InputCheck::ResultWindow w) { ShowForm(ResultForm(w)); });
+                   [](TForm_InputCheck::ResultWindow w) {
+                     ShowForm(ResultForm(w));
+                     // Activation does not come through when focus returns from the
+                     // separate check window.
+                     if (w == TForm_InputCheck::ResultWindow::Eccentricity) Form_Fes->FormActivate();
+                   });
   Form_Calc = new TForm_Calc();
   child(Form_Calc, false);
   Form_Nchi = new TForm_Nchi();

@@ -71,6 +71,36 @@ struct FloorEccentricity {
 using TorsionTableY = std::array<double, 116>;
 using TorsionTableX = std::array<double, 84>;
 
+// Rigidity and torsion tables along the horizontal lines (j = 1..109 at plan
+// y 184 + 8j, Y0 at j = 109) and the vertical lines (i = 1..77 at x 56 + 8i):
+// coordinates [1..113] and [1..81], moments and terms [1..115] and [1..83]
+// (the floor sums in 110 and 78).
+constexpr int kEccLinesY = 109;       // horizontal lines
+constexpr int kEccLinesX = 77;        // vertical lines
+constexpr int kEccSumY = 110;         // Σ slot of the horizontal-line tables
+constexpr int kEccSumX = 78;          // Σ slot of the vertical-line tables
+constexpr int kEccDimSlotsY = 113;    // dimension lists of horizontal lines [1..113]
+constexpr int kEccDimSlotsX = 81;     // dimension lists of vertical lines [1..81]
+using EccCoordsY = std::array<double, kEccDimSlotsY + 1>;
+using EccCoordsX = std::array<double, kEccDimSlotsX + 1>;
+
+// One list of dimension lines of an eccentricity plan, slots 1..Slots: the
+// line's end (x of a vertical line, plan y of a horizontal one; 0 after the
+// last), the row (X lines) or column (Y lines) it is drawn on, its value, its
+// label ("0.00"; "0" where none) and the label's left and top.
+template <int Slots>
+struct EccDimList {
+  std::array<int, Slots + 1> Ends{};
+  std::array<int, Slots + 1> Places{};  // RigidityDimRowsX / RigidityDimColsY ...
+  std::array<double, Slots + 1> Values{};
+  std::array<QString, Slots + 1> Labels{};
+  std::array<int, Slots + 1> LabelLefts{};
+  std::array<int, Slots + 1> LabelTops{};
+  bool operator==(const EccDimList&) const = default;
+};
+using EccDimListX = EccDimList<kEccDimSlotsX>;
+using EccDimListY = EccDimList<kEccDimSlotsY>;
+
 // --- Centre of gravity (重心) of each floor ---
 
 // CentroidRectTable: entries 1..25; entry n belongs to rectangle n, entry 21
@@ -130,6 +160,35 @@ struct BalanceResults {
   // TorsionTermsY_1F / _2F and TorsionTermsX_1F / _2F.
   PerFloor<TorsionTableY> TorsionTermsY{};
   PerFloor<TorsionTableX> TorsionTermsX{};
+
+  // Rigidity tables, per floor; the reset leaves them and every list below alone.
+  // RigidityCoordsY_1F / _2F [1..113]: Y of line j where Lx > 0, else 0.
+  PerFloor<EccCoordsY> RigidityCoordsY{};
+  // RigidityMomentsY_1F / _2F [1..115]: Lx·Y of line j; Σ(Lx·Y) in 110.
+  PerFloor<TorsionTableY> RigidityMomentsY{};
+  // RigidityCoordsX_1F / _2F [1..81]: X of line i where Ly > 0, else 0.
+  PerFloor<EccCoordsX> RigidityCoordsX{};
+  // RigidityMomentsX_1F / _2F [1..83]: Ly·X of line i; Σ(Ly·X) in 78.
+  PerFloor<TorsionTableX> RigidityMomentsX{};
+  // Dimension lines of the rigidity page: RigidityDimEndsX_1F, RigidityDimRowsX_1F,
+  // RigidityDimValuesX_1F, RigidityDimLabelsX_1F, RigidityDimLabelLeftsX_1F,
+  // RigidityDimLabelTopsX_1F (and _2F) are RigidityDimX[floor].Ends, .Places,
+  // .Values, .Labels, .LabelLefts, .LabelTops; RigidityDimEndsY_1F,
+  // RigidityDimColsY_1F ... are RigidityDimY[floor] alike.
+  PerFloor<EccDimListX> RigidityDimX{};
+  PerFloor<EccDimListY> RigidityDimY{};
+
+  // Torsion distances, per floor: TorsionDistancesY_1F / _2F [1..113] (Ȳ of
+  // every line j) and TorsionDistancesX_1F / _2F [1..81] (X̄ of line i where Ly > 0).
+  PerFloor<EccCoordsY> TorsionDistancesY{};
+  PerFloor<EccCoordsX> TorsionDistancesX{};
+  // Dimension lines of the torsion page: TorsionDimEndsX_1F, TorsionDimRowsX_1F,
+  // TorsionDimLabelsX_1F, TorsionDimLabelLeftsX_1F, TorsionDimLabelTopsX_1F (and
+  // _2F) are TorsionDimX[floor].Ends, .Places, .Labels, .LabelLefts, .LabelTops;
+  // TorsionDimEndsY_1F, TorsionDimColsY_1F ... are TorsionDimY[floor] alike.
+  // The torsion lists keep no values (Values stays 0).
+  PerFloor<EccDimListX> TorsionDimX{};
+  PerFloor<EccDimListY> TorsionDimY{};
   // Direct-below ratios as fractions (0.60 = 60 %), rounded to two decimals;
   // the only direct-below values the reset touches (it sets both to 0).
   double WallDirectBelowRatio = 0;

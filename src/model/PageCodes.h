@@ -43,6 +43,14 @@ enum class PageCode : int {
   NValueFrames = 62,       // Ｎ値軸組図
   NValueJointPlan1F = 63,  // 接合仕様伏図(1F)
   NValueJointPlan2F = 64,  // 接合仕様伏図(2F)
+
+  // 偏心率: tens digit the floor, units digit the page.
+  FesRigidity1F = 11,  // 剛心算出 （１Ｆ）
+  FesTorsion1F = 12,   // ねじり剛性（１F)
+  FesGravity1F = 13,   // 重心・偏心率(１Ｆ)
+  FesRigidity2F = 21,  // 剛心（２Ｆ）
+  FesTorsion2F = 22,   // ねじり剛性（２F)
+  FesGravity2F = 23,   // 重心・偏心率(２Ｆ)
 };
 
 constexpr int PageCodeValue(PageCode code) { return static_cast<int>(code); }
