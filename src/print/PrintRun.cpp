@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "balance/Eccentricity.h"
+#include "balance/Gravity.h"
 #include "calc/QuarterAreas.h"
 #include "calc/QuarterPages.h"
 #include "model/CalcWindowState.h"
