@@ -9,6 +9,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/NValueSheets.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::Column1: return PrintColumnCheckTable(target, p, w, planName);
     case SheetId::Column2: return PrintColumnPlan(target, p, Floor1F, planName);
     case SheetId::Column3: return PrintColumnPlan(target, p, Floor2F, planName);
+    case SheetId::NValue1: return PrintJointPlan(target, p, Floor1F, planName);
+    case SheetId::NValue2: return PrintJointPlan(target, p, Floor2F, planName);
+    case SheetId::FrameSheet: return PrintFrameSheet(target, itemText, p, NValueWindow.StringGrid1, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
