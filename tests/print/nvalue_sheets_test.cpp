@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "PrintTestSupport.h"
 #include "model/NValueData.h"
@@ -590,6 +591,41 @@ TEST(FrameSheet, ItemWithoutAFramePrintsGridAndHeader) {
   EXPECT_EQ(LinesOf(page, PenStyle::Dot).size(), 59u);
   for (const CanvasCall& c : page.CallsOf(CanvasOp::Text)) EXPECT_LE(c.Y1, 1100) << c.Text.toStdString();
   EXPECT_EQ(run.t.Jobs()[0].Pages.size(), 1u);
+}
+
+// A damaged project's marks, walls and records far off the plan are drawn
+// where they fall, far outside the page, without overflowing on the way.
+TEST(NValueSheets, FarOffPositionsStayOffThePage) {
+  ProjectData p;
+  p.StoreyCount = 2;
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  p.NValue.JointMarks[Floor1F][DirX][1] = JointMark{kHuge, kHuge, 1};
+  p.NValue.JointMarks[Floor1F][DirY][1] = JointMark{64, kHuge, 1};
+  p.PanelWalls[Floor1F][DirX][1] = PlacedWall{-kHuge, 896, kHuge, 896, 1, 0, 0};
+  p.PanelWallCount[Floor1F][DirX] = 1;
+  RecordingPrintTarget t;
+  t.WidthPortrait = 27000;  // s = 8
+  ASSERT_TRUE(PrintJointPlan(t, p, Floor1F, {}));
+  const auto squares = FilledWith(PageOf(t), clWhite);
+  ASSERT_EQ(squares.size(), 2u);
+  EXPECT_GT(squares[0].X1, 1000000);
+  EXPECT_GT(squares[1].Y1, 1000000);
+  const auto bars = FilledWith(PageOf(t), clGray);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_LT(bars[0].X1, -1000000);
+  EXPECT_GT(bars[0].X2, 1000000);
+
+  p.NValue.NValueColumns[Floor1F][DirX][1] = Record(800, 64, 0, 1);
+  p.NValue.NValueColumns[Floor1F][DirX][1].X2 = 1e300;
+  p.NValue.NValueColumns[Floor1F][DirX][1].NonWall = 0;
+  p.NValue.NValueColumns[Floor2F][DirX][1] = Record(800, 64, 0, 1);
+  p.NValue.NValueColumns[Floor2F][DirX][1].X1 = std::numeric_limits<double>::quiet_NaN();
+  RecordingPrintTarget frame;
+  frame.WidthLandscape = 27000;
+  ASSERT_TRUE(PrintFrameSheet(frame, QStringLiteral("Y3通軸組"), p, Table({}), {}));
+  const auto lines = ElementLines(PageOf(frame));
+  ASSERT_EQ(lines.size(), 3u);  // the upper column (at x 0 as NaN counts 0), the lower column and beam
+  EXPECT_GT(lines[2][2], 1000000);
 }
 
 }  // namespace
