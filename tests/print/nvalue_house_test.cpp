@@ -18,6 +18,7 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "app/SavedWindows.h"
+#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
 #include "calc/Unit_InputCheck.h"
@@ -54,8 +55,12 @@ class NValueHouse : public testing::Test {
     savedNValue_ = std::make_unique<NValueWindowState>(NValueWindow);
     Form_Prn->hide();
     TestUi().Clear();
+    // The dialog reads the plan name from the general-items window, as the program wires it.
+    savedItems_ = Form_Prn->GeneralItems;
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
   }
   void TearDown() override {
+    Form_Prn->GeneralItems = savedItems_;
     SetPrintTargetOpener({});
     TestUi().Clear();
     Form_Prn->hide();
@@ -94,6 +99,7 @@ class NValueHouse : public testing::Test {
   std::unique_ptr<SavedWindows> saved_;
   std::unique_ptr<CalcWindowState> savedGrids_;
   std::unique_ptr<NValueWindowState> savedNValue_;
+  std::function<GeneralItemsInput()> savedItems_;
 };
 
 // The house (make_print_house.py): lower floor X 64..352, Y 896..608 (Y0..Y9),
@@ -130,8 +136,8 @@ TEST_F(NValueHouse, JointPlanAndFrameSheetWorkedByHand) {
   const RecordingCanvas& plan = PageOf(target, 0);
   EXPECT_EQ(At(OneText(plan, QStringLiteral("1階告示接合伏図"))), (Point{260, 300}));
   EXPECT_EQ(At(OneText(plan, QStringLiteral("（計画名    印刷の家　　　　　　邸　）"))), (Point{1000, 300}));
-  // The lower floor's three panel walls in slot order (X: Y9 then Y0, then Y: X0), 13 short of each end and 8 either side; the brace on Y9
-  // (192..352), the mud wall and the quasi wall on X9 are not drawn.
+  // The lower floor's three panel walls in slot order (X: Y9 then Y0, then Y: X0), 13 short of each end and 8
+  // either side; the brace on Y9 (192..352), the mud wall and the quasi wall on X9 are not drawn.
   std::vector<Box> bars;
   for (const CanvasCall& c : plan.CallsOf(CanvasOp::Rectangle))
     if (c.Brush.Style == BrushStyle::Solid && c.Brush.Color == clGray) bars.push_back(BoxOf(c));
