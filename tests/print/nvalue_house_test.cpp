@@ -225,7 +225,8 @@ TEST_F(NValueHouse, JointPlanAndFrameSheetWorkedByHand) {
 // Group 4 as one PDF file: Ｎ値-1, Ｎ値-2, then three frame items in list order, the frame pages landscape A4;
 // the frame page has ink in the elevation's bands and the table.
 TEST_F(NValueHouse, GroupFourIsOnePdfOfPlansThenFrames) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    GTEST_SKIP() << "poppler-utils not installed";
   const QString file = dir_.filePath(QStringLiteral("nvalue.pdf"));
   SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
   OpenAndCalculate();
@@ -233,8 +234,7 @@ TEST_F(NValueHouse, GroupFourIsOnePdfOfPlansThenFrames) {
   QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
   EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
   ASSERT_TRUE(QFile::exists(file));
-  const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                        QStringLiteral("5"), file});
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "5", file});
   QStringList sizes;
   for (const QString& line : info.split('\n'))
     if (line.startsWith(QStringLiteral("Page")) && line.contains(QStringLiteral(" size: ")))
@@ -245,9 +245,7 @@ TEST_F(NValueHouse, GroupFourIsOnePdfOfPlansThenFrames) {
 
   // Page 3 (Y9) at 40 dpi: ink in the lower band (the grey panels) and in the table.
   const QString png = dir_.filePath(QStringLiteral("frame"));
-  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
-                                   QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                   QStringLiteral("-singlefile"), file, png});
+  RunTool(QStringLiteral("pdftoppm"), {"-f", "3", "-l", "3", "-r", "40", "-png", "-singlefile", file, png});
   QImage img(png + QStringLiteral(".png"));
   ASSERT_FALSE(img.isNull());
   // A logical unit v lands at the 10 pt margin + v × s device pixels of 600 dpi; s from the landscape width.

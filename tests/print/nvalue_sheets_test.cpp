@@ -103,7 +103,8 @@ TEST(JointPlan, EveryKindHasItsOwnLabel) {
   JointMarkList& marks = p.NValue.JointMarks[Floor1F][DirX];
   // Slot 1 a 羽 mark; slots 2.. kinds 0..16 along Y 96 + 32 k; slot 19 kind −1.
   marks[1] = JointMark{64, 64, 4};
-  for (int kind = 0; kind <= 16; ++kind) marks[static_cast<std::size_t>(kind + 2)] = JointMark{320, 96 + 32 * kind, kind};
+  for (int kind = 0; kind <= 16; ++kind)
+    marks[static_cast<std::size_t>(kind + 2)] = JointMark{320, 96 + 32 * kind, kind};
   marks[19] = JointMark{352, 64, -1};
   RecordingPrintTarget t;
   ASSERT_TRUE(PrintJointPlan(t, p, Floor1F, {}));
@@ -497,7 +498,8 @@ TEST(FrameSheet, LabelsAlternateAndRestartPerStorey) {
     EXPECT_EQ(texts, want) << k.item;
     // Bands: upper 706..406, lower 1006..706.
     const auto lines = ElementLines(page);
-    const bool anyUpper = std::any_of(lines.begin(), lines.end(), [](const Box& l) { return l[1] == 406 || l[3] == 406; });
+    const bool anyUpper =
+        std::any_of(lines.begin(), lines.end(), [](const Box& l) { return l[1] == 406 || l[3] == 406; });
     EXPECT_EQ(anyUpper, k.storeys == 2) << k.item;
   }
 }
