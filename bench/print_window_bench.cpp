@@ -2,9 +2,11 @@
 // project: the dialog shown for group 3, and one sheet into a PDF run (柱-2
 // with 100 judged columns, the wall plans and tallies with every list at
 // capacity, the seven quarter-division sheets of the calculated project and
-// 壁率-2 with crowded bands, the direct-below sheets); beside them, an empty
-// page of the same run, the least a sheet can cost. Each is expected well
-// under 0.1 s. Group 2 printed whole (refill, reruns and seven sheets) too.
+// 壁率-2 with crowded bands, Ｎ値-1 with every mark slot filled, a frame sheet
+// of 59 table rows, the direct-below sheets); beside them, an empty page of
+// the same run, the least a sheet can cost. Each sheet is expected well under
+// 0.1 s. Group 2 (refill, reruns and seven sheets) and group 4 (48 frame
+// items) printed whole too.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "print/ColumnSheets.h"
+#include "print/NValueSheets.h"
 #include "print/PrintRun.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_FormSupport.h"
@@ -72,6 +75,31 @@ void UseTalliedProject() {
     }
 }
 
+// The N-value results at capacity (every joint-mark slot on the plan, a
+// hundred records a band on Y0 and X0) with the 48 frame buttons captioned and
+// a table of 59 rows for each of Y0 and X0 and one row for every other frame.
+void UseNValueCapacity() {
+  Project = *CapacityProject();
+  FillCapacityNValueDrawings(Project);
+  Project.Calc.CalcDone_2Storey[4] = 1;
+  Project.PrintMenuChoice = 4;
+  NValueWindowState& w = NValueWindow;
+  QStringList names;
+  for (int n = 1; n <= kFrameButtonCount; ++n) {
+    const QString name = n <= 24 ? QStringLiteral("Y%1").arg(n - 1) : QStringLiteral("X%1").arg(n - 25);
+    w.SpeedButtonCaption[static_cast<std::size_t>(n)] = name + QStringLiteral("通");
+    const int rows = n == 1 || n == 25 ? 59 : 1;
+    for (int r = 0; r < rows; ++r) names << name;
+  }
+  ResultGrid& g = w.StringGrid1;
+  g.SetSize(14, static_cast<int>(names.size()) + 1);
+  for (int c = 0; c < 14; ++c) g.SetCell(c, 0, QStringLiteral("見出し"));
+  for (int r = 1; r <= names.size(); ++r) {
+    g.SetCell(0, r, names[r - 1]);
+    for (int c = 1; c < 14; ++c) g.SetCell(c, r, QStringLiteral("%1.25").arg(r + c));
+  }
+}
+
 void BM_PrintDialogShow(benchmark::State& state) {
   EnsureWindows();
   UseJudgedProject();
@@ -99,6 +127,7 @@ bool UseQuarterProject() {
 
 constexpr int kFirstWallRatioArg = 21;  // 壁率-1 .. 壁率-7: Args 21 .. 27
 constexpr int kCrowdedBandArg = 28;     // 壁率-2 with 80 pieces in each band
+constexpr int kFrameSheetArg = 41;      // the frame sheet of Y0, three pages
 
 // The lower floor's north and south bands crowded with 80 pieces each (the
 // lists grow past 40 where cutting needs it), and their grid with a row for
@@ -124,8 +153,10 @@ void CrowdLowerBandsNS() {
 // 100 panel walls, mud walls and braces a direction, 50 room names), 壁量-4/6/8
 // (100 quasi walls a direction), 壁量-1, 壁量-3/5/7/9 (four pages each), 直-1 and
 // 直-2 with every list, tally row and grid line filled; 壁率-1 .. 壁率-7 of the
-// calculated capacity project, and 壁率-2 with 80 pieces in each band. Each
-// iteration adds one sheet to a PDF run.
+// calculated capacity project, and 壁率-2 with 80 pieces in each band; Ｎ値-1
+// with all 200 mark slots filled. Arg 41: the frame sheet of Y0 with 100 records
+// a band and 59 table rows (three pages). Each iteration adds one sheet to a
+// PDF run.
 const std::map<int, SheetId> kBenchSheets = {
     {1, SheetId::WallQuantity2},  {3, SheetId::WallQuantity4},  {4, SheetId::WallQuantity6},
     {5, SheetId::WallQuantity8},  {31, SheetId::WallQuantity1}, {33, SheetId::WallQuantity3},
@@ -134,6 +165,7 @@ const std::map<int, SheetId> kBenchSheets = {
     {21, SheetId::WallRatio1},    {22, SheetId::WallRatio2},    {23, SheetId::WallRatio3},
     {24, SheetId::WallRatio4},    {25, SheetId::WallRatio5},    {26, SheetId::WallRatio6},
     {27, SheetId::WallRatio7},    {kCrowdedBandArg, SheetId::WallRatio2},
+    {40, SheetId::NValue1},
 };
 
 void BM_PdfSheet(benchmark::State& state) {
@@ -145,6 +177,7 @@ void BM_PdfSheet(benchmark::State& state) {
     return;
   }
   if (state.range(0) == kCrowdedBandArg) CrowdLowerBandsNS();
+  if (state.range(0) == 40 || state.range(0) == kFrameSheetArg) UseNValueCapacity();
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -154,6 +187,8 @@ void BM_PdfSheet(benchmark::State& state) {
       if (target.BeginSheet()) target.EndSheet();
     } else if (arg == 2) {
       PrintColumnPlan(target, Project, Floor1F, QStringLiteral("見本"));
+    } else if (arg == kFrameSheetArg) {
+      PrintFrameSheet(target, QStringLiteral("Y0通軸組"), Project, NValueWindow.StringGrid1, QStringLiteral("見本"));
     } else {
       PrintSheet(target, kBenchSheets.at(arg), {}, Project, CalcWindow, QStringLiteral("見本"));
     }
@@ -164,7 +199,7 @@ void BM_PdfSheet(benchmark::State& state) {
     state.counters["walls_1F_X"] = Project.Calc.BearingWallSegmentCount[Floor1F][DirX];
   }
 }
-BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(2)->Apply([](benchmark::internal::Benchmark* b) {
+BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(2)->Arg(kFrameSheetArg)->Apply([](benchmark::internal::Benchmark* b) {
   for (const auto& [arg, sheet] : kBenchSheets) b->Arg(arg);
 })->Unit(benchmark::kMillisecond);
 
@@ -188,5 +223,24 @@ void BM_QuarterGroupRun(benchmark::State& state) {
   SetPrintTargetOpener({});
 }
 BENCHMARK(BM_QuarterGroupRun)->Unit(benchmark::kMillisecond);
+
+// Group 4 as the dialog prints it with every item ticked: Ｎ値-1, Ｎ値-2 and the
+// 48 frame sheets of the capacity table into one PDF run.
+void BM_PdfNValueGroup(benchmark::State& state) {
+  EnsureWindows();
+  UseNValueCapacity();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("group4.pdf"));
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
+  std::vector<PrintListItem> items = PrintListItems(4, 2, 1, NValueWindow);
+  for (PrintListItem& item : items) item.Checked = true;
+  for (auto _ : state) {
+    const PrintRunOutcome out = RunPrintList(items, 4, Project, CalcWindow, {});
+    if (out.SheetsPrinted != 50) state.SkipWithError("the group did not print its 50 sheets");
+  }
+  SetPrintTargetOpener({});
+  state.counters["sheets"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_PdfNValueGroup)->Unit(benchmark::kMillisecond);
 
 }  // namespace

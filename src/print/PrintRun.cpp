@@ -16,6 +16,7 @@
 #include "print/WallPlanSheets.h"
 #include "print/DirectBelowSheets.h"
 #include "print/QuarterSheets.h"
+#include "print/NValueSheets.h"
 
 namespace {
 
@@ -139,6 +140,9 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::WallRatio5: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::NS, planName);
     case SheetId::WallRatio6: return PrintQuarterArea(target, p, w, Floor2F, QuarterPage::WE, planName);
     case SheetId::WallRatio7: return PrintSideEndWalls(target, p, Floor2F, planName);
+    case SheetId::NValue1: return PrintJointPlan(target, p, Floor1F, planName);
+    case SheetId::NValue2: return PrintJointPlan(target, p, Floor2F, planName);
+    case SheetId::FrameSheet: return PrintFrameSheet(target, itemText, p, NValueWindow.StringGrid1, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);
