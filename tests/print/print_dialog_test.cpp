@@ -21,6 +21,7 @@ namespace {
 
 struct PrintDialogTest : ::testing::Test {
   ProjectData saved;
+  std::function<GeneralItemsInput()> savedGeneralItems;
   int storeyItem = 1;  // the general items' storey list: 0 平屋, 1 2階建
   QStringList runs;    // per target opened: the sheet codes begun
   std::function<void(RecordingPrintTarget&)> onBegin;
@@ -40,6 +41,7 @@ struct PrintDialogTest : ::testing::Test {
     EnsureApplicationWindows();
     TestUi().Clear();
     saved = Project;
+    savedGeneralItems = Form_Prn->GeneralItems;
     Project.Calc.CalcDone_1Storey = {};
     Project.Calc.CalcDone_2Storey = {};
     Form_Prn->GeneralItems = [this] {
@@ -55,7 +57,7 @@ struct PrintDialogTest : ::testing::Test {
   void TearDown() override {
     Form_Prn->hide();
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    Form_Prn->GeneralItems = savedGeneralItems;
     Project = saved;
   }
 
