@@ -9,11 +9,14 @@
 #include <algorithm>
 
 #include "balance/EccentricityPages.h"
+#include "balance/Gravity.h"
+#include "balance/GravityDrawing.h"
 #include "draw/ResultBackgrounds.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "ui/Unit_FormSupport.h"
 #include "ui/Unit_PlanBox.h"
+#include "ui/Unit_StringGrid.h"
 
 TForm_Fes* Form_Fes = nullptr;
 
@@ -41,6 +44,19 @@ TPlanScrollBox* AddPlan(QWidget* page, const char* scrollName, const char* boxNa
   box = scroll->PaintBox();
   box->setObjectName(QString::fromLatin1(boxName));
   return scroll;
+}
+
+TStringGrid* AddGravityGrid(QWidget* page, const char* name, const ResultGrid& grid, int left) {
+  auto* view = new TStringGrid(&grid, page);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setGeometry(left, 0, 414, 595);
+  view->setFont(WindowFont(15));
+  view->SetDefaultColWidth(130);
+  view->SetDefaultRowHeight(20);
+  view->SetScrollBars(true);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setFocusPolicy(Qt::NoFocus);
+  return view;
 }
 
 bool IsGravityPage(PageCode code) { return code == PageCode::FesGravity1F || code == PageCode::FesGravity2F; }
@@ -96,6 +112,8 @@ TForm_Fes::TForm_Fes(QWidget* parent) : QWidget(parent) {
   PaintBox21->OnPaint = [this] { PaintBox21Paint(); };
   PaintBox22->OnPaint = [this] { PaintBox22Paint(); };
   PaintBox23->OnPaint = [this] { PaintBox23Paint(); };
+  StringGrid13 = AddGravityGrid(TabSheet13, "StringGrid13", CalcWindow.Fes.StringGrid13, 824);
+  StringGrid23 = AddGravityGrid(TabSheet23, "StringGrid23", CalcWindow.Fes.StringGrid23, 825);
 
   // As laid out: the 2F tab in front, each floor on its gravity page.
   PageControl10->setCurrentWidget(TabSheet20);
@@ -162,8 +180,10 @@ void TForm_Fes::RefreshPage(PageCode code) {
   const Floor floor = FloorOfFesPage(code);
   if (IsGravityPage(code))
     ComputeGravityPage(Project, floor);
-  else if (IsTorsionPage(code))
+  else if (IsTorsionPage(code)) {
     ComputeTorsionPage(Project, CalcWindow.Fes, floor);
+    (floor == Floor1F ? StringGrid13 : StringGrid23)->Refresh();
+  }
   else
     ComputeRigidityPage(Project, floor);
   if (TPaintBox* box = PaintBoxOf(code)) box->update();
@@ -207,6 +227,20 @@ void TForm_Fes::FormActivate() {
     for (PageCode code : kPages[Floor2F]) SetPageGeometry(code);
   RefreshPage(ShownPage(Floor1F));
   if (twoStoreys) RefreshPage(ShownPage(Floor2F));
+  // Deactivation emptied the rectangle columns: fill them again from what the
+  // calculation stored.
+  RefillGravityGrids(Project, CalcWindow.Fes);
+  RefreshGravityGrids();
+}
+
+void TForm_Fes::FormDeactivate() {
+  EmptyGravityRectRows(Project, CalcWindow.Fes);
+  RefreshGravityGrids();
+}
+
+void TForm_Fes::RefreshGravityGrids() {
+  StringGrid13->Refresh();
+  StringGrid23->Refresh();
 }
 
 void TForm_Fes::PageChange(Floor floor) {
@@ -240,11 +274,17 @@ void TForm_Fes::PaintBox11Paint() {
 }
 
 void TForm_Fes::PaintBox12Paint() {
-  if (Canvas* c = PaintBox12->PaintCanvas()) PaintTorsionPage(*c, Project, Floor1F);
+  if (Canvas* c = PaintBox12->PaintCanvas()) {
+    PaintTorsionPage(*c, Project, Floor1F);
+    DrawGravityMark(*c, Project, Floor1F);
+  }
 }
 
 void TForm_Fes::PaintBox13Paint() {
-  if (Canvas* c = PaintBox13->PaintCanvas()) DrawGravityBackground(*c);
+  if (Canvas* c = PaintBox13->PaintCanvas()) {
+    DrawGravityBackground(*c);
+    DrawGravityPage(*c, Project, Floor1F);
+  }
 }
 
 void TForm_Fes::PaintBox21Paint() {
@@ -252,11 +292,17 @@ void TForm_Fes::PaintBox21Paint() {
 }
 
 void TForm_Fes::PaintBox22Paint() {
-  if (Canvas* c = PaintBox22->PaintCanvas()) PaintTorsionPage(*c, Project, Floor2F);
+  if (Canvas* c = PaintBox22->PaintCanvas()) {
+    PaintTorsionPage(*c, Project, Floor2F);
+    DrawGravityMark(*c, Project, Floor2F);
+  }
 }
 
 void TForm_Fes::PaintBox23Paint() {
-  if (Canvas* c = PaintBox23->PaintCanvas()) DrawGravityBackground(*c);
+  if (Canvas* c = PaintBox23->PaintCanvas()) {
+    DrawGravityBackground(*c);
+    DrawGravityPage(*c, Project, Floor2F);
+  }
 }
 
 void TForm_Fes::showEvent(QShowEvent* event) {
@@ -286,6 +332,8 @@ void TForm_Fes::FitToPage(QObject* sheet) {
     if (sheet == page) fit(page, scroll, 0, 618);
   for (auto [page, scroll] : {std::pair{TabSheet13, ScrollBox13}, std::pair{TabSheet23, ScrollBox23}})
     if (sheet == page) fit(page, scroll, 0, 598);
+  for (auto [page, grid] : {std::pair{TabSheet13, StringGrid13}, std::pair{TabSheet23, StringGrid23}})
+    if (sheet == page && grid) fit(page, grid, 0, 595);
 }
 
 bool TForm_Fes::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,7 @@ class QTabWidget;
 class QWheelEvent;
 class TPaintBox;
 class TPlanScrollBox;
+class TStringGrid;
 
 class TForm_Fes : public QWidget {
   Q_OBJECT
@@ -34,9 +35,8 @@ class TForm_Fes : public QWidget {
   TPlanScrollBox *ScrollBox21 = nullptr, *ScrollBox22 = nullptr, *ScrollBox23 = nullptr;
   TPaintBox *PaintBox11 = nullptr, *PaintBox12 = nullptr, *PaintBox13 = nullptr;
   TPaintBox *PaintBox21 = nullptr, *PaintBox22 = nullptr, *PaintBox23 = nullptr;
-  // The gravity grids StringGrid13 and StringGrid23 stand right of the gravity
-  // boxes on TabSheet13 and TabSheet23, at (824, 0) and (825, 0), 414 × 595:
-  // the scroll boxes leave that room free.
+  // The gravity grids, right of the gravity boxes: views of CalcWindow.Fes.
+  TStringGrid *StringGrid13 = nullptr, *StringGrid23 = nullptr;
 
  public slots:
   // The first show: the window maximised.
@@ -48,6 +48,9 @@ class TForm_Fes : public QWidget {
   // The user picks an inner page: its code, geometry, computing steps, repaint.
   void PageControl11Change();
   void PageControl12Change();
+  // The window stops being the active child: the gravity grids' rectangle
+  // columns are emptied (activation fills them again).
+  void FormDeactivate();
 
  public:
   // A wheel turn anywhere over the window, delta as the platform gives it (120 a notch).
@@ -79,6 +82,8 @@ class TForm_Fes : public QWidget {
   void PageChange(Floor floor);
   // The floor tab in front: its shown page recomputed as it comes into view.
   void FloorTabChange();
+  // The gravity grid views take their grids' counts and texts again.
+  void RefreshGravityGrids();
   // Keeps the controls of a page that has been resized inside it.
   void FitToPage(QObject* sheet);
 

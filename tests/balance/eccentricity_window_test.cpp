@@ -18,10 +18,14 @@
 #include "calc/Unit_InputCheck.h"
 #include "balance/Eccentricity.h"
 #include "balance/EccentricityPages.h"
+#include "balance/Gravity.h"
+#include "GravityHouse.h"
 #include "balance/Unit_Fes.h"
+#include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
 #include "ui/Unit_PlanBox.h"
+#include "ui/Unit_StringGrid.h"
 
 namespace {
 
@@ -182,6 +186,48 @@ TEST_F(EccentricityWindowTest, APageComputesBeforeItPaints) {
   EXPECT_EQ(image.pixelColor(94, 1027), QColor(255, 0, 0));
 }
 
+// The texts a grid view shows in one column, rows 0..last.
+QStringList ViewColumn(const TStringGrid* view, int col, int last) {
+  QStringList texts;
+  for (int r = 0; r <= last; ++r) texts << view->model()->data(view->model()->index(r, col)).toString();
+  return texts;
+}
+
+// The gravity pages paint the rectangles the calculation stored and the grids beside them show
+// CalcWindow's gravity grids: deactivation empties their rectangle rows, the next activation fills them
+// again, for one storey and for two.
+TEST_F(EccentricityWindowTest, GravityPagesAndGridsThroughDeactivation) {
+  TForm_Fes& f = F();
+  const EccentricityWindowState savedGrids = CalcWindow.Fes;
+  for (int storeys : {1, 2}) {
+    SCOPED_TRACE(storeys);
+    Project = *gravity_test::TwoStoreyHouse();
+    Project.StoreyCount = storeys;
+    f.PageControl11->setCurrentWidget(f.TabSheet13);
+    f.PageControl12->setCurrentWidget(f.TabSheet23);
+    for (Floor fl : {Floor2F, Floor1F}) CalcGravityAndEccentricity(Project, fl);
+    for (Floor fl : {Floor2F, Floor1F}) FillGravityGrid(Project, CalcWindow.Fes, fl);
+    f.FormActivate();
+    const QStringList filled13 = ViewColumn(f.StringGrid13, 1, 8);
+    EXPECT_EQ(filled13[0], QStringLiteral("A1-1"));
+    EXPECT_EQ(f.StringGrid13->model()->columnCount(), CalcWindow.Fes.StringGrid13.ColCount());
+    EXPECT_EQ(f.StringGrid13->rowHeight(5), 21);  // 20 px and the grid line
+    EXPECT_EQ(f.StringGrid13->geometry().topLeft(), QPoint(824, 0));
+    EXPECT_EQ(f.StringGrid23->geometry().topLeft(), QPoint(825, 0));
+
+    f.FormDeactivate();
+    EXPECT_EQ(ViewColumn(f.StringGrid13, 1, 8), QStringList(9, QString()));
+    f.FormActivate();
+    EXPECT_EQ(ViewColumn(f.StringGrid13, 1, 8), filled13);
+    if (storeys == 2) EXPECT_EQ(ViewColumn(f.StringGrid23, 1, 0).front(), QStringLiteral("A2-1"));
+
+    // The 1F 2F床 rectangle (64, 896)-(320, 640): its 4 px blue frame on the page.
+    const QImage page = f.PaintBox13->grab().toImage();
+    EXPECT_EQ(page.pixelColor(65, 760), QColor(0, 0, 255));
+  }
+  CalcWindow.Fes = savedGrids;
+}
+
 }  // namespace
 
 namespace {
@@ -203,6 +249,20 @@ TEST(EccentricityButton, OneStoreyHouseThroughTheWindows) {
   EXPECT_EQ(Project.Balance.Eccentricity[Floor1F].RigidityCentrePixelY, 1035);
   EXPECT_EQ(Project.Calc.CalcDone_1Storey[5], 1);
   EXPECT_EQ(Project.Calc.CalcDone_2Storey[5], 0);
+  // The whole chain, rigidity to gravity, gives the case's centre of gravity and ratios, and the window's
+  // grid shows them.
+  const QJsonObject expected = calc_test::Expected(QStringLiteral("balance/one-storey-eccentricity"));
+  const QJsonObject g =
+      expected["eccentricity"].toObject()["floors"].toObject()["1F"].toObject()["gravity"].toObject();
+  const FloorEccentricity& e = Project.Balance.Eccentricity[Floor1F];
+  const std::pair<double, const char*> results[] = {
+      {e.GravityCentreX, "Xg"},     {e.GravityCentreY, "Yg"},     {e.EccentricDistanceX, "ex"},
+      {e.EccentricDistanceY, "ey"}, {e.ElasticRadiusX, "rex"},    {e.ElasticRadiusY, "rey"},
+      {e.EccentricityRatioX, "Rex"}, {e.EccentricityRatioY, "Rey"}};
+  for (const auto& [value, key] : results) EXPECT_EQ(FormatFixed(value, 2), g[key].toString()) << key;
+  const QStringList shown = ViewColumn(Form_Fes->StringGrid13, 1, 24);
+  EXPECT_TRUE(shown.contains(g["Rex"].toString()));
+  EXPECT_TRUE(shown.contains(g["Rey"].toString()));
   Project = *saved;
 }
 
