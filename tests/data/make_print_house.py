@@ -50,7 +50,7 @@ slots(1, {51 + i: v for i, v in enumerate(FACES + TOTALS + REDUCTION)})
 # Item counts: slot = block - 2, but room names (blocks 108, 109) in 61, 62.
 slots(2, {3: 2, 4: 1, 5: 1, 6: 1,        # panel walls X1F, Y1F, X2F, Y2F
           9: 1, 12: 1,                    # braces X1F, Y2F
-          17: 1, 18: 1,                   # mud walls Y1F, Y2F
+          17: 1, 18: 1,                   # mud walls X2F, Y2F (blocks 19, 20)
           21: 2, 22: 2, 23: 2, 24: 2,     # key-plan walls
           27: 1, 29: 1,                   # openings X1F, X2F
           33: 7, 34: 5,                   # columns
@@ -93,7 +93,7 @@ put(7, 1, [64, 896, 192, 896, 2, 0, 0])               # PanelWallsX_2F
 put(8, 1, [64, 896, 64, 608, 1, 0, 0])                # PanelWallsY_2F
 put(11, 1, [192, 608, 352, 608, 6, 3, 0])             # BracesX_1F
 put(14, 1, [192, 896, 192, 768, 7, 1, 0])             # BracesY_2F
-put(19, 1, [352, 896, 352, 768, 1, 0, 0])             # MudWallsY_1F
+put(19, 1, [352, 896, 352, 768, 1, 0, 0])             # MudWallsX_2F (vertical, off the 2F)
 put(20, 1, [192, 768, 192, 608, 3, 0, 0])             # MudWallsY_2F
 put(112, 1, [352, 768, 352, 608, 3, 50, 0])           # PanelQuasiWallsY_1F
 put(41, 1, [64, 896, 352, 608, 1, 0, 0])              # QuarterRects_1F
