@@ -12,6 +12,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/CalcFixtures.h"
@@ -31,36 +32,19 @@ class ColumnHouse : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     target_.WidthPortrait = 4792;  // s = 1.4
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   QTemporaryDir dir_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
   RecordingPrintTarget target_;
 };
 
 TEST_F(ColumnHouse, TwoStoreyLShapeColumnSheets) {
-  const QString name = QStringLiteral("two-storey-l-shape");
-  const QString path = dir_.filePath(name + QStringLiteral(".jk2"));
-  ASSERT_TRUE(QFile::copy(calc_test::CasePath(name, ".jk2"), path));
-  TestUi().AnswerPath(path);
-  Form_Main->N12->trigger();
-  Form_Main->N6->trigger();
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_, calc_test::CasePath(QStringLiteral("two-storey-l-shape"), ".jk2")));
   QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
   TestUi().Clear();
   Form_Main->N116->trigger();

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_InputCheck.h"
@@ -24,13 +25,6 @@
 #include "ui/Unit_PrintTargets.h"
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Dark pixels of one page rendered at 40 dpi, in a band of its height (fractions from the top).
 int DarkPixels(const QString& pdf, int page, const QString& png, double from, double to) {
@@ -47,37 +41,22 @@ int DarkPixels(const QString& pdf, int page, const QString& png, double from, do
 
 struct DirectBelowPdf : testing::Test {
   QTemporaryDir dir;
-  std::unique_ptr<SavedWindows> saved;
+  std::unique_ptr<PrintWindowsKeeper> keeper;
   QString pdf;
 
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir.isValid());
-    saved = std::make_unique<SavedWindows>();
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper = std::make_unique<PrintWindowsKeeper>();
     pdf = dir.filePath(QStringLiteral("直下率.pdf"));
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(pdf)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved->Restore();
-  }
+  void TearDown() override { keeper.reset(); }
 };
 
 TEST_F(DirectBelowPdf, HouseGroupSixIsTwoPortraitPages) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
-  const QString path = dir.filePath(QStringLiteral("print_house.jk2"));
-  ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-  TestUi().AnswerPath(path);
-  Form_Main->N12->trigger();
-  ASSERT_EQ(Project.CurrentFileName, path);
-
-  Form_Main->N6->trigger();
-  ASSERT_TRUE(Form_InputCheck->isVisible());
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir));
   ASSERT_TRUE(Form_InputCheck->Button5->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
   QTest::mouseClick(Form_InputCheck->Button5, Qt::LeftButton);
   ASSERT_EQ(Project.Calc.CalcDone_2Storey[6], 1);

@@ -17,6 +17,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -38,48 +39,22 @@ using Box = std::array<int, 4>;
 Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
 Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
 
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class NValueHouse : public testing::Test {
  protected:
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    savedNValue_ = std::make_unique<NValueWindowState>(NValueWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     // The dialog reads the plan name from the general-items window, as the program wires it.
-    savedItems_ = Form_Prn->GeneralItems;
     Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
   }
-  void TearDown() override {
-    Form_Prn->GeneralItems = savedItems_;
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    NValueWindow = *savedNValue_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   // Opens the house, runs the check and the wall-quantity button, then the
   // N-value calculation, and shows the print dialog of group 4.
   void OpenAndCalculate() {
-    const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
-    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-    TestUi().AnswerPath(path);
-    Form_Main->N12->trigger();
+    ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
     ASSERT_EQ(Project.StoreyCount, 2);
-    Form_Main->N6->trigger();
     ASSERT_TRUE(Form_InputCheck->Button1->isEnabled());
     QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
     const QStringList findings = LaunchNValueCalculation(Project, NValueWindow);
@@ -96,10 +71,7 @@ class NValueHouse : public testing::Test {
   }
 
   QTemporaryDir dir_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
-  std::unique_ptr<NValueWindowState> savedNValue_;
-  std::function<GeneralItemsInput()> savedItems_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
 };
 
 // The house (make_print_house.py): lower floor X 64..352, Y 896..608 (Y0..Y9),

@@ -14,6 +14,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "balance/DirectBelow.h"
@@ -133,46 +134,25 @@ class PrintHouse : public testing::TestWithParam<Scale> {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    savedNValue_ = std::make_unique<NValueWindowState>(NValueWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     target_.WidthPortrait = GetParam().width;
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    NValueWindow = *savedNValue_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   QTemporaryDir dir_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
-  std::unique_ptr<NValueWindowState> savedNValue_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
   RecordingPrintTarget target_;
 };
 
 TEST_P(PrintHouse, ColumnSheetsWorkedByHand) {
   const Scale& sc = GetParam();
-  const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
-  ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-  TestUi().AnswerPath(path);
-  Form_Main->N12->trigger();
-  ASSERT_EQ(Project.CurrentFileName, path);
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
   ASSERT_EQ(Project.StoreyCount, 2);
   ASSERT_EQ(Project.ColumnCount[Floor1F], 7);
   ASSERT_EQ(Project.ColumnCount[Floor2F], 5);
 
   // The check, then every calculation.
-  Form_Main->N6->trigger();
-  ASSERT_TRUE(Form_InputCheck->isVisible());
   ASSERT_TRUE(Form_InputCheck->Button1->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
   QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
   EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join(QLatin1Char('\n')).toStdString();

@@ -19,6 +19,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/CalcLauncher.h"
@@ -51,31 +52,15 @@ class QuarterHouse : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   // Opens the house and runs the check and 壁量･四分割･柱径計算 through the windows.
   void OpenAndCalculate() {
-    const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
-    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-    TestUi().AnswerPath(path);
-    Form_Main->N12->trigger();
-    ASSERT_EQ(Project.CurrentFileName, path);
+    ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
     ASSERT_EQ(Project.StoreyCount, 2);
-    Form_Main->N6->trigger();
     ASSERT_TRUE(Form_InputCheck->Button1->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
     QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
     ASSERT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join(QLatin1Char('\n')).toStdString();
@@ -94,8 +79,7 @@ class QuarterHouse : public testing::Test {
   }
 
   QTemporaryDir dir_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
   RecordingPrintTarget target_;
 };
 

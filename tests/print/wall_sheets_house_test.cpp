@@ -15,6 +15,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -90,25 +91,13 @@ class WallSheetsHouse : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   QTemporaryDir dir_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
   RecordingPrintTarget target_;
 };
 
@@ -119,11 +108,7 @@ void ExpectFigures(const RecordingCanvas& page, const Label* begin, const Label*
 }
 
 TEST_F(WallSheetsHouse, LowerFloorTalliesWorkedByHand) {
-  const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
-  ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-  TestUi().AnswerPath(path);
-  Form_Main->N12->trigger();
-  Form_Main->N6->trigger();  // applies the general items: the 940 mm module
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
   ASSERT_EQ(Project.GridModule, 940);
   ASSERT_TRUE(Form_InputCheck->Button1->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
   QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);

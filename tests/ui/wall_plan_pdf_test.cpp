@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "file/ProjectFile.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
@@ -18,13 +19,6 @@
 #include "ui/Unit_PrintTargets.h"
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 bool Yellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100; }
 

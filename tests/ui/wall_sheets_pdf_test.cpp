@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -29,13 +30,6 @@
 namespace {
 
 bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(); }
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Seven quasi-wall kinds along X on the upper floor, one wall each on its own line, tallied as the
 // calculation does: 壁量-9 then needs three pages.
@@ -64,36 +58,20 @@ class WallSheetsPdf : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     file_ = dir_.filePath(QStringLiteral("wall.pdf"));
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file_)); });
   }
-  void TearDown() override {
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   QTemporaryDir dir_;
   QString file_;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
 };
 
 TEST_F(WallSheetsPdf, HouseSheetsOnePagePerSheetAndThreeForSevenKinds) {
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
-  const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
-  ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
-  TestUi().AnswerPath(path);
-  Form_Main->N12->trigger();
-  Form_Main->N6->trigger();
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
   ASSERT_TRUE(Form_InputCheck->Button1->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
   QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
   SevenUpperQuasiKinds(Project);

@@ -1,0 +1,82 @@
+// Print tests through the program's windows: what the print menu and the
+// calculations change (the project, the general items, the result windows'
+// grids, the print hooks) kept while a test runs and put back after it; the
+// print house opened as a user opens it; the poppler tools the PDF tests read
+// their files with.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "TestSupport.h"
+#include "app/SavedWindows.h"
+#include "app/Unit_Main.h"
+#include "calc/Unit_Calc.h"
+#include "calc/Unit_InputCheck.h"
+#include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
+#include "model/ProjectData.h"
+#include "print/Unit_Prn.h"
+#include "ui/Unit_PrintTargets.h"
+
+// Made in a test's SetUp (the windows exist from then on), dropped in its
+// TearDown: the print dialog hidden and the messages cleared on both sides.
+class PrintWindowsKeeper {
+ public:
+  PrintWindowsKeeper()
+      : calcGrids_(CalcWindow), nvalueGrids_(NValueWindow), generalItems_(Form_Prn->GeneralItems) {
+    Form_Prn->hide();
+    TestUi().Clear();
+  }
+  ~PrintWindowsKeeper() {
+    SetPrintTargetOpener({});
+    TestUi().Clear();
+    Form_Prn->hide();
+    Form_InputCheck->hide();
+    Form_Prn->GeneralItems = generalItems_;
+    saved_.Restore();
+    CalcWindow = calcGrids_;
+    NValueWindow = nvalueGrids_;
+    Form_Calc->RefreshGrids();
+  }
+  PrintWindowsKeeper(const PrintWindowsKeeper&) = delete;
+  PrintWindowsKeeper& operator=(const PrintWindowsKeeper&) = delete;
+
+ private:
+  SavedWindows saved_;
+  CalcWindowState calcGrids_;
+  NValueWindowState nvalueGrids_;
+  std::function<GeneralItemsInput()> generalItems_;
+};
+
+// Copies `source` (the print house unless told) into `dir` and opens it with
+// 開く; then 入力チェック, which applies its general items (the house's 940 mm
+// module) and shows the check window.
+inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QFileInfo(source).fileName());
+  QFile::remove(path);
+  ASSERT_TRUE(QFile::copy(source, path));
+  TestUi().AnswerPath(path);
+  Form_Main->N12->trigger();
+  ASSERT_EQ(Project.CurrentFileName, path);
+  Form_Main->N6->trigger();
+  ASSERT_TRUE(Form_InputCheck->isVisible());
+}
+
+// A poppler tool's standard output.
+inline QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
