@@ -11,25 +11,12 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "BenchApplication.h"
 #include "CapacityProject.h"
 #include "balance/DirectBelowDrawing.h"
 #include "draw/QPainterCanvas.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "direct_below_pages_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QGuiApplication(argc, argv);
-    QFont::insertSubstitution(kPlanTextFace, QStringLiteral("Noto Sans CJK JP"));
-    QFont::insertSubstitution(kPaintBoxFace, QStringLiteral("Noto Sans CJK JP"));
-    return a;
-  }();
-  (void)app;
-}
 
 const QSize kPageSize(kDirectBelowPageWidth, kDirectBelowPageHeight);
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
 #include "balance/DirectBelow.h"
@@ -26,26 +27,7 @@ int g_paints = 0;
 // The program's windows once, with messages recorded instead of shown; both
 // paint boxes count their paints.
 void EnsureWindows() {
-  static int argc = 1;
-  static char name[] = "direct_below_window_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QApplication(argc, argv);
-    InitApplication(*a);
-    static RecordingUiServices ui;
-    SetUiServices(&ui);
-    CreateApplicationWindows();
-    for (TPaintBox* box : {Form_Chokka->PaintBox41, Form_Chokka->PaintBox42}) {
-      auto paint = box->OnPaint;
-      box->OnPaint = [paint] {
-        ++g_paints;
-        paint();
-      };
-    }
-    return a;
-  }();
-  (void)app;
+  EnsureProgramWindows(nullptr, [] { CountPaints({Form_Chokka->PaintBox41, Form_Chokka->PaintBox42}, g_paints); });
 }
 
 void UseCapacityProject() {

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "BenchWindows.h"
+#include "calc/Unit_InputCheck.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
 #include "balance/Unit_Fes.h"
@@ -21,26 +23,7 @@ namespace {
 int g_paints = 0;
 
 void EnsureWindows() {
-  static int argc = 1;
-  static char name[] = "eccentricity_window_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QApplication(argc, argv);
-    InitApplication(*a);
-    static RecordingUiServices ui;
-    SetUiServices(&ui);
-    CreateApplicationWindows();
-    for (TPaintBox* box : {Form_Fes->PaintBox11, Form_Fes->PaintBox12}) {
-      auto paint = box->OnPaint;
-      box->OnPaint = [paint] {
-        ++g_paints;
-        paint();
-      };
-    }
-    return a;
-  }();
-  (void)app;
+  EnsureProgramWindows(nullptr, [] { CountPaints({Form_Fes->PaintBox11, Form_Fes->PaintBox12, Form_Fes->PaintBox13}, g_paints); });
 }
 
 void UseEccentricityProject() {
@@ -86,5 +69,24 @@ void BM_EccentricityRepaint(benchmark::State& state) {
   if (g_paints == before) state.SkipWithError("the torsion page did not paint");
 }
 BENCHMARK(BM_EccentricityRepaint)->Unit(benchmark::kMillisecond);
+
+// 偏心率計算 on the capacity project (every wall line, 100 columns a floor):
+// the whole chain, the window brought up and activated, up to the first paint
+// of the 1F page in front. Arg: that page (0 剛心, 1 ねじり剛性, 2 重心・偏心率).
+void BM_EccentricityButton(benchmark::State& state) {
+  EnsureWindows();
+  UseEccentricityProject();
+  Form_Fes->PageControl11->setCurrentIndex(static_cast<int>(state.range(0)));
+  QApplication::processEvents();
+  for (auto _ : state) {
+    const int before = g_paints;
+    Form_InputCheck->Button4Click();
+    if (!PaintedAfter(before)) {
+      state.SkipWithError("the page in front did not paint");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_EccentricityButton)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,24 +10,12 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "BenchApplication.h"
 #include "model/ProjectData.h"
 #include "plan/KeyPlanDrawing.h"
 #include "draw/QPainterCanvas.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "keyplan_draw_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QGuiApplication(argc, argv);
-    InstallFontSubstitutions();
-    return a;
-  }();
-  (void)app;
-}
 
 // Both floors with every list full: walls and openings along X and Y,
 // columns of all three sizes, room names.

@@ -12,26 +12,13 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "BenchApplication.h"
 #include "CapacityProject.h"
 #include "draw/PlanGrids.h"
 #include "draw/QPainterCanvas.h"
 #include "nvalue/NValueDrawings.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "nvalue_draw_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QGuiApplication(argc, argv);
-    QFont::insertSubstitution(kPlanTextFace, QStringLiteral("Noto Sans CJK JP"));
-    QFont::insertSubstitution(kPaintBoxFace, QStringLiteral("Noto Sans CJK JP"));
-    return a;
-  }();
-  (void)app;
-}
 
 const ProjectData& DrawingProject() {
   static const std::unique_ptr<ProjectData> p = [] {

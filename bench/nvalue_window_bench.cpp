@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_InputCheck.h"
@@ -44,19 +45,7 @@ RecordingUiServices& Ui() {
 }
 
 void EnsureWindows() {
-  static int argc = 1;
-  static char name[] = "nvalue_window_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QApplication(argc, argv);
-    InitApplication(*a);
-    SetUiServices(&Ui());
-    CreateApplicationWindows();
-    Form_Nchi->StringGrid1->viewport()->installEventFilter(new PaintCounter);
-    return a;
-  }();
-  (void)app;
+  EnsureProgramWindows(&Ui(), [] { Form_Nchi->StringGrid1->viewport()->installEventFilter(new PaintCounter); });
 }
 
 // Arg 0: the L-shaped acceptance house, its tables built by the check request;

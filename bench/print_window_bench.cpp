@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
 #include "calc/CalcLauncher.h"
@@ -35,19 +36,7 @@
 namespace {
 
 void EnsureWindows() {
-  static int argc = 1;
-  static char name[] = "print_window_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QApplication(argc, argv);
-    InitApplication(*a);
-    static RecordingUiServices ui;
-    SetUiServices(&ui);
-    CreateApplicationWindows();
-    return a;
-  }();
-  (void)app;
+  EnsureProgramWindows();
 }
 
 // The capacity project with every column judged, fit and unfit in turn.

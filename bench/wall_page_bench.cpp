@@ -11,25 +11,12 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "BenchApplication.h"
 #include "CapacityProject.h"
 #include "calc/WallQuantityPages.h"
 #include "draw/QPainterCanvas.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "wall_page_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    auto* a = new QGuiApplication(argc, argv);
-    QFont::insertSubstitution(kPlanTextFace, QStringLiteral("Noto Sans CJK JP"));
-    QFont::insertSubstitution(kPaintBoxFace, QStringLiteral("Noto Sans CJK JP"));
-    return a;
-  }();
-  (void)app;
-}
 
 // The paint box of a wall page after its preparation.
 const QSize kPageSize(970, 1120);
