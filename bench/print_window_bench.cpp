@@ -2,9 +2,10 @@
 // project: the dialog shown for group 3, and one sheet into a PDF run (柱-2
 // with 100 judged columns, the wall plans and tallies with every list at
 // capacity, the seven quarter-division sheets of the calculated project and
-// 壁率-2 with crowded bands, the direct-below sheets); beside them, an empty
+// 壁率-2 with crowded bands, the direct-below sheets, the seven eccentricity
+// sheets with walls on every grid line and 20 rectangles a floor); beside them, an empty
 // page of the same run, the least a sheet can cost. Each is expected well
-// under 0.1 s. Group 2 printed whole (refill, reruns and seven sheets) too.
+// under 0.1 s. Groups 2 and 5 printed whole (refill, reruns and seven sheets) too.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
+#include "balance/BalanceLaunch.h"
 #include "calc/CalcLauncher.h"
 #include "calc/InputCheck.h"
 #include "calc/SideEnd.h"
@@ -126,6 +128,27 @@ void CrowdLowerBandsNS() {
 // 直-2 with every list, tally row and grid line filled; 壁率-1 .. 壁率-7 of the
 // calculated capacity project, and 壁率-2 with 80 pieces in each band. Each
 // iteration adds one sheet to a PDF run.
+constexpr int kFirstEccentricityArg = 51;  // 偏-1 .. 偏-7: Args 51 .. 57
+
+// The tallied project with walls on every grid line of both floors and 20
+// centroid rectangles each, its eccentricity calculated; group 5 printable.
+bool UseEccentricityProject() {
+  UseTalliedProject();
+  for (Floor f : {Floor1F, Floor2F}) {
+    auto& lx = Project.Calc.BearingQuantityPerLineX[f];
+    auto& ly = Project.Calc.BearingQuantityPerLineY[f];
+    lx[110] = ly[78] = 0;
+    for (std::size_t j = 1; j <= 109; ++j) lx[110] += lx[j] = 1.0 + static_cast<double>(j % 3);
+    for (std::size_t i = 1; i <= 77; ++i) ly[78] += ly[i] = 1.0 + static_cast<double>(i % 3);
+    Project.CentroidRectCount[f] = 20;
+    for (int k = 0; k < 20; ++k)
+      Project.CentroidRects[f][static_cast<std::size_t>(k + 1)] =
+          PlacedRect{64 + 32 * (k % 10), 896 - 64 * (k / 10), 96 + 32 * (k % 10), 832 - 64 * (k / 10), 1 + k % 7, 0, 0};
+  }
+  Project.Calc.CalcDone_2Storey[5] = 1;
+  return RunChain(EccentricityChain(), Project, CalcWindow).Ok;
+}
+
 const std::map<int, SheetId> kBenchSheets = {
     {1, SheetId::WallQuantity2},  {3, SheetId::WallQuantity4},  {4, SheetId::WallQuantity6},
     {5, SheetId::WallQuantity8},  {31, SheetId::WallQuantity1}, {33, SheetId::WallQuantity3},
@@ -134,6 +157,9 @@ const std::map<int, SheetId> kBenchSheets = {
     {21, SheetId::WallRatio1},    {22, SheetId::WallRatio2},    {23, SheetId::WallRatio3},
     {24, SheetId::WallRatio4},    {25, SheetId::WallRatio5},    {26, SheetId::WallRatio6},
     {27, SheetId::WallRatio7},    {kCrowdedBandArg, SheetId::WallRatio2},
+    {51, SheetId::Eccentricity1}, {52, SheetId::Eccentricity2}, {53, SheetId::Eccentricity3},
+    {54, SheetId::Eccentricity4}, {55, SheetId::Eccentricity5}, {56, SheetId::Eccentricity6},
+    {57, SheetId::Eccentricity7},
 };
 
 void BM_PdfSheet(benchmark::State& state) {
@@ -145,6 +171,11 @@ void BM_PdfSheet(benchmark::State& state) {
     return;
   }
   if (state.range(0) == kCrowdedBandArg) CrowdLowerBandsNS();
+  const bool eccentricity = state.range(0) >= kFirstEccentricityArg && state.range(0) < kFirstEccentricityArg + 7;
+  if (eccentricity && !UseEccentricityProject()) {
+    state.SkipWithError("the capacity project does not calculate its eccentricity");
+    return;
+  }
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -188,5 +219,26 @@ void BM_QuarterGroupRun(benchmark::State& state) {
   SetPrintTargetOpener({});
 }
 BENCHMARK(BM_QuarterGroupRun)->Unit(benchmark::kMillisecond);
+
+// Group 5 printed whole as the dialog prints it: the rerun of the eccentricity
+// steps and the gravity grids, then the seven sheets into one PDF file.
+void BM_EccentricityGroupRun(benchmark::State& state) {
+  EnsureWindows();
+  if (!UseEccentricityProject()) {
+    state.SkipWithError("the capacity project does not calculate its eccentricity");
+    return;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("group5.pdf"));
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
+  auto items = PrintListItems(5, 2, 1, NValueWindowState{});
+  for (auto& i : items) i.Checked = true;
+  for (auto _ : state) {
+    const PrintRunOutcome out = RunPrintList(items, 5, Project, CalcWindow, {});
+    if (out.SheetsPrinted != 7) state.SkipWithError("the run did not print the group");
+  }
+  SetPrintTargetOpener({});
+}
+BENCHMARK(BM_EccentricityGroupRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
