@@ -339,6 +339,27 @@ TEST(TorsionPlanSheet, DimensionLinesOnlyWhereTheyFitAboveAndRightOfTheColumns) 
   }
 }
 
+// Three equal wall lines each way: the middle ones pass through the centre of rigidity and get dimension lines of
+// length 0 labelled "0.00"; a label the calculation left negative draws nothing.
+TEST(TorsionPlanSheet, ZeroLengthDimensionsAndNegativeLabels) {
+  auto p = EmptyProject(2);
+  SetExtents(*p, Floor1F, 288, 608);
+  SetLines(*p, Floor1F, {{77, 2}, {93, 2}, {109, 2}}, {{1, 2}, {9, 2}, {17, 2}});
+  RecordingPrintTarget t;
+  const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Torsion);
+  // X4 (the middle of X0, X4, X8) and Y4: two points each, their dots on top of each other.
+  int zero = 0;
+  for (const CanvasCall& l : DimLines(c, true)) zero += l.X1 == l.X2 ? 1 : 0;
+  EXPECT_EQ(zero, 2);
+  EXPECT_EQ(LabelsOnWhite(c, QStringLiteral("0.00")).size(), 2u);
+  const std::size_t linesX = DimLines(c, true).size();
+
+  p->Balance.TorsionDimX[Floor1F].Labels[1] = QStringLiteral("-1.00");
+  const RecordingCanvas& negative = Print(t, *p, Floor1F, EccPlanKind::Torsion);
+  EXPECT_EQ(DimLines(negative, true).size(), linesX - 1);
+  EXPECT_TRUE(TextCalls(negative, QStringLiteral("-1.00")).empty());
+}
+
 TEST(TorsionPlanSheet, MarksTablesAndTheClosingLines) {
   auto p = TorsionFloor(Floor1F, 352, 608);
   p->Balance.Eccentricity[Floor1F].GravityCentrePixelX = 200;
