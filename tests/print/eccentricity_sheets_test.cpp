@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "PrintTestSupport.h"
@@ -392,6 +393,24 @@ TEST(TorsionPlanSheet, UpperFloorRoundsPagePositionsWhenItComputesThem) {
   EXPECT_DOUBLE_EQ(p->Balance.Eccentricity[Floor2F].GravityCentrePageX, 886.0);
   EXPECT_DOUBLE_EQ(p->Balance.Eccentricity[Floor2F].GravityCentrePageY, 2806.0);
   EXPECT_EQ(EllipsesOfPen(c, 4).size(), 3u);
+}
+
+// At a width outside the scale table (3600: s = 3600 / 3360) the centre of rigidity on X0 lies at
+// RX = (64 · 3.135 + 259.36) · s = 492.857: the lower floor's outer circle starts at Round(492.857 − 21.429) = 471,
+// the upper floor's at Round(493 − 21.429) = 472.
+TEST(TorsionPlanSheet, EarlyRoundingMovesTheUpperFloorsMarkByOneUnit) {
+  std::map<Floor, int> left;
+  for (Floor f : {Floor1F, Floor2F}) {
+    auto p = TorsionFloor(f, 352, 608);
+    p->Balance.Eccentricity[f].RigidityCentrePixelX = 64;
+    RecordingPrintTarget t;
+    t.WidthPortrait = 3600;
+    const RecordingCanvas& c = Print(t, *p, f, EccPlanKind::Torsion);
+    ASSERT_EQ(EllipsesOfPen(c, 4).size(), 3u);
+    left[f] = EllipsesOfPen(c, 4).front().X1;
+  }
+  EXPECT_EQ(left[Floor1F], 471);
+  EXPECT_EQ(left[Floor2F], 472);
 }
 
 TEST(TorsionPlanSheet, NoCentreOfRigidityDrawsNoMarksAndNoDimensionLines) {
