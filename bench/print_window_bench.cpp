@@ -3,10 +3,11 @@
 // with 100 judged columns, the wall plans and tallies with every list at
 // capacity, the seven quarter-division sheets of the calculated project and
 // 壁率-2 with crowded bands, Ｎ値-1 with every mark slot filled, a frame sheet
-// of 59 table rows, the direct-below sheets); beside them, an empty page of
-// the same run, the least a sheet can cost. Each sheet is expected well under
-// 0.1 s. Group 2 (refill, reruns and seven sheets) and group 4 (48 frame
-// items) printed whole too.
+// of 59 table rows, the direct-below sheets, the seven eccentricity sheets
+// with walls on every grid line and 20 rectangles a floor); beside them, an
+// empty page of the same run, the least a sheet can cost. Each sheet is
+// expected well under 0.1 s. Groups 2 and 5 (refill, reruns and seven
+// sheets) and group 4 (48 frame items) printed whole too.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"
+#include "balance/BalanceLaunch.h"
 #include "calc/CalcLauncher.h"
 #include "calc/InputCheck.h"
 #include "calc/SideEnd.h"
@@ -137,15 +139,37 @@ void CrowdLowerBandsNS() {
     for (int c = 0; c < 6; ++c) g.SetCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
 }
 
+constexpr int kFirstEccentricityArg = 51;  // 偏-1 .. 偏-7: Args 51 .. 57
+
+// The tallied project with walls on every grid line of both floors and 20
+// centroid rectangles each, its eccentricity calculated; group 5 printable.
+bool UseEccentricityProject() {
+  UseTalliedProject();
+  for (Floor f : {Floor1F, Floor2F}) {
+    auto& lx = Project.Calc.BearingQuantityPerLineX[f];
+    auto& ly = Project.Calc.BearingQuantityPerLineY[f];
+    lx[110] = ly[78] = 0;
+    for (std::size_t j = 1; j <= 109; ++j) lx[110] += lx[j] = 1.0 + static_cast<double>(j % 3);
+    for (std::size_t i = 1; i <= 77; ++i) ly[78] += ly[i] = 1.0 + static_cast<double>(i % 3);
+    Project.CentroidRectCount[f] = 20;
+    for (int k = 0; k < 20; ++k)
+      Project.CentroidRects[f][static_cast<std::size_t>(k + 1)] =
+          PlacedRect{64 + 32 * (k % 10), 896 - 64 * (k / 10), 96 + 32 * (k % 10), 832 - 64 * (k / 10), 1 + k % 7, 0, 0};
+  }
+  Project.Calc.CalcDone_2Storey[5] = 1;
+  return RunChain(EccentricityChain(), Project, CalcWindow).Ok;
+}
+
 // Arg: 0 an empty page, 2 柱-2 with 100 columns; any other the sheet of the table
 // below, on the capacity project: 壁量-2 with every list at capacity (100 columns,
 // 100 panel walls, mud walls and braces a direction, 50 room names), 壁量-4/6/8
 // (100 quasi walls a direction), 壁量-1, 壁量-3/5/7/9 (four pages each), 直-1 and
 // 直-2 with every list, tally row and grid line filled; 壁率-1 .. 壁率-7 of the
 // calculated capacity project, and 壁率-2 with 80 pieces in each band; Ｎ値-1
-// with all 200 mark slots filled. Arg 41: the frame sheet of Y0 with 100 records
-// a band and 59 table rows (three pages). Each iteration adds one sheet to a
-// PDF run.
+// with all 200 mark slots filled; 偏-1 .. 偏-7 with walls on every grid line of
+// both floors and 20 rectangles a floor. Arg 41: the frame sheet of Y0 with 100
+// records a band and 59 table rows (three pages). Each iteration adds one sheet
+// to a PDF run.
 const std::map<int, SheetId> kBenchSheets = {
     {1, SheetId::WallQuantity2},  {3, SheetId::WallQuantity4},  {4, SheetId::WallQuantity6},
     {5, SheetId::WallQuantity8},  {31, SheetId::WallQuantity1}, {33, SheetId::WallQuantity3},
@@ -155,6 +179,9 @@ const std::map<int, SheetId> kBenchSheets = {
     {24, SheetId::WallRatio4},    {25, SheetId::WallRatio5},    {26, SheetId::WallRatio6},
     {27, SheetId::WallRatio7},    {kCrowdedBandArg, SheetId::WallRatio2},
     {40, SheetId::NValue1},
+    {51, SheetId::Eccentricity1}, {52, SheetId::Eccentricity2}, {53, SheetId::Eccentricity3},
+    {54, SheetId::Eccentricity4}, {55, SheetId::Eccentricity5}, {56, SheetId::Eccentricity6},
+    {57, SheetId::Eccentricity7},
 };
 
 void BM_PdfSheet(benchmark::State& state) {
@@ -167,6 +194,11 @@ void BM_PdfSheet(benchmark::State& state) {
   }
   if (state.range(0) == kCrowdedBandArg) CrowdLowerBandsNS();
   if (state.range(0) == 40 || state.range(0) == kFrameSheetArg) UseNValueCapacity();
+  const bool eccentricity = state.range(0) >= kFirstEccentricityArg && state.range(0) < kFirstEccentricityArg + 7;
+  if (eccentricity && !UseEccentricityProject()) {
+    state.SkipWithError("the capacity project does not calculate its eccentricity");
+    return;
+  }
   QTemporaryDir dir;
   PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
   for (auto _ : state) {
@@ -231,5 +263,26 @@ void BM_PdfNValueGroup(benchmark::State& state) {
   state.counters["sheets"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_PdfNValueGroup)->Unit(benchmark::kMillisecond);
+
+// Group 5 printed whole as the dialog prints it: the rerun of the eccentricity
+// steps and the gravity grids, then the seven sheets into one PDF file.
+void BM_EccentricityGroupRun(benchmark::State& state) {
+  EnsureWindows();
+  if (!UseEccentricityProject()) {
+    state.SkipWithError("the capacity project does not calculate its eccentricity");
+    return;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("group5.pdf"));
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });
+  auto items = PrintListItems(5, 2, 1, NValueWindowState{});
+  for (auto& i : items) i.Checked = true;
+  for (auto _ : state) {
+    const PrintRunOutcome out = RunPrintList(items, 5, Project, CalcWindow, {});
+    if (out.SheetsPrinted != 7) state.SkipWithError("the run did not print the group");
+  }
+  SetPrintTargetOpener({});
+}
+BENCHMARK(BM_EccentricityGroupRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

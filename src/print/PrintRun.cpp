@@ -11,6 +11,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/EccentricitySheets.h"
 #include "print/WallQuantityTableSheet.h"
 #include "print/WallTallySheets.h"
 #include "print/WallPlanSheets.h"
@@ -91,11 +92,9 @@ std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, cons
 bool PrintButtonEnabled(int group, int flag) { return flag == 1 || group != 4; }
 
 QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w) {
-  if (group == 5) {
-    // The gravity grids, the lower floor first.
-    RefillGravityGrids(p, w.Fes);
-    return {};
-  }
+  // Group 5: every figure of its sheets from one run of the eccentricity
+  // steps, then the gravity grids, the lower floor first.
+  if (group == 5) return RefillEccentricityGroup(p, w);
   if (group != 2) return {};
   const auto fill = [&](Floor f) {
     FillQuarterAreaGrid(p, w, f, QuarterPage::NS);
@@ -143,6 +142,13 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
     case SheetId::NValue1: return PrintJointPlan(target, p, Floor1F, planName);
     case SheetId::NValue2: return PrintJointPlan(target, p, Floor2F, planName);
     case SheetId::FrameSheet: return PrintFrameSheet(target, itemText, p, NValueWindow.StringGrid1, planName);
+    case SheetId::Eccentricity1: return PrintEccentricityTable(target, p, w.Fes, planName);
+    case SheetId::Eccentricity2: return PrintEccentricityPlan(target, p, Floor1F, EccPlanKind::Rigidity, planName);
+    case SheetId::Eccentricity3: return PrintEccentricityPlan(target, p, Floor1F, EccPlanKind::Torsion, planName);
+    case SheetId::Eccentricity4: return PrintGravityCentrePlan(target, p, w.Fes, Floor1F, planName);
+    case SheetId::Eccentricity5: return PrintEccentricityPlan(target, p, Floor2F, EccPlanKind::Rigidity, planName);
+    case SheetId::Eccentricity6: return PrintEccentricityPlan(target, p, Floor2F, EccPlanKind::Torsion, planName);
+    case SheetId::Eccentricity7: return PrintGravityCentrePlan(target, p, w.Fes, Floor2F, planName);
     default: break;
   }
   const SheetSpec& spec = Sheet(id);

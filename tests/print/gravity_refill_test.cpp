@@ -1,5 +1,5 @@
-// Before the eccentricity sheets print, the gravity grids are refilled from the last calculation, the lower floor
-// for one storey and both floors for two, without calculating again; core only.
+// Before the eccentricity sheets print, the eccentricity steps run again and the gravity grids are refilled from
+// that run, so the sheets print the rectangles as they are now; core only.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(GravityPrintRefill, RefillsFromTheLastCalculationForTheStoreysShown) {
+TEST(GravityPrintRefill, RefillsFromARunOfTheCurrentRectangles) {
   for (int storeys : {1, 2}) {
     SCOPED_TRACE(storeys);
     auto p = std::make_unique<ProjectData>();
@@ -24,17 +24,16 @@ TEST(GravityPrintRefill, RefillsFromTheLastCalculationForTheStoreysShown) {
       p->CentroidRectCount[f] = 1;
       CalcGravityAndEccentricity(*p, f);
     }
-    // The rectangle grows after the calculation: the sheets print the calculated area.
+    // The rectangle grows after the calculation: the sheets print the grown area, not the old one.
     p->CentroidRects[Floor1F][1].X2 = 192;
     CalcWindowState w;
-    w.Fes.StringGrid23.SetCell(1, 0, QStringLiteral("kept"));
 
-    RefillGroupGrids(5, *p, w);
-    // 64 × 64 px on the 910 module: 4 · 0.8281 = 3.3124 → 3.31.
+    EXPECT_EQ(RefillGroupGrids(5, *p, w), QString());
+    // 128 × 64 px on the 910 module: 3.64 · 1.82 = 6.6248 → 6.62 (the old 64 × 64 gave 3.31).
     EXPECT_EQ(w.Fes.StringGrid13.ColCount(), 3);
     EXPECT_EQ(w.Fes.StringGrid13.Cell(1, 0), QStringLiteral("A1-1"));
-    EXPECT_EQ(w.Fes.StringGrid13.Cell(1, 3), QStringLiteral("3.31"));
-    EXPECT_EQ(w.Fes.StringGrid23.Cell(1, 0), storeys == 2 ? QStringLiteral("A2-1") : QStringLiteral("kept"));
+    EXPECT_EQ(w.Fes.StringGrid13.Cell(1, 3), QStringLiteral("6.62"));
+    EXPECT_EQ(w.Fes.StringGrid23.Cell(1, 0), QStringLiteral("A2-1"));
   }
 }
 

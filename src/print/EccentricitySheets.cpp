@@ -1,0 +1,420 @@
+#include "print/EccentricitySheets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "balance/BalanceLaunch.h"
+#include "balance/Eccentricity.h"
+#include "balance/Gravity.h"
+#include "calc/CalcLauncher.h"
+#include "draw/Canvas.h"
+#include "model/CalcWindowState.h"
+#include "model/EccentricityWindowState.h"
+#include "model/Numbers.h"
+#include "model/ProjectData.h"
+#include "print/PaperWallBar.h"
+
+namespace {
+
+const QString kFace = QStringLiteral("MS Pゴシック");
+constexpr GridForm kGrid = GridForm::C;
+
+std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
+int Rnd(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+int Trunc(long double v) { return static_cast<int>(v); }
+
+// --- 偏-1 ---
+
+// Positions of the table: columns c0..c6, rows r0..r26.
+int Col(const SheetPage& page, int i) { return page.T(460 + 470 * i); }
+int Row(const SheetPage& page, int j) { return page.T(500 + 120 * j); }
+
+void TableRules(SheetPage& page) {
+  Canvas& c = page.C();
+  c.SetSolidPen(clBlack, 2);
+  c.SetClearBrush();
+  const auto rule = [&](int x1, int y1, int x2, int y2) { c.Line(page.T(x1), page.T(y1), page.T(x2), page.T(y2)); };
+  for (int k = 0; k < 20; ++k) rule(360, 470 + 120 * k, 3040, 470 + 120 * k);
+  rule(360, 470, 360, 2750);
+  rule(1280, 590, 1280, 2750);
+  rule(1750, 470, 1750, 2750);
+  rule(2570, 590, 2570, 2750);
+  rule(3040, 470, 3040, 2750);
+}
+
+// One floor's half: labels, then values in a second pass, then the judgement.
+void TableHalf(SheetPage& page, const ResultGrid& g, int labelX, int valueX, int judgementX, const QString& judgement) {
+  Canvas& c = page.C();
+  const int rows = g.RowCount() - 9;
+  for (int t = 1; t <= rows; ++t) c.TextOut(labelX, Row(page, t), g.Cell(0, t + 8));
+  for (int t = 1; t <= rows; ++t) c.TextOut(valueX, Row(page, t), g.Cell(1, t + 8));
+  c.TextOut(judgementX, Row(page, 17), judgement);
+}
+
+// --- Plans of the rigidity and torsion sheets ---
+
+struct PlanData {
+  const GridLineTableX& Lx;
+  const GridLineTableY& Ly;
+  // Rigidity: Y and Lx·Y, X and Ly·X. Torsion: Ȳ and Lx·Ȳ², X̄ and Ly·X̄².
+  const EccCoordsY& CoordY;
+  const TorsionTableY& ProductY;
+  const EccCoordsX& CoordX;
+  const TorsionTableX& ProductX;
+};
+
+// Values of the horizontal lines (right table) and the vertical lines (top
+// table), at the heights and places of their lines.
+constexpr int kLinesY = kEccLinesY, kLinesX = kEccLinesX;
+int LineRowY(int j) { return 25 * j + 875; }
+int LineColX(int i) { return 25 * i + 435; }
+// Sub-rows of a vertical line by i mod 4 (0, 1, 2, 3) within each band.
+constexpr std::array<int, 4> kSubLy{630, 738, 702, 666};
+constexpr std::array<int, 4> kSubX{475, 589, 551, 513};
+constexpr std::array<int, 4> kSubLyX{320, 434, 396, 358};
+// The last vertical line stands apart, at the first height.
+constexpr int kLastLineX = 2360;
+constexpr int kSumX = 2460;
+
+QString Fixed2(double v) { return FormatFixed(v, 2); }
+// Odd lines in the first sub-column, even lines in the second.
+int SubColumnX(int line, int odd, int even) { return line % 2 == 0 ? even : odd; }
+
+void Text(SheetPage& page, int x, int y, const QString& t) { page.C().TextOut(page.T(x), page.T(y), t); }
+
+// Right table: Lx at 2600 / 2681, the coordinate at 2804 / 2885, the product
+// at 2999 / 3080 by the line's parity.
+void WriteLx(SheetPage& page, const GridLineTableX& lx) {
+  for (int j = 1; j <= kLinesY; ++j)
+    if (lx[At(j)] > 0) Text(page, SubColumnX(j, 2600, 2681), LineRowY(j), Fixed2(lx[At(j)]));
+}
+void WriteCoordsY(SheetPage& page, const PlanData& d) {
+  for (int j = 1; j <= kLinesY; ++j) {
+    if (!(d.Lx[At(j)] > 0)) continue;
+    Text(page, SubColumnX(j, 2804, 2885), LineRowY(j), Fixed2(d.CoordY[At(j)]));
+    Text(page, SubColumnX(j, 2999, 3080), LineRowY(j), Fixed2(d.ProductY[At(j)]));
+  }
+}
+void WriteLy(SheetPage& page, const GridLineTableY& ly) {
+  for (int i = 1; i < kLinesX; ++i)
+    if (ly[At(i)] > 0) Text(page, LineColX(i), kSubLy[At(i % 4)], Fixed2(ly[At(i)]));
+  if (ly[At(kLinesX)] > 0) Text(page, kLastLineX, kSubLy[0], Fixed2(ly[At(kLinesX)]));
+}
+void WriteCoordsX(SheetPage& page, const PlanData& d) {
+  for (int i = 1; i < kLinesX; ++i) {
+    if (!(d.Ly[At(i)] > 0)) continue;
+    Text(page, LineColX(i), kSubX[At(i % 4)], Fixed2(d.CoordX[At(i)]));
+    Text(page, LineColX(i), kSubLyX[At(i % 4)], Fixed2(d.ProductX[At(i)]));
+  }
+  if (d.Ly[At(kLinesX)] > 0) {
+    Text(page, kLastLineX, kSubX[0], Fixed2(d.CoordX[At(kLinesX)]));
+    Text(page, kLastLineX, kSubLyX[0], Fixed2(d.ProductX[At(kLinesX)]));
+  }
+}
+
+void Bars(SheetPage& page, const ProjectData& p, Floor f) {
+  const CalcResults& r = p.Calc;
+  const PaperWallBarStyle style{2, true};
+  for (Dir d : {DirX, DirY}) {
+    const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
+    for (int j = 1; j <= n; ++j) {
+      const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
+      DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], 10), style);
+    }
+  }
+}
+
+void Rules(SheetPage& page, std::initializer_list<std::array<int, 4>> lines) {
+  for (const auto& l : lines) page.C().Line(page.T(l[0]), page.T(l[1]), page.T(l[2]), page.T(l[3]));
+}
+
+void RightTableRules(SheetPage& page) {
+  Rules(page, {{2600, 631, 3234, 631}, {2600, 785, 3234, 785}, {2600, 3758, 3234, 3758}, {2600, 3758, 2600, 631},
+               {2800, 3758, 2800, 631}, {3000, 3758, 3000, 631}, {3234, 3758, 3234, 631}});
+}
+
+void TopTableRules(SheetPage& page, int headingRule) {
+  Rules(page, {{300, 785, 300, 320}, {headingRule, 785, headingRule, 320}, {2600, 785, 2600, 320},
+               {300, 320, 2600, 320}, {300, 475, 2600, 475}, {300, 630, 2600, 630}, {300, 785, 2600, 785}});
+}
+
+// A dimension line with a filled dot about each end and its label on white.
+// The dots are centred on (ax, ay) and (bx, by), the line runs between the
+// rounded ends given.
+struct DimLine {
+  int X1, Y1, X2, Y2;
+  long double Ax, Ay, Bx, By;
+  QString Label;
+  int LabelX, LabelY;
+};
+
+// A line whose dots sit on its own (rounded) ends.
+DimLine OnEnds(int x1, int y1, int x2, int y2, const QString& label, int lx, int ly) {
+  return {x1, y1, x2, y2, static_cast<long double>(x1), static_cast<long double>(y1), static_cast<long double>(x2),
+          static_cast<long double>(y2), label, lx, ly};
+}
+
+void DrawDimLine(SheetPage& page, const DimLine& d) {
+  Canvas& c = page.C();
+  c.SetSolidPen(clBlack, c.Pen().Width);
+  c.SetSolidBrush(clBlack);
+  c.Line(d.X1, d.Y1, d.X2, d.Y2);
+  const long double r = 6 * page.S;
+  for (const auto& [x, y] : {std::pair{d.Ax, d.Ay}, std::pair{d.Bx, d.By}})
+    c.Ellipse(Rnd(x - r), Rnd(y - r), Rnd(x + r), Rnd(y + r));
+  c.SetFont(CanvasFont{kFace, 8, clBlack});
+  c.SetSolidBrush(clWhite);
+  c.TextOut(d.LabelX, d.LabelY, d.Label);
+}
+
+long double ColumnTop(const ProjectData& p, Floor f, long double s, int gridTop) {
+  return ((DimensionExtentMinY(p, f) - 32) * kGridStep / 32 + gridTop) * s;
+}
+long double ColumnRight(const ProjectData& p, Floor f, long double s, int gridLeft) {
+  return ((DimensionExtentMaxX(p, f) - 64) * kGridStep / 32 + gridLeft) * s;
+}
+
+void RigidityDimensions(SheetPage& page, const ProjectData& p, Floor f, const PlanData& d) {
+  const long double s = page.S;
+  const int L = page.T(460), B = page.T(3612);
+  const int CX = Trunc(ColumnRight(p, f, s, 460));
+  const int CY = Trunc(ColumnTop(p, f, s, 900));
+  const EccDimListX& dx = p.Balance.RigidityDimX[f];
+  const EccDimListY& dy = p.Balance.RigidityDimY[f];
+
+  // The working lists start empty on every print.
+  std::array<int, kEccDimSlotsX + 1> rowX{}, endX{};
+  std::array<int, kEccDimSlotsY + 1> colY{}, endY{};
+  int nX = 0, nY = 0;
+  for (int i = 1; i <= kLinesX; ++i) nX += d.Ly[At(i)] != 0 ? 1 : 0;
+  for (int j = 1; j <= kLinesY; ++j) nY += d.Lx[At(j)] > 0 ? 1 : 0;
+  for (int k = 1; k <= nX; ++k) {
+    rowX[At(k)] = Rnd(CY - (50.15L * k + 50.15L) * s);
+    const int e = dx.Ends[At(k)];
+    endX[At(k)] = e <= 64 ? 0 : Rnd((kPlanToPaper * e + 259.38L) * s);
+  }
+  for (int k = 1; k <= nY; ++k) {
+    colY[At(k)] = Rnd((50.15L * k + 50.15L) * s + CX);
+    const int e = dy.Ends[At(k)];
+    endY[At(k)] = e >= 1056 ? 0 : Rnd((kPlanToPaper * (e - 160) + 800) * s);
+  }
+
+  page.C().SetSolidPen(clBlack, 1);
+  for (int k = 1; k <= kLinesX; ++k) {
+    const int e = endX[At(k)], row = rowX[At(k)];
+    if (!(e >= 460 * s && row >= 900 * s)) continue;
+    DrawDimLine(page, OnEnds(L, row, e, row, dx.Labels[At(k)], Rnd((e + L) / 2.0L + 2), Rnd(row - 24 * s)));
+  }
+  // 偏-5 sets its labels 2 s lower where 偏-2 sets them 2 units lower.
+  const long double drop = f == Floor1F ? 2 : 2 * s;
+  for (int k = 1; k <= kLinesY; ++k) {
+    const int e = endY[At(k)], col = colY[At(k)];
+    if (!(e >= 900 * s && col <= 2366 * s)) continue;
+    DrawDimLine(page, OnEnds(col, B, col, e, dy.Labels[At(k)], Rnd(col - 13 * s), Rnd((e + B) / 2.0L + drop)));
+  }
+}
+
+bool NotNegative(const QString& label) { return !(label.toDouble() < 0); }
+
+void TorsionDimensionsAndMarks(SheetPage& page, ProjectData& p, Floor f) {
+  const long double s = page.S;
+  FloorEccentricity& e = p.Balance.Eccentricity[f];
+  // The upper floor's page positions are whole units from the start.
+  const bool early = f == Floor2F;
+  const auto pos = [early](long double v) { return early ? std::nearbyintl(v) : v; };
+  const auto mapX = [&](long double x, long double off) { return pos((x * kPlanToPaper + off) * s); };
+  const auto mapY = [&](long double y) { return pos(((y - 160) * kPlanToPaper + 800) * s); };
+
+  const long double RX = mapX(e.RigidityCentrePixelX, 259.36L), RY = mapY(e.RigidityCentrePixelY);
+  const long double GX = mapX(e.GravityCentrePixelX, 259.36L), GY = mapY(e.GravityCentrePixelY);
+  e.RigidityCentrePageX = static_cast<double>(RX);
+  e.RigidityCentrePageY = static_cast<double>(RY);
+  e.GravityCentrePageX = static_cast<double>(GX);
+  e.GravityCentrePageY = static_cast<double>(GY);
+  // Without a centre of rigidity both centres are 0: no mark and no line from there.
+  if (!HasRigidityCentre(p, f)) return;
+
+  const int top = Trunc(ColumnTop(p, f, s, 900));
+  const int right = Trunc(ColumnRight(p, f, s, 460));
+  const EccDimListX& dx = p.Balance.TorsionDimX[f];
+  const EccDimListY& dy = p.Balance.TorsionDimY[f];
+  page.C().SetSolidPen(clBlack, 1);
+  for (int k = 1; k <= kLinesX; ++k) {
+    const long double end = mapX(dx.Ends[At(k)], 259.38L), row = mapY(dx.Places[At(k)]);
+    if (!(end >= 459 * s && row >= 900 * s && row <= top && NotNegative(dx.Labels[At(k)]))) continue;
+    DrawDimLine(page, {Rnd(RX), Rnd(row), Rnd(end), Rnd(row), RX, row, end, row, dx.Labels[At(k)],
+                       Rnd((dx.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
+                       Rnd((dx.LabelTops[At(k)] + 100) * kPlanToPaper * s)});
+  }
+  for (int k = 1; k <= kLinesY; ++k) {
+    const long double col = mapX(dy.Places[At(k)], 259.38L), end = mapY(dy.Ends[At(k)]);
+    if (!(end >= 900 * s && end <= 3612 * s && col >= right && col <= 2366 * s && NotNegative(dy.Labels[At(k)])))
+      continue;
+    DrawDimLine(page, {Rnd(col), Rnd(RY), Rnd(col), Rnd(end), col, RY, col, end, dy.Labels[At(k)],
+                       Rnd((dy.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
+                       Rnd((dy.LabelTops[At(k)] + 96) * kPlanToPaper * s)});
+  }
+
+  Canvas& c = page.C();
+  c.SetSolidPen(clBlack, 4);
+  c.SetClearBrush();
+  c.SetFont(CanvasFont{kFace, 8, clBlack});
+  const auto circle = [&](long double x, long double y, long double r) {
+    c.Ellipse(Rnd(x - r), Rnd(y - r), Rnd(x + r), Rnd(y + r));
+  };
+  const auto cross = [&](long double x, long double y) {
+    c.Line(Rnd(x - 25 * s), Rnd(y), Rnd(x + 25 * s), Rnd(y));
+    c.Line(Rnd(x), Rnd(y - 25 * s), Rnd(x), Rnd(y + 25 * s));
+  };
+  circle(RX, RY, 20 * s);
+  circle(RX, RY, 10 * s);
+  cross(RX, RY);
+  c.TextOut(Rnd(RX - 20 * s), Rnd(RY - 60 * s), QStringLiteral("剛"));
+  circle(GX, GY, 15 * s);
+  cross(GX, GY);
+  c.TextOut(Rnd(GX - 20 * s), Rnd(GY + 30 * s), QStringLiteral("重"));
+  c.SetPenWidth(1);
+}
+
+}  // namespace
+
+SheetId EccentricityPlanSheet(Floor floor, EccPlanKind kind) {
+  if (kind == EccPlanKind::Rigidity) return floor == Floor1F ? SheetId::Eccentricity2 : SheetId::Eccentricity5;
+  return floor == Floor1F ? SheetId::Eccentricity3 : SheetId::Eccentricity6;
+}
+
+QString EccentricityJudgement(const ProjectData& p, Floor floor) {
+  const FloorEccentricity& e = p.Balance.Eccentricity[floor];
+  const bool computable = !p.Balance.Gravity.Floors[floor].ElasticRadiiNotComputable &&
+                          p.Calc.BearingQuantityPerLineX[floor][kEccSumY] > 0 &&
+                          p.Calc.BearingQuantityPerLineY[floor][kEccSumX] > 0;
+  // The ratios are stored rounded to 0.01: compare whole hundredths.
+  const auto within = [](double ratio) { return std::llround(ratio * 100) <= 30; };
+  if (computable && within(e.EccentricityRatioX) && within(e.EccentricityRatioY)) return QStringLiteral("<= 0.3 OK");
+  return QStringLiteral("> 0.3 NG");
+}
+
+QString RefillEccentricityGroup(ProjectData& p, CalcWindowState& w) {
+  if (p.StoreyCount != 1 && p.StoreyCount != 2) return {};
+  const StepOutcome r = RunChain(EccentricityChain(), p, w);
+  if (!r.Ok) return r.Message;
+  RefillGravityGrids(p, w.Fes);
+  return {};
+}
+
+void DrawEccentricityTable(SheetPage& page, const ProjectData& p, const EccentricityWindowState& w) {
+  TableRules(page);
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 10, clBlack});
+  c.TextOut(Col(page, 0) - page.T(100), page.T(400), QStringLiteral("偏心率"));
+  c.TextOut(Col(page, 2), Row(page, 0), QStringLiteral("1階"));
+  const bool upper = p.StoreyCount == 2;
+  if (upper) c.TextOut(Col(page, 5), Row(page, 0), QStringLiteral("2階"));
+  TableHalf(page, w.StringGrid13, Col(page, 0), Col(page, 2) - page.T(60), Col(page, 2) + page.T(60),
+            EccentricityJudgement(p, Floor1F));
+  // A one-storey house has no upper floor to show or judge.
+  if (upper)
+    TableHalf(page, w.StringGrid23, Col(page, 3), Col(page, 5) - page.T(200), Col(page, 5) - page.T(60),
+              EccentricityJudgement(p, Floor2F));
+}
+
+bool PrintEccentricityTable(PrintTarget& target, ProjectData& p, const EccentricityWindowState& w,
+                            const QString& planName) {
+  return PrintFramedSheet(target, Sheet(SheetId::Eccentricity1), planName, p.Print.SheetCode,
+                          [&](SheetPage& page) { DrawEccentricityTable(page, p, w); });
+}
+
+void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind kind) {
+  const bool torsion = kind == EccPlanKind::Torsion;
+  const BalanceResults& b = p.Balance;
+  if (!torsion) {
+    // The rigidity sheets print Lx and Ly from their own copies.
+    p.Print.PrintQuantityPerLineX[f] = p.Calc.BearingQuantityPerLineX[f];
+    p.Print.PrintQuantityPerLineY[f] = p.Calc.BearingQuantityPerLineY[f];
+  }
+  const PlanData d = torsion ? PlanData{p.Calc.BearingQuantityPerLineX[f], p.Calc.BearingQuantityPerLineY[f],
+                                        b.TorsionDistancesY[f], b.TorsionTermsY[f], b.TorsionDistancesX[f],
+                                        b.TorsionTermsX[f]}
+                             : PlanData{p.Print.PrintQuantityPerLineX[f], p.Print.PrintQuantityPerLineY[f],
+                                        b.RigidityCoordsY[f], b.RigidityMomentsY[f], b.RigidityCoordsX[f],
+                                        b.RigidityMomentsX[f]};
+  Canvas& c = page.C();
+  DrawPaperGrid(page, kGrid);
+  Bars(page, p, f);
+
+  const CanvasFont font8{kFace, 8, clBlack};
+  const double sumLx = d.Lx[At(kEccSumY)], sumLy = d.Ly[At(kEccSumX)];
+  if (!torsion) {
+    c.SetSolidPen(clBlack, 1);
+    c.SetClearBrush();
+    c.SetFont(font8);
+    RightTableRules(page);
+    Text(page, 2680, 672, QStringLiteral("Lx"));
+    Text(page, 2870, 672, QStringLiteral("Y"));
+    Text(page, 3070, 672, QStringLiteral("LxY"));
+    WriteLx(page, d.Lx);
+    if (sumLx > 0) Text(page, 2600, 3650, Fixed2(sumLx));
+    TopTableRules(page, 400);
+    Text(page, 315, 668, QStringLiteral("Ly"));
+    Text(page, 315, 543, QStringLiteral("X"));
+    Text(page, 315, 388, QStringLiteral("LyX"));
+    WriteLy(page, d.Ly);
+    if (sumLy > 0) Text(page, kSumX, 630, Fixed2(sumLy));
+    WriteCoordsY(page, d);
+    if (sumLx > 0) Text(page, 2999, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
+    WriteCoordsX(page, d);
+    Text(page, kSumX, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+    RigidityDimensions(page, p, f, d);
+    return;
+  }
+
+  // Torsion: the frames with the overbars that make Ȳ, LxȲ², X̄ and LyX̄².
+  const auto bar = [&](int x1, int y, int x2) { c.Line(page.T(x1), page.T(y), page.T(x2), page.T(y)); };
+  c.SetSolidPen(clBlack, 1);
+  c.SetSolidBrush(clWhite);
+  RightTableRules(page);
+  c.SetFont(font8);
+  Text(page, 2680, 672, QStringLiteral("Lx"));
+  Text(page, 2870, 672, QStringLiteral("Y"));
+  Text(page, 3070, 672, QStringLiteral("LxY"));
+  c.SetPenWidth(2);
+  bar(2870, 667, 2900);
+  bar(3120, 664, 3150);
+  c.SetFont(CanvasFont{kFace, 7, clBlack});
+  Text(page, 3160, 644, QStringLiteral("2"));
+
+  c.SetPenWidth(1);
+  c.SetClearBrush();
+  TopTableRules(page, 420);
+  c.SetFont(font8);
+  Text(page, 315, 668, QStringLiteral("Ly"));
+  Text(page, 315, 543, QStringLiteral("X"));
+  Text(page, 315, 388, QStringLiteral("LyX"));
+  c.SetPenWidth(2);
+  bar(310, 538, 340);
+  bar(340, 380, 370);
+  c.SetFont(CanvasFont{kFace, 7, clBlack});
+  Text(page, 390, 360, QStringLiteral("2"));
+  c.SetPenWidth(1);
+  c.SetFont(font8);
+
+  WriteCoordsY(page, d);
+  WriteLx(page, d.Lx);
+  if (sumLx != 0) {
+    Text(page, 2600, 3650, Fixed2(sumLx));
+    Text(page, 2999, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
+  }
+  WriteCoordsX(page, d);
+  WriteLy(page, d.Ly);
+  if (sumLy != 0) {
+    Text(page, kSumX, 630, Fixed2(sumLy));
+    Text(page, kSumX, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+  }
+  TorsionDimensionsAndMarks(page, p, f);
+}
+
+bool PrintEccentricityPlan(PrintTarget& target, ProjectData& p, Floor floor, EccPlanKind kind,
+                           const QString& planName) {
+  return PrintFramedSheet(target, Sheet(EccentricityPlanSheet(floor, kind)), planName, p.Print.SheetCode,
+                          [&](SheetPage& page) { DrawEccentricityPlan(page, p, floor, kind); });
+}
