@@ -61,15 +61,9 @@ inline void UseTalliedProject() {
     }
 }
 
-// The N-value results at capacity (every joint-mark slot on the plan, a
-// hundred records a band on Y0 and X0) with the 48 frame buttons captioned and
-// a table of 59 rows for each of Y0 and X0 and one row for every other frame.
-inline void UseNValueCapacity() {
-  Project = *CapacityProject();
-  FillCapacityNValueDrawings(Project);
-  Project.Calc.CalcDone_2Storey[4] = 1;
-  Project.PrintMenuChoice = 4;
-  NValueWindowState& w = NValueWindow;
+// The N-value window at capacity: the 48 frame buttons captioned and a table
+// of 59 rows for each of Y0 and X0 and one row for every other frame.
+inline void FillCapacityNValueWindow(NValueWindowState& w) {
   QStringList names;
   for (int n = 1; n <= kFrameButtonCount; ++n) {
     const QString name = n <= 24 ? QStringLiteral("Y%1").arg(n - 1) : QStringLiteral("X%1").arg(n - 25);
@@ -84,6 +78,16 @@ inline void UseNValueCapacity() {
     g.SetCell(0, r, names[r - 1]);
     for (int c = 1; c < 14; ++c) g.SetCell(c, r, QStringLiteral("%1.25").arg(r + c));
   }
+}
+
+// The N-value results at capacity (every joint-mark slot on the plan, a
+// hundred records a band on Y0 and X0) with the window above.
+inline void UseNValueCapacity() {
+  Project = *CapacityProject();
+  FillCapacityNValueDrawings(Project);
+  Project.Calc.CalcDone_2Storey[4] = 1;
+  Project.PrintMenuChoice = 4;
+  FillCapacityNValueWindow(NValueWindow);
 }
 
 // The capacity project checked, calculated and refilled for group 2: each band
