@@ -117,8 +117,8 @@ std::vector<Page> ReadPages(const QString& pdf, const QString& pngStem) {
   if (!count.hasMatch()) return pages;
   const int n = count.captured(1).toInt();
   pages.resize(static_cast<std::size_t>(n));
-  const QString sizes = RunTool(QStringLiteral("pdfinfo"),
-                                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(n), pdf});
+  const QString sizes = RunTool(
+      QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(n), pdf});
   const QRegularExpression sizeLine(QStringLiteral("Page\\s+(\\d+) size:\\s+(.+)"));
   for (const QString& line : sizes.split(QLatin1Char('\n'))) {
     const QRegularExpressionMatch m = sizeLine.match(line);
@@ -130,7 +130,8 @@ std::vector<Page> ReadPages(const QString& pdf, const QString& pngStem) {
               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
           .split(QLatin1Char('\f'));
   for (int k = 0; k < n && k < texts.size(); ++k) pages[static_cast<std::size_t>(k)].text = texts[k];
-  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, pngStem});
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, pngStem});
   for (int k = 0; k < n; ++k) {
     // pdftoppm pads the page number to the width of the last one.
     const QString number = QString::number(k + 1).rightJustified(QString::number(n).size(), QLatin1Char('0'));
@@ -147,9 +148,10 @@ const QString kPortrait = QStringLiteral("595 x 842 pts (A4)");
 const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
 
 // The pages of a run against the group's list: each sheet starts on a page showing its mark, in list order; a page
-// without a mark continues the sheet before it (tallies, frame elevations); every page of a sheet has the sheet's size
-// and ink. poppler may read the digits of some texts as nothing, so a frame mark matches its title with or without
-// its digit: both Y frames then match a Y title and their order among themselves goes unchecked.
+// without a mark continues the sheet before it (tallies, frame elevations), and no page shows the mark of another
+// group's sheet; every page of a sheet has the sheet's size and ink. poppler may read the digits of some texts as
+// nothing, so a frame mark matches its title with or without its digit: both Y frames then match a Y title and their
+// order among themselves goes unchecked.
 void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
   std::size_t next = 0;
   for (std::size_t k = 0; k < pages.size(); ++k) {
@@ -157,6 +159,10 @@ void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
     QStringList marks;
     for (const Item& item : g.items)
       if (page.text.contains(QRegularExpression(QString::fromUtf8(item.mark)))) marks << QString::fromUtf8(item.mark);
+    for (const Group& other : Groups())
+      for (const Item& item : other.items)
+        EXPECT_TRUE(&other == &g || !page.text.contains(QRegularExpression(QString::fromUtf8(item.mark))))
+            << g.name << " page " << k + 1 << " shows " << item.mark;
     if (!marks.isEmpty()) {
       ASSERT_LT(next, g.items.size()) << g.name << " page " << k + 1 << " starts a sheet past the list";
       EXPECT_TRUE(marks.contains(QString::fromUtf8(g.items[next].mark)))
@@ -304,7 +310,9 @@ TEST_F(EverySheetPdf, HouseEveryGroupEveryItemOneFileEach) {
 
   // Group 6 again under the name of group 1's file: the file then holds the two direct-below sheets alone.
   PrintGroup(groups[5], GroupFile(0));
-  ExpectSheetsInListOrder(groups[5], ReadPages(GroupFile(0), dir_.filePath(QStringLiteral("again"))));
+  const std::vector<Page> again = ReadPages(GroupFile(0), dir_.filePath(QStringLiteral("again")));
+  EXPECT_EQ(again.size(), 2u);
+  ExpectSheetsInListOrder(groups[5], again);
 }
 
 // Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.
