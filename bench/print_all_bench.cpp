@@ -59,16 +59,21 @@ void BM_EverySheetToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   QString file;
   Clock::time_point sheetStart;
-  double largest = 0;
   SetPrintTargetOpener([&](bool&) {
     sheetStart = Clock::now();  // the refill is done: the first sheet starts
     return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file));
   });
+  // Each sheet's best time over the iterations, so a preempted iteration does
+  // not make a sheet look slow.
+  std::array<std::vector<double>, 6> best;
+  for (std::size_t g = 0; g < lists.size(); ++g) best[g].assign(lists[g].size(), 1e9);
+  std::size_t group = 0, sheetInGroup = 0;
   PrintRunHooks hooks;
   hooks.PlanName = [] { return QStringLiteral("見本"); };
   hooks.BetweenSheets = [&] {
     const Clock::time_point now = Clock::now();
-    largest = std::max(largest, Seconds(now - sheetStart));
+    double& b = best[group][sheetInGroup++];
+    b = std::min(b, Seconds(now - sheetStart));
     sheetStart = now;
   };
   std::array<double, 6> groupSeconds{};
@@ -76,6 +81,8 @@ void BM_EverySheetToPdf(benchmark::State& state) {
   for (auto _ : state) {
     sheets = 0;
     for (std::size_t g = 0; g < lists.size(); ++g) {
+      group = g;
+      sheetInGroup = 0;
       file = dir.filePath(QStringLiteral("group%1.pdf").arg(g + 1));
       const Clock::time_point start = Clock::now();
       const PrintRunOutcome out = RunPrintList(lists[g], static_cast<int>(g + 1), Project, CalcWindow, hooks);
@@ -87,7 +94,16 @@ void BM_EverySheetToPdf(benchmark::State& state) {
   }
   SetPrintTargetOpener({});
   state.counters["sheets"] = sheets;
+  double largest = 0;
+  QString largestItem;
+  for (std::size_t g = 0; g < lists.size(); ++g)
+    for (std::size_t k = 0; k < lists[g].size(); ++k)
+      if (best[g][k] > largest) {
+        largest = best[g][k];
+        largestItem = lists[g][k].Text;
+      }
   state.counters["largest_sheet_ms"] = largest * 1000;
+  state.SetLabel("largest: " + largestItem.toStdString());
   for (std::size_t g = 0; g < groupSeconds.size(); ++g)
     state.counters["group" + std::to_string(g + 1) + "_ms"] =
         benchmark::Counter(groupSeconds[g] * 1000, benchmark::Counter::kAvgIterations);
