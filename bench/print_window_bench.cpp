@@ -16,8 +16,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "BenchWindows.h"
-#include "CapacityProject.h"
+#include "PrintBenchSetup.h"
 #include "app/Unit_Main.h"
 #include "balance/BalanceLaunch.h"
 #include "calc/CalcLauncher.h"
@@ -37,60 +36,6 @@
 
 namespace {
 
-void EnsureWindows() {
-  EnsureProgramWindows();
-}
-
-// The capacity project with every column judged, fit and unfit in turn.
-void UseJudgedProject() {
-  Project = *CapacityProject();
-  Project.StoreyCount = 2;
-  Project.Calc.CalcDone_2Storey[3] = 1;
-  Project.PrintMenuChoice = 3;
-  for (auto& floor : Project.Columns)
-    for (std::size_t k = 1; k < floor.size(); ++k) {
-      floor[k].RequiredSize = 2;
-      floor[k].Result = static_cast<int>(k % 2);
-    }
-}
-
-// The capacity project tallied as the wall-quantity calculation leaves it:
-// 100 walls a direction in ten kinds, so each tally sheet runs to four pages.
-void UseTalliedProject() {
-  UseJudgedProject();
-  for (Floor f : {Floor1F, Floor2F})
-    for (Dir d : {DirX, DirY}) {
-      TallyWalls(Project, f, WallClass::Bearing, d);
-      TallyWalls(Project, f, WallClass::Quasi, d);
-      CopyBearingWallSegments(Project, f, d);
-    }
-}
-
-// The N-value results at capacity (every joint-mark slot on the plan, a
-// hundred records a band on Y0 and X0) with the 48 frame buttons captioned and
-// a table of 59 rows for each of Y0 and X0 and one row for every other frame.
-void UseNValueCapacity() {
-  Project = *CapacityProject();
-  FillCapacityNValueDrawings(Project);
-  Project.Calc.CalcDone_2Storey[4] = 1;
-  Project.PrintMenuChoice = 4;
-  NValueWindowState& w = NValueWindow;
-  QStringList names;
-  for (int n = 1; n <= kFrameButtonCount; ++n) {
-    const QString name = n <= 24 ? QStringLiteral("Y%1").arg(n - 1) : QStringLiteral("X%1").arg(n - 25);
-    w.SpeedButtonCaption[static_cast<std::size_t>(n)] = name + QStringLiteral("通");
-    const int rows = n == 1 || n == 25 ? 59 : 1;
-    for (int r = 0; r < rows; ++r) names << name;
-  }
-  ResultGrid& g = w.StringGrid1;
-  g.SetSize(14, static_cast<int>(names.size()) + 1);
-  for (int c = 0; c < 14; ++c) g.SetCell(c, 0, QStringLiteral("見出し"));
-  for (int r = 1; r <= names.size(); ++r) {
-    g.SetCell(0, r, names[r - 1]);
-    for (int c = 1; c < 14; ++c) g.SetCell(c, r, QStringLiteral("%1.25").arg(r + c));
-  }
-}
-
 void BM_PrintDialogShow(benchmark::State& state) {
   EnsureWindows();
   UseJudgedProject();
@@ -102,19 +47,6 @@ void BM_PrintDialogShow(benchmark::State& state) {
   Form_Prn->hide();
 }
 BENCHMARK(BM_PrintDialogShow)->Unit(benchmark::kMillisecond);
-
-// The capacity project checked, calculated and refilled for group 2: each band
-// holds the pieces of 20 lower rectangles cut by 20 upper ones, each direction
-// 100 walls. False when a step stops.
-bool UseQuarterProject() {
-  UseJudgedProject();
-  const GeneralItemsInput items = CapacityGeneralItems();
-  ApplyGeneralItems(items, Project);
-  if (!RunCheckRequest(Project, items).Refusal.isEmpty()) return false;
-  if (!RunWallQuantityCalculation(Project, CalcWindow).Ok) return false;
-  Project.Calc.CalcDone_2Storey[2] = 1;
-  return RefillGroupGrids(2, Project, CalcWindow).isEmpty();
-}
 
 constexpr int kFirstWallRatioArg = 21;  // 壁率-1 .. 壁率-7: Args 21 .. 27
 constexpr int kCrowdedBandArg = 28;     // 壁率-2 with 80 pieces in each band

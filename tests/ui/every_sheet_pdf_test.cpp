@@ -1,0 +1,339 @@
+// Every group of the print house, calculated through the windows, prints from 印刷 with every item ticked into one PDF
+// file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked; a second run
+// replaces the file whole, an unwritable folder is said and keeps the older file. Real windows offscreen, Qt's PDF
+// writer read back with poppler.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/SavedWindows.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "calc/Unit_Calc.h"
+#include "calc/Unit_InputCheck.h"
+#include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
+#include "model/ProjectData.h"
+#include "print/Unit_Prn.h"
+#include "ui/Unit_PrintTargets.h"
+
+namespace {
+
+bool HavePoppler() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One item of a group's list: its text, and what only the first page of its sheet shows (the sheet code of the
+// code box; for a frame sheet its item text in the title).
+struct Item {
+  const char* text;
+  const char* mark;
+  bool landscape = false;
+};
+
+struct Group {
+  const char* name;
+  QAction* TForm_Main::*menu;
+  std::vector<Item> items;
+};
+
+// The house's lists for two storeys. Its frame buttons (N-value calculation): Y0, Y9 along X, X0, X4 along Y.
+const std::vector<Group>& Groups() {
+  static const std::vector<Group> groups = {
+      {"壁量計算", &TForm_Main::N111,
+       {{"壁量計算表", "壁量-1"},
+        {"1階 耐力壁伏図", "壁量-2"},
+        {"1階 耐力壁壁量集計", "壁量-3"},
+        {"1階 準耐力壁等伏図", "壁量-4"},
+        {"1階 準耐力壁等集計", "壁量-5"},
+        {"2階 耐力壁伏図", "壁量-6"},
+        {"2階 耐力壁壁量集計", "壁量-7"},
+        {"2階 準耐力壁等伏図", "壁量-8"},
+        {"2階 準耐力壁等集計", "壁量-9"}}},
+      {"四分割計算", &TForm_Main::N112,
+       {{"四分割計算表", "壁率-1"},
+        {"1階北南1/4部面積", "壁率-2"},
+        {"1階西東1/4部面積", "壁率-3"},
+        {"1階側端部壁量", "壁率-4"},
+        {"2階北南1/4部面積", "壁率-5"},
+        {"2階西東1/4部面積", "壁率-6"},
+        {"2階側端部壁量", "壁率-7"}}},
+      {"柱小径計算", &TForm_Main::N116, {{"柱判定表", "柱-1"}, {"1階 柱伏図", "柱-2"}, {"2階 柱伏図", "柱-3"}}},
+      {"Ｎ値計算", &TForm_Main::N113,
+       {{"1階告示接合伏図", "Ｎ値-1"},
+        {"2階告示接合伏図", "Ｎ値-2"},
+        {"Y0通軸組", "Y0?\\s*通軸組", true},
+        {"Y9通軸組", "Y9?\\s*通軸組", true},
+        {"X0通軸組", "X0?\\s*通軸組", true},
+        {"X4通軸組", "X4?\\s*通軸組", true}}},
+      {"偏心率計算", &TForm_Main::N114,
+       {{"偏心率計算表", "偏-1"},
+        {"1階剛心算定伏図", "偏-2"},
+        {"1階ねじり剛性伏図", "偏-3"},
+        {"1階重心算定伏図", "偏-4"},
+        {"2階剛心算定伏図", "偏-5"},
+        {"2階ねじり剛性伏図", "偏-6"},
+        {"2階重心算定伏図", "偏-7"}}},
+      {"直下率計算", &TForm_Main::N115, {{"壁直下率計算表", "直-1"}, {"柱直下率計算表", "直-2"}}},
+  };
+  return groups;
+}
+
+// One page of a PDF file as poppler reads it.
+struct Page {
+  QString size;  // "595 x 842 pts (A4)"
+  QString text;
+  int ink = 0;   // dark pixels at 30 dpi
+};
+
+std::vector<Page> ReadPages(const QString& pdf, const QString& pngStem) {
+  std::vector<Page> pages;
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  if (!count.hasMatch()) return pages;
+  const int n = count.captured(1).toInt();
+  pages.resize(static_cast<std::size_t>(n));
+  const QString sizes = RunTool(
+      QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(n), pdf});
+  const QRegularExpression sizeLine(QStringLiteral("Page\\s+(\\d+) size:\\s+(.+)"));
+  for (const QString& line : sizes.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch m = sizeLine.match(line);
+    const int k = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (k >= 1 && k <= n) pages[static_cast<std::size_t>(k - 1)].size = m.captured(2).trimmed();
+  }
+  const QStringList texts =
+      RunTool(QStringLiteral("pdftotext"),
+              {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+          .split(QLatin1Char('\f'));
+  for (int k = 0; k < n && k < texts.size(); ++k) pages[static_cast<std::size_t>(k)].text = texts[k];
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf, pngStem});
+  for (int k = 0; k < n; ++k) {
+    // pdftoppm pads the page number to the width of the last one.
+    const QString number = QString::number(k + 1).rightJustified(QString::number(n).size(), QLatin1Char('0'));
+    const QImage img(pngStem + QLatin1Char('-') + number + QStringLiteral(".png"));
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 160;
+    pages[static_cast<std::size_t>(k)].ink = img.isNull() ? -1 : dark;
+  }
+  return pages;
+}
+
+const QString kPortrait = QStringLiteral("595 x 842 pts (A4)");
+const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
+
+// The pages of a run against the group's list: each sheet starts on a page showing its mark, in list order; a page
+// without a mark continues the sheet before it (tallies, frame elevations), and no page shows the mark of another
+// group's sheet; every page of a sheet has the sheet's size and ink. poppler may read the digits of some texts as
+// nothing, so a frame mark matches its title with or without its digit: both Y frames then match a Y title and their
+// order among themselves goes unchecked.
+void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    const Page& page = pages[k];
+    QStringList marks;
+    for (const Item& item : g.items)
+      if (page.text.contains(QRegularExpression(QString::fromUtf8(item.mark)))) marks << QString::fromUtf8(item.mark);
+    for (const Group& other : Groups())
+      for (const Item& item : other.items)
+        EXPECT_TRUE(&other == &g || !page.text.contains(QRegularExpression(QString::fromUtf8(item.mark))))
+            << g.name << " page " << k + 1 << " shows " << item.mark;
+    if (!marks.isEmpty()) {
+      ASSERT_LT(next, g.items.size()) << g.name << " page " << k + 1 << " starts a sheet past the list";
+      EXPECT_TRUE(marks.contains(QString::fromUtf8(g.items[next].mark)))
+          << g.name << " page " << k + 1 << " shows " << marks.join(' ').toStdString() << ", not "
+          << g.items[next].mark;
+      ++next;
+    } else {
+      ASSERT_GT(next, 0u) << g.name << ": the first page shows no sheet";
+    }
+    const Item& sheet = g.items[next - 1];
+    EXPECT_EQ(page.size.toStdString(), (sheet.landscape ? kLandscape : kPortrait).toStdString())
+        << g.name << " page " << k + 1;
+    // At 30 dpi the frame's header, title and boxes alone darken about 100 pixels, a blank page none.
+    EXPECT_GT(page.ink, 60) << g.name << " page " << k + 1 << " (" << sheet.mark << ")";
+  }
+  EXPECT_EQ(next, g.items.size()) << g.name << ": sheets found";
+}
+
+class EverySheetPdf : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationWindows();
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = std::make_unique<SavedWindows>();
+    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
+    savedNValue_ = std::make_unique<NValueWindowState>(NValueWindow);
+    Form_Prn->hide();
+    TestUi().Clear();
+    // The dialog reads the storey count and plan name from the general-items window, as the program wires it.
+    savedItems_ = Form_Prn->GeneralItems;
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
+    SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file_)); });
+  }
+  void TearDown() override {
+    Form_Prn->GeneralItems = savedItems_;
+    SetPrintTargetOpener({});
+    TestUi().Clear();
+    Form_Prn->hide();
+    Form_InputCheck->hide();
+    saved_->Restore();
+    CalcWindow = *savedGrids_;
+    NValueWindow = *savedNValue_;
+    Form_Calc->RefreshGrids();
+  }
+
+  // 既存ファイル: a copy of the print house.
+  void OpenHouse() {
+    const QString path = dir_.filePath(QStringLiteral("print_house.jk2"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("print_house.jk2")), path));
+    TestUi().AnswerPath(path);
+    Form_Main->N12->trigger();
+    ASSERT_EQ(Project.CurrentFileName, path);
+    ASSERT_EQ(Project.StoreyCount, 2);
+    TestUi().Clear();
+  }
+
+  // 入力チェック, then one of its calculation buttons.
+  void Calculate(QPushButton* TForm_InputCheck::*button) {
+    Form_Main->N6->trigger();
+    ASSERT_TRUE(Form_InputCheck->isVisible());
+    ASSERT_TRUE((Form_InputCheck->*button)->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
+    QTest::mouseClick(Form_InputCheck->*button, Qt::LeftButton);
+    EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
+    TestUi().Clear();
+  }
+
+  // 印刷 → the group's menu item, the list as the table says, 全て Check On, 印刷; into `file`, saying
+  // `messages`.
+  void PrintGroup(const Group& g, const QString& file, const QStringList& messages = {}) {
+    file_ = file;
+    (Form_Main->*g.menu)->trigger();
+    ASSERT_TRUE(Form_Prn->isVisible()) << g.name << ": " << TestUi().Messages().join('|').toStdString();
+    QStringList shown, listed;
+    for (int i = 0; i < Form_Prn->CheckListBox1->count(); ++i) shown << Form_Prn->CheckListBox1->item(i)->text();
+    for (const Item& item : g.items) listed << QString::fromUtf8(item.text);
+    ASSERT_EQ(shown, listed) << g.name;
+    QTest::mouseClick(Form_Prn->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+    EXPECT_EQ(TestUi().Messages(), messages) << g.name;
+    TestUi().Clear();
+    Form_Prn->hide();
+  }
+
+  QString GroupFile(std::size_t g) const { return dir_.filePath(QStringLiteral("group%1.pdf").arg(g + 1)); }
+
+  QTemporaryDir dir_;
+  QString file_;
+  std::unique_ptr<SavedWindows> saved_;
+  std::unique_ptr<CalcWindowState> savedGrids_;
+  std::unique_ptr<NValueWindowState> savedNValue_;
+  std::function<GeneralItemsInput()> savedItems_;
+};
+
+// A folder no run can write into, as far as this process can make one: read-only by its mode, and for a process
+// that writes whatever the mode says (root), immutable as well. Given back writable when it goes.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const QString& path) : path_(path) {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    if (Writable() && !QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty()) {
+      immutable_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+    }
+  }
+  ~LockedFolder() {
+    if (immutable_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  bool Writable() const {
+    QFile probe(path_ + QStringLiteral("/probe"));
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    if (ok) probe.remove();
+    return ok;
+  }
+
+ private:
+  QString path_;
+  bool immutable_ = false;
+};
+
+QByteArray Contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(EverySheetPdf, HouseEveryGroupEveryItemOneFileEach) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+  OpenHouse();
+
+  // Each calculation button withdraws the groups of the others it invalidates, so each group prints after its own.
+  const auto& groups = Groups();
+  Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
+  for (std::size_t g : {0u, 1u, 2u}) PrintGroup(groups[g], GroupFile(g));
+  Calculate(&TForm_InputCheck::Button3);  // Ｎ値　計算
+  PrintGroup(groups[3], GroupFile(3));
+  Calculate(&TForm_InputCheck::Button4);  // 偏心率計算
+  PrintGroup(groups[4], GroupFile(4));
+  Calculate(&TForm_InputCheck::Button5);  // 直下率計算
+  PrintGroup(groups[5], GroupFile(5));
+
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::vector<Page> pages = ReadPages(GroupFile(g), dir_.filePath(QStringLiteral("g%1").arg(g + 1)));
+    ASSERT_GE(pages.size(), groups[g].items.size()) << groups[g].name;
+    ExpectSheetsInListOrder(groups[g], pages);
+  }
+
+  // Group 6 again under the name of group 1's file: the file then holds the two direct-below sheets alone.
+  PrintGroup(groups[5], GroupFile(0));
+  const std::vector<Page> again = ReadPages(GroupFile(0), dir_.filePath(QStringLiteral("again")));
+  EXPECT_EQ(again.size(), 2u);
+  ExpectSheetsInListOrder(groups[5], again);
+}
+
+// Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.
+TEST_F(EverySheetPdf, UnwritableFolderKeepsTheOlderFile) {
+  const QString folder = dir_.filePath(QStringLiteral("locked"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString older = folder + QStringLiteral("/直下率.pdf");
+  {
+    QFile f(older);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("older");
+  }
+  OpenHouse();
+  Calculate(&TForm_InputCheck::Button5);  // 直下率計算
+  {
+    LockedFolder lock(folder);
+    if (lock.Writable()) GTEST_SKIP() << "this process writes into read-only folders";
+    PrintGroup(Groups()[5], older, QStringList{QStringLiteral("PDFファイルを書き込めません：") + older});
+    EXPECT_EQ(Contents(older), QByteArray("older"));
+  }
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("直下率.pdf")});
+}
+
+}  // namespace
