@@ -2,10 +2,26 @@
 // Helpers of the print tests: the recorded calls of a sheet's page.
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <vector>
 
 #include "draw/RecordingCanvas.h"
 #include "print/RecordingPrintTarget.h"
+
+// A place on the page and a box (left, top, right, bottom) of a recorded call.
+using Point = std::array<int, 2>;
+using Box = std::array<int, 4>;
+inline Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
+inline Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
+
+// The texts written at one point, in order.
+inline QStringList TextsAt(const RecordingCanvas& c, Point p) {
+  QStringList out;
+  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
+    if (At(call) == p) out << call.Text;
+  return out;
+}
 
 // The page of a recorded job.
 inline const RecordingCanvas& PageOf(const RecordingPrintTarget& t, int job = 0, int page = 0) {

@@ -24,9 +24,6 @@
 
 namespace {
 
-std::array<int, 4> Box(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
-std::array<int, 2> At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
 class ColumnHouse : public testing::Test {
  protected:
   void SetUp() override {
@@ -76,8 +73,8 @@ TEST_F(ColumnHouse, TwoStoreyLShapeColumnSheets) {
   const RecordingCanvas& plan1 = *jobs_[1].Pages.at(0);
   const auto rings = plan1.CallsOf(CanvasOp::Ellipse);
   ASSERT_EQ(rings.size(), 1u + 28);
-  EXPECT_EQ(Box(rings[1]), (std::array<int, 4>{343, 4541, 385, 4583}));
-  EXPECT_EQ(Box(rings[6]), (std::array<int, 4>{624, 4541, 666, 4583}));
+  EXPECT_EQ(BoxOf(rings[1]), (std::array<int, 4>{343, 4541, 385, 4583}));
+  EXPECT_EQ(BoxOf(rings[6]), (std::array<int, 4>{624, 4541, 666, 4583}));
   std::vector<CanvasCall> labels;
   for (const CanvasCall& c : plan1.CallsOf(CanvasOp::Text))
     if (c.Font.Size == 6) labels.push_back(c);
@@ -91,7 +88,7 @@ TEST_F(ColumnHouse, TwoStoreyLShapeColumnSheets) {
   const RecordingCanvas& plan2 = *jobs_[2].Pages.at(0);
   const auto rings2 = plan2.CallsOf(CanvasOp::Ellipse);
   ASSERT_EQ(rings2.size(), 1u + 24);
-  EXPECT_EQ(Box(rings2[1]), (std::array<int, 4>{624, 4541, 666, 4583}));
+  EXPECT_EQ(BoxOf(rings2[1]), (std::array<int, 4>{624, 4541, 666, 4583}));
   EXPECT_EQ(OneText(plan2, QStringLiteral("２階　柱伏図")).Y1, 252);
   EXPECT_EQ(Project.Print.SheetCode, QStringLiteral("柱-3"));
 }

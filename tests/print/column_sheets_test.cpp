@@ -29,8 +29,6 @@ struct TableFixture {
   }
 };
 
-std::array<int, 2> At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
 // Cell texts of the lower floor are "m:k" in both grids: tell them apart by x.
 std::vector<CanvasCall> CellsAt(const RecordingCanvas& page, const QString& text) { return TextCalls(page, text); }
 

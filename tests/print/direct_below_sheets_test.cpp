@@ -21,17 +21,7 @@ using namespace direct_below_test;
 
 namespace {
 
-using Point = std::array<int, 2>;
 namespace TF = TallyField;
-
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (At(call) == p) out << call.Text;
-  return out;
-}
 
 QString BrushName(const CanvasBrush& b) {
   if (b.Style == BrushStyle::Clear) return QStringLiteral("clear");

@@ -34,13 +34,6 @@ QString RunTool(const QString& program, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QStringList TextsAt(const RecordingCanvas& c, std::array<int, 2> p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (call.X1 == p[0] && call.Y1 == p[1]) out << call.Text;
-  return out;
-}
-
 bool HasLine(const RecordingCanvas& c, int x1, int y1, int x2, int y2, int width) {
   for (const CanvasCall& call : c.CallsOf(CanvasOp::Line))
     if (call.X1 == x1 && call.Y1 == y1 && call.X2 == x2 && call.Y2 == y2 && call.Pen.Width == width) return true;

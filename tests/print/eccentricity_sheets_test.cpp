@@ -23,15 +23,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (call.X1 == p[0] && call.Y1 == p[1]) out << call.Text;
-  return out;
-}
-
 // Dimension lines are the lines drawn over a solid black brush (their dots are filled).
 std::vector<CanvasCall> DimLines(const RecordingCanvas& c, bool horizontal) {
   std::vector<CanvasCall> out;

@@ -29,20 +29,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-using Box = std::array<int, 4>;
-
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
-
-// The text calls at one point.
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (At(call) == p) out << call.Text;
-  return out;
-}
-
 // The house (tests/data/print_house.jk2, written by make_print_house.py).
 // Lower floor, 9 x 9 grid steps (X 64..352, Y 896..608), seven columns; upper
 // floor its left part (X 64..192), five columns; the upper floor's quarter

@@ -34,19 +34,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-using Box = std::array<int, 4>;
-
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
-
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (At(call) == p) out << call.Text;
-  return out;
-}
-
 class QuarterHouse : public testing::Test {
  protected:
   void SetUp() override {

@@ -11,12 +11,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-using Box = std::array<int, 4>;
-
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
-
 std::vector<CanvasCall> RectsWithPen(const RecordingCanvas& page, int width) {
   std::vector<CanvasCall> out;
   for (const CanvasCall& c : page.CallsOf(CanvasOp::Rectangle))

@@ -14,11 +14,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-using Box = std::array<int, 4>;
-
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-Box BoxOf(const CanvasCall& c) { return {c.X1, c.Y1, c.X2, c.Y2}; }
 std::vector<Point> Corners(const CanvasCall& c) {
   std::vector<Point> out;
   for (const QPoint& q : c.Points) out.push_back({q.x(), q.y()});

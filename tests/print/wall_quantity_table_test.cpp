@@ -10,9 +10,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
 // Where each grid's cells go: cell (m, k) of column m at (c(col), r(row0 + 2k)) for k = 0..rows − 1; a column
 // at c(13) − T(60) is written col −13.
 struct GridColumn {

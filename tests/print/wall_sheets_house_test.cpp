@@ -26,17 +26,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-using Box = std::array<int, 4>;
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (At(call) == p) out << call.Text;
-  return out;
-}
-
 // The lower floor of the house (tests/data/print_house.jk2) on the 940 mm module: lengths are pixels × 1.88 / 64.
 // The calculation builds its wall tables in this order:
 //   bearing X: (64,608)-(192,608) 3.4 panel; (64,896)-(192,896) 6.1 panel; (192,608)-(352,608) 4.0 brace

@@ -13,16 +13,6 @@
 
 namespace {
 
-using Point = std::array<int, 2>;
-Point At(const CanvasCall& c) { return {c.X1, c.Y1}; }
-
-QStringList TextsAt(const RecordingCanvas& c, Point p) {
-  QStringList out;
-  for (const CanvasCall& call : c.CallsOf(CanvasOp::Text))
-    if (At(call) == p) out << call.Text;
-  return out;
-}
-
 // A project on the 910 mm module whose calculation wall tables are filled
 // wall by wall; Tally() runs the tallies and the wall copies as the
 // calculation does.
