@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,10 +24,13 @@
 #include "balance/EccentricityPages.h"
 #include "balance/Gravity.h"
 #include "GravityHouse.h"
+#include "balance/BalanceLaunch.h"
 #include "balance/Unit_Fes.h"
+#include "calc/CalcLauncher.h"
 #include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
+#include "print/PrintWindowsFixture.h"
 #include "ui/Unit_PlanBox.h"
 #include "ui/Unit_StringGrid.h"
 
@@ -264,6 +271,50 @@ TEST(EccentricityButton, OneStoreyHouseThroughTheWindows) {
   EXPECT_TRUE(shown.contains(g["Rex"].toString()));
   EXPECT_TRUE(shown.contains(g["Rey"].toString()));
   Project = *saved;
+}
+
+// The eccentricity button on the two-storey print house, through the program's windows: both floors computed
+// exactly as the chain computes them on a copy of the project, the window up with both floor tabs, the grids
+// filled, and the two-storey eccentricity flag set (both floors have bearing walls), the one-storey flag not.
+TEST(EccentricityButton, TwoStoreyHouseThroughTheWindows) {
+  EnsureApplicationWindows();
+  QTemporaryDir dir;
+  auto keeper = std::make_unique<PrintWindowsKeeper>();
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir));
+  ASSERT_EQ(Project.StoreyCount, 2);
+  ASSERT_TRUE(Form_InputCheck->Button4->isEnabled()) << Form_InputCheck->Memo1->toPlainText().toStdString();
+  auto expected = std::make_unique<ProjectData>(Project);
+  auto grids = std::make_unique<CalcWindowState>(CalcWindow);
+  ASSERT_TRUE(RunChain(EccentricityChain(), *expected, *grids).Ok);
+
+  QTest::mouseClick(Form_InputCheck->Button4, Qt::LeftButton);
+  EXPECT_TRUE(Form_Fes->isVisible());
+  EXPECT_TRUE(TabShown(Form_Fes->PageControl10, Form_Fes->TabSheet20));
+  EXPECT_EQ(Form_Fes->PageControl10->currentWidget(), Form_Fes->TabSheet10);
+  for (Floor f : {Floor1F, Floor2F}) {
+    SCOPED_TRACE(f == Floor1F ? "1F" : "2F");
+    const FloorEccentricity& got = Project.Balance.Eccentricity[f];
+    const FloorEccentricity& want = expected->Balance.Eccentricity[f];
+    const std::pair<double, double> values[] = {
+        {got.GravityCentreX, want.GravityCentreX},       {got.GravityCentreY, want.GravityCentreY},
+        {got.RigidityCentreX, want.RigidityCentreX},     {got.RigidityCentreY, want.RigidityCentreY},
+        {got.EccentricDistanceX, want.EccentricDistanceX}, {got.EccentricDistanceY, want.EccentricDistanceY},
+        {got.ElasticRadiusX, want.ElasticRadiusX},       {got.ElasticRadiusY, want.ElasticRadiusY},
+        {got.EccentricityRatioX, want.EccentricityRatioX}, {got.EccentricityRatioY, want.EccentricityRatioY}};
+    for (const auto& [g, w] : values) EXPECT_EQ(g, w);
+    EXPECT_EQ(got.GravityCentrePixelX, want.GravityCentrePixelX);
+    EXPECT_EQ(got.RigidityCentrePixelY, want.RigidityCentrePixelY);
+    EXPECT_GT(got.ElasticRadiusX, 0);
+    EXPECT_EQ(Project.Balance.TorsionTermsY[f], expected->Balance.TorsionTermsY[f]);
+    EXPECT_EQ(Project.Balance.Gravity.Floors[f].GravityAreas, expected->Balance.Gravity.Floors[f].GravityAreas);
+  }
+  EXPECT_EQ(CalcWindow.Fes.StringGrid13, grids->Fes.StringGrid13);
+  EXPECT_EQ(CalcWindow.Fes.StringGrid23, grids->Fes.StringGrid23);
+  EXPECT_GT(CalcWindow.Fes.StringGrid23.ColCount(), 2);
+  EXPECT_EQ(Project.Calc.CalcDone_1Storey[5], 0);
+  EXPECT_EQ(Project.Calc.CalcDone_2Storey[5], 1);
+  Form_Fes->hide();
+  keeper.reset();
 }
 
 }  // namespace
