@@ -30,6 +30,7 @@
 #include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
+#include "print/EccentricitySheets.h"
 #include "print/PrintWindowsFixture.h"
 #include "ui/Unit_PlanBox.h"
 #include "ui/Unit_StringGrid.h"
@@ -270,6 +271,10 @@ TEST(EccentricityButton, OneStoreyHouseThroughTheWindows) {
   const QStringList shown = ViewColumn(Form_Fes->StringGrid13, 1, 24);
   EXPECT_TRUE(shown.contains(g["Rex"].toString()));
   EXPECT_TRUE(shown.contains(g["Rey"].toString()));
+  // The lower floor's judgement on 偏-1. (The hidden upper floor of this one-storey house has no walls: its half of
+  // the sheet stays blank and, asked all the same, it is judged NG, not the case's "<= 0.3 OK".)
+  EXPECT_EQ(EccentricityJudgement(Project, Floor1F), g["judgement_9_108"].toString());
+  EXPECT_EQ(EccentricityJudgement(Project, Floor2F), QStringLiteral("> 0.3 NG"));
   Project = *saved;
 }
 
