@@ -9,7 +9,7 @@
 // and GridModule, and writes only the direct-below part of p.Balance. Every
 // routine does nothing unless StoreyCount is 2.
 //
-// Documented names: CalcWallDirectBelowX and CalcWallDirectBelowY are
+// The per-direction procedures: CalcWallDirectBelowX and CalcWallDirectBelowY are
 // CalcWallDirectBelow(p, DirX) and CalcWallDirectBelow(p, DirY).
 
 #include <optional>

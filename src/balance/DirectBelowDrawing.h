@@ -18,7 +18,7 @@
 // pages show the kept bars, the per-row figures and the stored totals, and no
 // box, so no ratio of an earlier plan is written or shown.
 //
-// Documented names: PaintBox41Paint draws PaintWallDirectBelowPage,
+// The paint handlers of the two pages: PaintBox41Paint draws PaintWallDirectBelowPage,
 // PaintBox42Paint PaintColumnDirectBelowPage. The upper bars of one direction
 // and one kind are DrawDirectBelowBars (used by both pages).
 

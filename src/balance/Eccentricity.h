@@ -6,7 +6,7 @@
 // pages of the eccentricity window draw what they store
 // (balance/EccentricityPages.h).
 //
-// Documented names: CalcRigidityTable_1F / _2F are CalcRigidityTable(p, Floor1F
+// The per-floor procedures: CalcRigidityTable_1F / _2F are CalcRigidityTable(p, Floor1F
 // / Floor2F), and likewise CalcRigidityCentre_1F / _2F and
 // CalcTorsionTable_1F / _2F.
 

@@ -3,7 +3,7 @@
 // window: what each page computes before it is painted, and the drawing of
 // what that left in the project data. The drawing reads only.
 //
-// Documented names: DrawEccentricityWallsX_1F, DrawEccentricityWallsY_1F and
+// The per-floor and per-direction procedures: DrawEccentricityWallsX_1F, DrawEccentricityWallsY_1F and
 // the 2F twins are DrawEccentricityWalls(c, p, floor, dir); the rigidity page's
 // figures and dimension lines (drawn by CalcRigidityTable_1F / _2F on screen)
 // are DrawRigidityTable, the centre mark (CalcRigidityCentre_1F / _2F) is

@@ -4,7 +4,7 @@
 // grid of the eccentricity window. Compute only: the gravity page and the 重
 // mark are drawn from what these store (balance/GravityDrawing.h).
 //
-// Documented names: CalcGravityAndEccentricity_1F / _2F are
+// The per-floor procedures: CalcGravityAndEccentricity_1F / _2F are
 // CalcGravityAndEccentricity(p, Floor1F / Floor2F); FillGravityGrid_1F / _2F
 // are FillGravityGrid(p, w, Floor1F / Floor2F).
 

@@ -4,7 +4,7 @@
 // written into the column records and listed in the floor's table; and the
 // marks of the verdicts on the floor's plan.
 //
-// Documented names: CheckColumnDiameters_1F / _2F are
+// The per-floor procedures: CheckColumnDiameters_1F / _2F are
 // CheckColumnDiameters(p, w, Floor1F / Floor2F); DrawColumnCheck_1F / _2F are
 // DrawColumnCheck(c, p, Floor1F / Floor2F). The tables are StringGrid41 (1F)
 // and StringGrid42 (2F) of the calculation window.

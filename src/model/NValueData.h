@@ -7,7 +7,7 @@
 // the y of the frame and X1/X2 are x positions; along a Y frame Line is the x of
 // the frame and X1/X2 are y positions (the lower end first).
 //
-// Every record type lists its fields in their documented order; Field(i) gives
+// Every record type lists its fields in the order of their numbers; Field(i) gives
 // 0-based access for the reset and for routines shared across record kinds.
 
 #include <QString>
@@ -95,7 +95,7 @@ struct NValueCombinedColumn {
   std::array<UpperColumnSlot, 6> Slots{};
   double BraceCorrection = 0;
   double Spare28 = 0, Spare29 = 0, Spare30 = 0;
-  // Fields in their documented order: 1-6 as above, 7-21 UpperX, UpperA,
+  // Fields by number: 1-6 as above, 7-21 UpperX, UpperA,
   // UpperCorner of slots 1-5, 22 BraceCorrection, 23-27 UpperCorrection of
   // slots 1-5, 28-30 spare.
   static constexpr int FieldCount = 30;

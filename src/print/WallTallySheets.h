@@ -8,7 +8,7 @@
 // the kinds' multipliers and the floor totals. They compute nothing: they
 // print the tallies and wall copies as the last calculation left them.
 //
-// One routine over floor and class; the documented names:
+// One routine over floor and class; the sheet procedures per floor and class:
 //   PrintBearingWallTally_1F  壁量-3  PrintWallTally(…, Floor1F, WallClass::Bearing, …)
 //   PrintQuasiWallTally_1F    壁量-5  PrintWallTally(…, Floor1F, WallClass::Quasi, …)
 //   PrintBearingWallTally_2F  壁量-7  PrintWallTally(…, Floor2F, WallClass::Bearing, …)

@@ -32,6 +32,7 @@
 #include "model/ProjectData.h"
 #include "print/EccentricitySheets.h"
 #include "print/PrintWindowsFixture.h"
+#include "print/PrintTestSupport.h"
 #include "ui/Unit_PlanBox.h"
 #include "ui/Unit_StringGrid.h"
 
@@ -271,10 +272,19 @@ TEST(EccentricityButton, OneStoreyHouseThroughTheWindows) {
   const QStringList shown = ViewColumn(Form_Fes->StringGrid13, 1, 24);
   EXPECT_TRUE(shown.contains(g["Rex"].toString()));
   EXPECT_TRUE(shown.contains(g["Rey"].toString()));
-  // The lower floor's judgement on 偏-1. (The hidden upper floor of this one-storey house has no walls: its half of
-  // the sheet stays blank and, asked all the same, it is judged NG, not the case's "<= 0.3 OK".)
-  EXPECT_EQ(EccentricityJudgement(Project, Floor1F), g["judgement_9_108"].toString());
+  // The judgements as 偏-1 prints them: the lower floor's in the lower half, and for the hidden upper floor of this
+  // one-storey house the blank upper half (asked all the same, that floor without walls is judged NG).
+  const QJsonObject floors = expected["eccentricity"].toObject()["floors"].toObject();
+  EXPECT_EQ(EccentricityJudgement(Project, Floor1F), g["sheet_judgement"].toString());
   EXPECT_EQ(EccentricityJudgement(Project, Floor2F), QStringLiteral("> 0.3 NG"));
+  RecordingPrintTarget sheet;
+  ASSERT_TRUE(PrintEccentricityTable(sheet, Project, CalcWindow.Fes, QStringLiteral("邸名")));
+  const RecordingCanvas& page = PageOf(sheet);
+  const std::pair<const char*, Point> judgements[] = {{"1F", {1460, 2540}}, {"2F", {2750, 2540}}};
+  for (const auto& [floor, place] : judgements)
+    EXPECT_EQ(TextsAt(page, place).join(QString()),
+              floors[QString::fromLatin1(floor)].toObject()["gravity"].toObject()["sheet_judgement"].toString())
+        << floor;
   Project = *saved;
 }
 

@@ -34,6 +34,20 @@ QJsonObject Expected(const QString& name) {
   return QJsonDocument::fromJson(f.readAll()).object().value("expected").toObject();
 }
 
+// An exact decimal as a case writes it: the digits, cut after 24 of them where
+// a trailing "~" says so (the cut is far below the tolerance compared with).
+double ExactDecimalOf(const QJsonValue& v) {
+  QString text = v.toString();
+  if (text.endsWith(QLatin1Char('~'))) text.chop(1);
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  EXPECT_TRUE(ok) << "not a decimal: " << v.toString().toStdString();
+  return value;
+}
+
+// A finding as a case writes it: its text, or an object with its code and text.
+QString FindingText(const QJsonValue& v) { return v.isObject() ? v.toObject()["text"].toString() : v.toString(); }
+
 struct CalculatedHouse {
   std::unique_ptr<ProjectData> p;
   NValueWindowState window;
@@ -191,7 +205,7 @@ void ExpectUpperSlots(const NValueResults& n, Dir d, const QJsonObject& expected
       for (const auto& [text, field] : texts) EXPECT_EQ(field->split(" ,").value(k - 1), text) << ws;
       const std::pair<double, const char*> raws[] = {{q.a, "a_raw"}, {q.b, "b_raw"}, {q.W, "W_raw"}, {q.P, "P_raw"}};
       for (const auto& [value, key] : raws)
-        EXPECT_NEAR(value, e[key].toString().toDouble(), 1e-12) << ws << " " << key;
+        EXPECT_NEAR(value, ExactDecimalOf(e[key]), 1e-12) << ws << " " << key;
     }
   }
 }
@@ -203,7 +217,7 @@ void ExpectHouse(const CalculatedHouse& h, const QJsonObject& e) {
   ASSERT_EQ(p.StoreyCount, e["general"]["StoreyCount"].toInt());
 
   QStringList findings;
-  for (const QJsonValue& v : e["findings"].toArray()) findings << v.toString();
+  for (const QJsonValue& v : e["findings"].toArray()) findings << FindingText(v);
   EXPECT_EQ(h.findings, findings);
 
   const QJsonObject segments = e["frame_segments"].toObject();
