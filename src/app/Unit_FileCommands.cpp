@@ -91,8 +91,9 @@ void NewProjectCommand() {
   Project.CurrentFileName.clear();
   ShowFormMaximized(Form_Ippan);
   Project.StoreyCount = 2;
-  // The new-project items; Edit5, Edit6, Edit18 and Edit19 run their checks.
-  Form_Ippan->ShowItems(NewProjectGeneralItems());
+  // The new-project items are the program's, not the user's: no range check runs on them.
+  const GeneralItemsInput items = NewProjectGeneralItems();
+  Form_Ippan->ShowLoadedItems(items, CheckedTextsOf(items));
   // The specification lists of a new project: item 0 of all twelve.
   PickFirstWallSpecs(Project.WallWindow, true);
   if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();

@@ -1,27 +1,11 @@
 #include "app/Unit_ProjectForms.h"
 
-#include <memory>
-
 #include "model/ProjectData.h"
 #include "file/ProjectImageWindows.h"
 #include "model/UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallSpecs.h"
-
-namespace {
-
-// The storey count of a project just reset.
-int ResetStoreyCount() {
-  static const int count = [] {
-    auto p = std::make_unique<ProjectData>();
-    ResetProjectData(*p);
-    return p->StoreyCount;
-  }();
-  return count;
-}
-
-}  // namespace
 
 void BuildProjectImage() { BuildProjectImage(Project, Form_Ippan->ReadInput()); }
 
@@ -31,10 +15,10 @@ void InstallLoadedProject(ProjectData& loaded) {
   const QStringList wallMessages = LoadWallDefinitions(shown, loaded.WallWindow);
   loaded.WallWindow = std::move(shown);
   // The general items are checked as the edits take them, against the storey
-  // count of a project just reset; the loaded count comes with the lists.
+  // count of the project opened.
   GeneralItemsCheckedTexts checked = Form_Ippan->CheckedTexts();
   const QStringList itemMessages =
-      CheckLoadedGeneralItems(Form_Ippan->ReadInput(), items, ResetStoreyCount(), checked, loaded);
+      CheckLoadedGeneralItems(Form_Ippan->ReadInput(), items, loaded.StoreyCount, checked, loaded);
 
   Project = std::move(loaded);
   Form_Ippan->ShowLoadedItems(items, checked);

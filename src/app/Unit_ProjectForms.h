@@ -13,7 +13,7 @@ void BuildProjectImage();
 // Puts a project that has been read and applied without fault (ReadProjectFile,
 // ApplyLoadedProject) in place of the running one, and sets the windows from it
 // as a load does: the general-items edits take their texts, checked against
-// the storey count of a project just reset (CheckLoadedGeneralItems; their
+// the storey count of the project opened (CheckLoadedGeneralItems; their
 // warnings are shown), and the lists their choices; the bearing-wall
 // definitions run their face sums where a text changes. `loaded` is left empty.
 void InstallLoadedProject(ProjectData& loaded);

@@ -169,6 +169,16 @@ GeneralItemsInput NewProjectGeneralItems() {
   return in;
 }
 
+bool IsUpperFloorItem(int edit) {
+  return edit == 6 || edit == 8 || edit == 13 || edit == 15 || edit == 18;
+}
+
+bool GeneralItemCounts(int edit, int storeyCount) { return storeyCount != 1 || !IsUpperFloorItem(edit); }
+
+GeneralItemsCheckedTexts CheckedTextsOf(const GeneralItemsInput& items) {
+  return {items.Edit[5], items.Edit[6], items.Edit[18], items.Edit[19]};
+}
+
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
   const auto& list = in.ListIndex;
   const auto& edit = in.Edit;
@@ -188,10 +198,12 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
 
   QStringList messages;
   for (const NumericItem& item : kNumericItems) {
-    // The upper floor's legal area belongs to two-storey projects only.
-    if (item.edit == 6 && p.StoreyCount != 2) continue;
     const QString& text = edit[item.edit];
     p.GeneralItemsText[item.edit] = text;
+    if (!GeneralItemCounts(item.edit, p.StoreyCount)) {
+      *item.target(p) = 0;
+      continue;
+    }
     if (std::optional<double> v = ParseNumber(text))
       *item.target(p) = *v;
     else
@@ -260,14 +272,15 @@ QStringList CheckLoadedGeneralItems(const GeneralItemsInput& shown, const Genera
                                     int storeyCount, GeneralItemsCheckedTexts& checked,
                                     ProjectData& p) {
   QStringList out;
-  auto changed = [&](int k) { return loaded.Edit[static_cast<std::size_t>(k)] != shown.Edit[static_cast<std::size_t>(k)]; };
-  if (changed(5))
-    out << CheckFloorArea1F(loaded.Edit[5], std::exchange(checked.Edit5, loaded.Edit[5]), storeyCount, p);
-  if (changed(6))
-    out << CheckTotalFloorArea(loaded.Edit[5], loaded.Edit[6], std::exchange(checked.Edit6, loaded.Edit[6]), p);
-  if (changed(18))
-    out << CheckStoreyHeight2F(loaded.Edit[18], std::exchange(checked.Edit18, loaded.Edit[18]), storeyCount, p);
-  if (changed(19))
-    out << CheckStoreyHeight1F(loaded.Edit[19], std::exchange(checked.Edit19, loaded.Edit[19]), p);
+  // An edit is checked where its text changes and it counts; the texts seen follow every edit.
+  auto checks = [&](int k) {
+    return loaded.Edit[static_cast<std::size_t>(k)] != shown.Edit[static_cast<std::size_t>(k)] &&
+           GeneralItemCounts(k, storeyCount);
+  };
+  const GeneralItemsCheckedTexts before = std::exchange(checked, CheckedTextsOf(loaded));
+  if (checks(5)) out << CheckFloorArea1F(loaded.Edit[5], before.Edit5, storeyCount, p);
+  if (checks(6)) out << CheckTotalFloorArea(loaded.Edit[5], loaded.Edit[6], before.Edit6, p);
+  if (checks(18)) out << CheckStoreyHeight2F(loaded.Edit[18], before.Edit18, storeyCount, p);
+  if (checks(19)) out << CheckStoreyHeight1F(loaded.Edit[19], before.Edit19, p);
   return out;
 }

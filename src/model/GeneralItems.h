@@ -45,11 +45,26 @@ void StartGeneralItems(ProjectData& p);
 // first item of every list but the solar panels' second (なし).
 GeneralItemsInput NewProjectGeneralItems();
 
+// The upper-floor items of the general items: 法定床面積・2階 (Edit6),
+// 壁量算定用床面積 2F (Edit8), 見付面積 X and Y of the 2F (Edit13, Edit15) and
+// 2階階高 (Edit18).
+bool IsUpperFloorItem(int edit);
+// Whether general item Edit<edit> counts in a project of this storey count:
+// every item does, except the upper-floor items of a one-storey house. Nothing
+// reads, validates or warns about an item that does not count (applying the
+// items, the lookup of the required wall quantities, the input check, the
+// checks run while a project is opened); where a formula needs its value it is
+// 0. Its text stays in the window, the project and the file, so choosing 2階建
+// again brings it back.
+bool GeneralItemCounts(int edit, int storeyCount);
+
 // Copies the general items into the project: storey count, list texts and the
 // module, the list positions and the typed texts into GeneralItemsText, then the
 // numeric items one after the other. Returns the messages of the items whose
 // text is no number, in the order of the items; such an item keeps its previous
-// value and the rest is still applied.
+// value and the rest is still applied. An item that does not count for the
+// storey count applied (GeneralItemCounts) keeps its text in GeneralItemsText,
+// is 0 as a number and is never reported.
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
 
 // Range warnings run on every change of the storey-height and floor-area edits.
@@ -81,16 +96,21 @@ struct GeneralItemsCheckedTexts {
   QString Edit5, Edit6, Edit18, Edit19;
 };
 
-// Opening a project puts its general items into the window's edits one after
-// the other while the storey count still holds the value of a project just
-// reset (storeyCount); the loaded storey count follows with the lists. Each of
+// Opening a project puts its general items into the window's edits. Each of
 // Edit5, Edit6, Edit18 and Edit19 whose text changes from what the window
-// shows is checked as a change by the user is, in the order of the edits:
-// what the checks store is stored in p, `checked` follows the texts, and the
+// shows is checked as a change by the user is, in the order of the edits, but
+// against the storey count of the project opened (storeyCount), whatever the
+// order in which the window takes the edits and the lists; an item that does
+// not count for that storey count (GeneralItemCounts) is not checked. What the
+// checks store is stored in p, `checked` follows the texts of all four, and the
 // warnings are returned in order.
 QStringList CheckLoadedGeneralItems(const GeneralItemsInput& shown, const GeneralItemsInput& loaded,
                                     int storeyCount, GeneralItemsCheckedTexts& checked,
                                     ProjectData& p);
+
+// The texts the change checks have seen once a window shows `items` without
+// running them (an opened project, a new one).
+GeneralItemsCheckedTexts CheckedTextsOf(const GeneralItemsInput& items);
 
 // True for a text that is the start of a number but no number yet: empty, a
 // sign, a point, or a mantissa waiting for its exponent.

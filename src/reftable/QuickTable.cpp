@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/GeneralItems.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 
@@ -27,6 +28,8 @@ constexpr const char* kCoefficient = "0.2";
 
 constexpr int kBucketCount = 7;
 constexpr int kItemsPerGroup = 15;
+// The general item of the upper legal floor area (法定床面積・2階).
+constexpr int kUpperLegalAreaEdit = 6;
 
 // One roof and wall combination of a block: the required wall quantity of a
 // one-storey house, those of the two floors of a two-storey house for the seven
@@ -402,11 +405,13 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   QString reason;
   std::optional<ExactDecimal> ground =
       ReadFloorArea(p.FloorAreaText[Floor1F], QStringLiteral("法定床面積・1階"), false, reason);
-  // Only a two-storey project needs an upper floor: for one storey an empty text
-  // is 0, and without a storey count the reason should name the count, not the
-  // area.
+  // A one-storey house has no upper floor: whatever its upper legal area
+  // holds, it is 0 here. Without a storey count an empty text is 0 as well, so
+  // that the reason names the count, not the area.
+  const bool upperCounts = GeneralItemCounts(kUpperLegalAreaEdit, p.StoreyCount);
   std::optional<ExactDecimal> upper;
-  if (ground)
+  if (ground && !upperCounts) upper = ExactDecimal{};
+  if (ground && upperCounts)
     upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
                           reason);
   if (!ground || !upper) {
@@ -416,7 +421,7 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
     return {false, reason};
   }
   p.FloorArea[Floor1F] = ParseNumber(p.FloorAreaText[Floor1F]).value_or(0.0);
-  p.FloorArea[Floor2F] = p.FloorAreaText[Floor2F].trimmed().isEmpty()
+  p.FloorArea[Floor2F] = !upperCounts || p.FloorAreaText[Floor2F].trimmed().isEmpty()
                              ? 0.0
                              : ParseNumber(p.FloorAreaText[Floor2F]).value_or(0.0);
   q.FloorAreaRatio = p.FloorArea[Floor1F] > 0 ? p.FloorArea[Floor2F] / p.FloorArea[Floor1F] : 0.0;

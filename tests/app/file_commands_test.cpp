@@ -116,9 +116,8 @@ TEST_F(FileCommandsTest, NewFileResetsTheProjectAndSetsTheNewProjectTexts) {
 
   NewProjectCommand();
 
-  // Both storey heights change to "00.00" while the storey count is 2.
-  EXPECT_EQ(TestUi().Messages(),
-            (QStringList{QStringLiteral("2階の階高が小さすぎです！"), QStringLiteral("1階の階高が小さすぎです！")}));
+  // The new project's texts are the program's: no range check warns about them.
+  EXPECT_EQ(TestUi().Messages(), QStringList());
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
   EXPECT_EQ(Project.CurrentFileName, QString());
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 0);
@@ -173,15 +172,15 @@ TEST_F(FileCommandsTest, OpenPutsTheProjectIntoTheWindowsAndTheCaption) {
   EXPECT_EQ(Project.WallWindow.Edit(53), QString());
 }
 
-TEST_F(FileCommandsTest, AOneStoreyProjectWarnsAsItLoads) {
-  // Slot 18 (2階階高) "0" comes back as "00.00" while the storey count still
-  // reads 2, so the upper storey's height is too small; afterwards it reads 1.
+TEST_F(FileCommandsTest, AOneStoreyProjectLoadsWithoutAnUpperStoreyWarning) {
+  // Slot 18 (2階階高) "0" comes back as "00.00": a one-storey house has no
+  // upper storey, whatever order the window takes its items in.
   const QString path = Path(QStringLiteral("one.jk2"));
   ASSERT_TRUE(WriteBytes(path, WithLine(WithLine(KnownValues(), 29, "0"), 19, "0")));
   Form_Ippan->Edit18->setText(QStringLiteral("2900"));
   TestUi().Clear();
   Open(path);
-  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("2階の階高が小さすぎです！")});
+  EXPECT_EQ(TestUi().Messages(), QStringList());
   EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);

@@ -1,5 +1,6 @@
 // Opening a project checks the general items the edits take against the storey
-// count of a project just reset, only where a text changes; core only, no window.
+// count of the project opened, only where a text changes and the item counts
+// for that storey count; core only, no window.
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,26 @@ GeneralItemsCheckedTexts CheckedAsShown(const GeneralItemsInput& shown) {
   return {shown.Edit[5], shown.Edit[6], shown.Edit[18], shown.Edit[19]};
 }
 
-TEST(GeneralItemsLoad, ChecksRunAgainstTheResetStoreyCountInTheOrderOfTheEdits) {
+TEST(GeneralItemsLoad, ChecksRunAgainstTheOpenedStoreyCountInTheOrderOfTheEdits) {
   struct Case {
     const char* what;
     const char *edit5, *edit6, *edit18, *edit19;
-    int loadedStoreys;  // what the file holds; the checks never read it
+    int storeys;  // the project opened
     QStringList messages;
   };
   const Case cases[] = {
-      // A one-storey project has no upper storey height: it is 0, and while the
-      // storey count still reads 2 that is too small.
-      {"one storey, 2F height 0", "12.0", "0", "0", "2800", 1,
-       {QStringLiteral("2階の階高が小さすぎです！")}},
+      // A one-storey house has no upper storey: its height and upper legal
+      // area are not checked, whatever they hold.
+      {"one storey, 2F height 0", "12.0", "0", "0", "2800", 1, {}},
+      {"one storey, leftover upper items", "58.00", "250.0", "3200", "2800", 1, {}},
       {"two storeys, fine", "60.0", "50.0", "2900", "2800", 2, {}},
+      {"two storeys, 2F height 0", "60.0", "50.0", "0", "2800", 2, {QStringLiteral("2階の階高が小さすぎです！")}},
       {"floor areas over 300 in total, both heights too tall", "160.0", "150.0", "3600", "3500", 2,
        {QStringLiteral("延べ床面積が300㎡を超えています！"), QStringLiteral("2階の階高が3500mmを超えています！"),
         QStringLiteral("1階の階高が3500mmを超えています！")}},
-      // A 1F area of 300 warns in a one-storey project only: not while loading.
-      {"one storey, 1F area 300", "300.0", "0", "0", "2800", 1,
-       {QStringLiteral("延べ床面積が300㎡を超えています！"), QStringLiteral("2階の階高が小さすぎです！")}},
+      {"one storey, 1F area 300", "300.0", "0", "0", "2800", 1, {QStringLiteral("1階の床面積が300㎡を超えています！")}},
+      {"two storeys, 1F area 300", "300.0", "0", "2800", "2800", 2,
+       {QStringLiteral("延べ床面積が300㎡を超えています！")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -49,13 +51,15 @@ TEST(GeneralItemsLoad, ChecksRunAgainstTheResetStoreyCountInTheOrderOfTheEdits) 
     loaded.Edit[19] = QString::fromUtf8(c.edit19);
     ProjectData p;
     ResetProjectData(p);
-    p.StoreyCount = c.loadedStoreys;
+    p.StoreyCount = c.storeys;
     GeneralItemsCheckedTexts checked = CheckedAsShown(shown);
-    EXPECT_EQ(CheckLoadedGeneralItems(shown, loaded, 2, checked, p), c.messages);
-    EXPECT_EQ(p.StoreyCount, c.loadedStoreys);
-    EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], loaded.Edit[18].toDouble());
+    EXPECT_EQ(CheckLoadedGeneralItems(shown, loaded, c.storeys, checked, p), c.messages);
+    EXPECT_EQ(p.StoreyCount, c.storeys);
+    // An upper item that does not count stores nothing: it stays 0.
+    EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], c.storeys == 2 ? loaded.Edit[18].toDouble() : 0.0);
     EXPECT_DOUBLE_EQ(p.FloorArea[Floor1F], loaded.Edit[5].toDouble());
     EXPECT_EQ(checked.Edit18, loaded.Edit[18]);
+    EXPECT_EQ(checked.Edit6, loaded.Edit[6]);
   }
 }
 

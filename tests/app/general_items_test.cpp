@@ -139,18 +139,35 @@ TEST(ApplyGeneralItems, EveryNumericItemNamesItselfWhenBad) {
                          "1階階高の数値入力が正しくありません！"}));
 }
 
-TEST(ApplyGeneralItems, OneStoreyLeavesTheUpperLegalAreaAlone) {
+// A one-storey house has no upper floor: its upper items keep their texts,
+// count as 0 and are never reported; 2階建 again takes them as typed.
+TEST(ApplyGeneralItems, OneStoreyKeepsTheUpperItemsAsTextsOnly) {
   ProjectData p;
   p.FloorArea[Floor2F] = 40;
-  p.GeneralItemsText[6] = "40";
+  p.CalcFloorArea[Floor2F] = 41;
+  p.ExposedArea[Floor2F] = {42, 43};
+  p.StoreyHeight[Floor2F] = 2800;
   GeneralItemsInput in = StartInput();
   in.ListIndex[1] = 0;
-  in.Edit[6] = "oops";  // not taken, so not reported either
+  const std::pair<int, const char*> upper[] = {{6, "oops"}, {8, "17.40"}, {13, "x"}, {15, ""}, {18, "2900"}};
+  for (const auto& [edit, text] : upper) in.Edit[static_cast<std::size_t>(edit)] = QString::fromUtf8(text);
   EXPECT_TRUE(ApplyGeneralItems(in, p).isEmpty());
   EXPECT_EQ(p.StoreyCount, 1);
-  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 40);
-  EXPECT_EQ(p.GeneralItemsText[6], "40");
+  EXPECT_DOUBLE_EQ(p.FloorArea[Floor2F], 0);
+  EXPECT_DOUBLE_EQ(p.CalcFloorArea[Floor2F], 0);
+  EXPECT_EQ(p.ExposedArea[Floor2F], (std::array<double, 2>{0, 0}));
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], 0);
+  for (const auto& [edit, text] : upper)
+    EXPECT_EQ(p.GeneralItemsText[static_cast<std::size_t>(edit)], QString::fromUtf8(text)) << edit;
   EXPECT_EQ(p.FloorAreaText[Floor2F], "oops");
+  EXPECT_EQ(p.StoreyHeightText[Floor2F], "2900");
+
+  in.ListIndex[1] = 1;
+  EXPECT_EQ(ApplyGeneralItems(in, p),
+            (QStringList{"法定床面積・2階の入力が正しくありません！", "X方向2階見付面積の入力が正しくありません！",
+                         "Y方向2階見付面積の入力が正しくありません！"}));
+  EXPECT_DOUBLE_EQ(p.CalcFloorArea[Floor2F], 17.4);
+  EXPECT_DOUBLE_EQ(p.StoreyHeight[Floor2F], 2900);
 }
 
 TEST(ApplyGeneralItems, ListsWithoutSelectionLeaveTheirValues) {

@@ -136,18 +136,29 @@ TEST(QuickLookup, RatioBucketsAreExactInDecimal) {
   }
 }
 
-TEST(QuickLookup, OneStoreyUsesTheUpperAreaAndTakesEmptyAsZero) {
-  auto owner = RowOneProject();
-  ProjectData& p = *owner;
-  p.StoreyCount = 1;
-  p.FloorAreaText = {"80", ""};
-  ASSERT_TRUE(LookUpQuickTable(p));
-  EXPECT_EQ(p.QuickRef.FloorAreaRatioClass, "0.0");
-  EXPECT_EQ(p.FloorArea[Floor2F], 0);
-
-  p.FloorAreaText = {"80", "16"};
-  ASSERT_TRUE(LookUpQuickTable(p));
-  EXPECT_EQ(p.QuickRef.FloorAreaRatioClass, "0.2");
+// A one-storey house has no upper floor: whatever its upper legal area holds,
+// the ratio is 0; two storeys read it.
+TEST(QuickLookup, OneStoreyReadsNoUpperArea) {
+  struct Case {
+    int storeys;
+    const char* upper;
+    bool found;
+    const char* bucket;
+  } cases[] = {
+      {1, "", true, "0.0"},  {1, "16", true, "0.0"}, {1, "abc", true, "0.0"}, {1, "-3", true, "0.0"},
+      {2, "16", true, "0.2"}, {2, "abc", false, ""},  {2, "", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.storeys) + " storeys, upper \"" + c.upper + "\"");
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
+    p.StoreyCount = c.storeys;
+    p.FloorArea[Floor2F] = 99;
+    p.FloorAreaText = {"80", QString::fromUtf8(c.upper)};
+    EXPECT_EQ(static_cast<bool>(LookUpQuickTable(p)), c.found);
+    EXPECT_EQ(p.QuickRef.FloorAreaRatioClass, c.bucket);
+    if (c.storeys == 1) EXPECT_EQ(p.FloorArea[Floor2F], 0);
+  }
 }
 
 TEST(QuickLookup, RoofAndWallTextsBecomeKeysOnce) {
