@@ -119,6 +119,7 @@ void TForm_Wall::BuildPages() {
   TabSheet1 = new TWallDefinitions;
   PageControl1->insertTab(0, TabSheet1, QStringLiteral("耐力壁定義"));
   NameDefinitionControls();
+  connect(TabSheet1, &TWallDefinitions::KindMultiplierTaken, this, &TForm_Wall::KindMultiplierTaken);
 
   // The pages shown at start.
   {
@@ -327,6 +328,15 @@ void TForm_Wall::ShowPlacingTexts(WallPage page) {
     SetTexts({Edit11, Edit12, Edit13, Edit14, Edit15},
              PlacingReductionTexts(w, FloorTabsOf(page)->CurrentFloor()).data());
   }
+}
+
+void TForm_Wall::KindMultiplierTaken(int row) {
+  const std::array<QLineEdit*, kWallSpecRows> edits{Edit1, Edit2, Edit3, Edit4, Edit7, Edit8, Edit9, Edit10};
+  if (row < 0 || row >= kWallSpecRows) return;
+  edits[static_cast<std::size_t>(row)]->setText(Project.WallWindow.Edit(WallTotalEdit(row)));
+  for (PageCode code : {PageCode::BearingWalls1F, PageCode::BearingWalls2F, PageCode::QuasiWalls1F,
+                        PageCode::QuasiWalls2F})
+    Repaint(code);
 }
 
 // The tools of the bearing-wall page back to 面材壁 (entering that page on its 1F tab).

@@ -178,6 +178,9 @@ class TForm_Wall : public QWidget {
   void Repaint(PageCode code);
   void ShowFloor(WallPage page, Floor floor);
   void ShowPlacingTexts(WallPage page);
+  // A kind has taken its definition's total: its multiplier edit shows the
+  // total and the plans are drawn again with the new labels.
+  void KindMultiplierTaken(int row);
   void ResetWallTools();
   // The tool of a plan as its tool column shows it.
   WallTool WallToolOf(PageCode code) const;

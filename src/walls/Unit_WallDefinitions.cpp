@@ -265,6 +265,7 @@ void TWallDefinitions::RefreshFromState() {
 void TWallDefinitions::ComboBoxClick(int k) {
   PickWallSpec(Project.WallWindow, k, ComboBoxAt(k)->currentIndex());
   RefreshFromState();
+  TakeTotal(WallRowOfCombo(k));
 }
 
 void TWallDefinitions::DefinitionEditChange(int n) {
@@ -274,12 +275,18 @@ void TWallDefinitions::DefinitionEditChange(int n) {
   const QString previous = std::exchange(w.Edit(n), e->text());
   const Reports reports = WallDefinitionChanged(w, n, previous);
   RefreshFromState();
+  TakeTotal(WallRowOfEdit(n));
   ShowReports(reports);
 }
 
 void TWallDefinitions::TotalClick(int n) {
   WallTotalClicked(Project.WallWindow, n);
   RefreshFromState();
+  TakeTotal(WallRowOfEdit(n));
+}
+
+void TWallDefinitions::TakeTotal(int row) {
+  if (TakeWallTotal(Project, row)) emit KindMultiplierTaken(row);
 }
 
 void TWallDefinitions::CheckBoxClick(int k) {

@@ -69,9 +69,16 @@ class TWallDefinitions : public QWidget {
   // CheckBox1Click..CheckBox10Click: computes the row of the opening-reduction table.
   void CheckBoxClick(int k);
 
+ signals:
+  // A list picked, a face or a total typed, a total clicked: the kind of
+  // definition row `row` (0..7) has taken the row's total (TakeWallTotal).
+  void KindMultiplierTaken(int row);
+
  private:
   void BuildControls();
   void WireHandlers();
+  // The kind of a row takes its total; the window hears of it.
+  void TakeTotal(int row);
 
   std::array<QComboBox*, 13> combos_{};
   std::array<QLineEdit*, 74> edits_{};

@@ -151,6 +151,22 @@ void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
   w.ComboText[static_cast<std::size_t>(k)] = text;
 }
 
+bool TakeWallTotal(ProjectData& p, int row) {
+  if (row < 0 || row >= kWallSpecRows) return false;
+  const std::optional<double> v = ParseNumber(p.WallWindow.Edit(WallTotalEdit(row)));
+  if (!v) return false;
+  if (row < 4)
+    p.PanelWallMultiplier[static_cast<std::size_t>(row + 1)] = *v;
+  else
+    p.PanelQuasiWallMultiplier[static_cast<std::size_t>(row - 3)] = *v;
+  return true;
+}
+
+int WallRowOfCombo(int k) {
+  const int face = WallFaceEditOfCombo(k);
+  return face < 0 ? -1 : WallRowOfEdit(face);
+}
+
 Reports LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
   const bool bearing = edit >= 1 && edit <= 4;
   const bool quasi = edit >= 7 && edit <= 10;

@@ -64,6 +64,18 @@ void PickFirstWallSpecs(WallWindowState& w, bool allLists);
 // more and only the shown name changes.
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text);
 
+// A placed panel wall or panel quasi wall keeps only its kind, so a kind's
+// multiplier follows its definition the moment the definition is worked on: a
+// face typed, a list picked, a total typed or clicked on row `row` (0..7) hands
+// the row's total to PanelWallMultiplier[row + 1] (面材壁倍率-1..-4) or
+// PanelQuasiWallMultiplier[row - 3] (面材準耐-1..-4), so the plan labels and
+// every calculation read the value the definitions show. A total that is no
+// number keeps the multiplier (its last valid value). Returns whether the
+// multiplier took the total.
+bool TakeWallTotal(ProjectData& p, int row);
+// The row whose face ComboBox k (1..12) writes; -1 for another k.
+int WallRowOfCombo(int k);
+
 // Leaving a multiplier edit of a placing page: Edit1..Edit4 set
 // PanelWallMultiplier[1..4], Edit7..Edit10 PanelQuasiWallMultiplier[1..4].
 // A text that is no number keeps the variable and gives the message
