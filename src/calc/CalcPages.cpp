@@ -133,6 +133,20 @@ PreparationKind FullPreparationOf(PageCode code) {
 
 int CalcWheelScroll(int wheelDelta) { return -(wheelDelta / 6); }
 
+std::optional<CalcPageSize> GrowingPageSize(PageCode code, const ProjectData& p) {
+  const auto sized = [&](Floor f, WallClass wc) {
+    const WallPageSize s = WallQuantityPageSize(p, f, wc);
+    return std::optional<CalcPageSize>(CalcPageSize{s.Width, s.Height});
+  };
+  switch (code) {
+    case PageCode::CalcBearing1F: return sized(Floor1F, WallClass::Bearing);
+    case PageCode::CalcBearing2F: return sized(Floor2F, WallClass::Bearing);
+    case PageCode::CalcQuasi1F: return sized(Floor1F, WallClass::Quasi);
+    case PageCode::CalcQuasi2F: return sized(Floor2F, WallClass::Quasi);
+    default: return std::nullopt;
+  }
+}
+
 void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w) {
   if (const PageRoutines* r = RoutinesOf(code); r && r->refresh) r->refresh(p, w);
 }

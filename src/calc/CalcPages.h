@@ -52,6 +52,17 @@ PreparationKind FullPreparationOf(PageCode code);
 // so a notch of 120 moves the view 20 px up; a delta below 6 in size moves nothing.
 int CalcWheelScroll(int wheelDelta);
 
+// The size of a page whose size follows what its last refresh stored: the
+// wall-quantity pages (耐力壁-1F, 耐力壁-2F, 準耐力-1F, 準耐力-2F) grow past their
+// 970 × 1120 to show every kind row. Nothing for the other pages, whose size
+// their preparation alone sets.
+struct CalcPageSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const CalcPageSize&) const = default;
+};
+std::optional<CalcPageSize> GrowingPageSize(PageCode code, const ProjectData& p);
+
 // The computing steps of a plan page; nothing for a code without any.
 void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w);
 // Paints a plan page from the stored results; false for a code whose page has

@@ -396,6 +396,12 @@ void TForm_Calc::RefreshPage(PageCode code) {
   PageView* v = PageOf(code);
   if (!v || !v->box) return;
   RefreshCalcPage(code, Project, CalcWindow);
+  // A wall-quantity page grows, and its scroll range with it, to show every kind row.
+  if (const std::optional<CalcPageSize> size = GrowingPageSize(code, Project); size && v->scroll) {
+    v->scroll->SetRanges(size->Width, size->Height);
+    const QPoint place = v->scroll->BoxPlace();
+    v->scroll->PlaceBox(place.x(), place.y(), size->Width, size->Height);
+  }
   for (TStringGrid* g : v->sheet->findChildren<TStringGrid*>()) g->Refresh();
   v->box->update();
 }

@@ -15,8 +15,12 @@ namespace {
 constexpr int kPageDrop = 160;  // plan y to page y
 constexpr int kLabelPoints = 9;
 constexpr int kTablePoints = 9;
-// Kind rows the tables show.
-constexpr int kShownKindRows = 10;
+// The page as the window sizes it, and the room a kind needs beyond its place:
+// an X column its two staggered sub-columns, a Y row its four stairs and a
+// line of text.
+constexpr int kPageWidth = 970, kPageHeight = 1120;
+constexpr int kKindColumnWidth = 56;
+constexpr int kKindRowDepth = 44 + 16;
 
 // Horizontal input-grid lines (X walls) and vertical ones (Y walls), with the
 // slots of the floor total, the page position and the multiplier that follow them.
@@ -57,7 +61,8 @@ std::span<const double> Slots(const Row& row) {
 template <class KindTable, class PerLine>
 void WriteX(Canvas& c, const KindTable& kinds, const PerLine& perLine, int multiplierDecimals) {
   const auto at = [](int slot) { return static_cast<std::size_t>(slot); };
-  for (int k = 1; k <= kShownKindRows; ++k) {
+  // Every kind row, however many the kind list holds.
+  for (int k = 1; k < static_cast<int>(kinds.size()); ++k) {
     const auto& row = kinds[at(k)];
     const int col = RoundHalfEven(row[at(kLinesX + 2)]);
     for (const LineValueText& v : ShownLineValues(Slots(row), 1, kLinesX))
@@ -82,7 +87,7 @@ constexpr int kStair[4] = {11, 44, 33, 22};
 template <class KindTable, class PerLine>
 void WriteY(Canvas& c, const KindTable& kinds, const PerLine& perLine, int multiplierDecimals) {
   const auto at = [](int slot) { return static_cast<std::size_t>(slot); };
-  for (int k = 1; k <= kShownKindRows; ++k) {
+  for (int k = 1; k < static_cast<int>(kinds.size()); ++k) {
     const auto& row = kinds[at(k)];
     const int top = RoundHalfEven(row[at(kLinesY + 2)]);
     for (const LineValueText& v : ShownLineValues(Slots(row), 1, kLinesY))
@@ -145,6 +150,19 @@ void WriteWallTally(Canvas& c, const ProjectData& p, Floor f, WallClass wc, Dir 
   else
     WriteY(c, bearing ? r.BearingKindLengthsY[f] : r.QuasiKindLengthsY[f],
            bearing ? r.BearingQuantityPerLineY[f] : r.QuasiQuantityPerLineY[f], decimals);
+}
+
+WallPageSize WallQuantityPageSize(const ProjectData& p, Floor f, WallClass wc) {
+  const CalcResults& r = p.Calc;
+  const bool bearing = wc == WallClass::Bearing;
+  const auto& kindsX = bearing ? r.BearingKindLengthsX[f] : r.QuasiKindLengthsX[f];
+  const auto& kindsY = bearing ? r.BearingKindLengthsY[f] : r.QuasiKindLengthsY[f];
+  WallPageSize size{kPageWidth, kPageHeight};
+  for (const auto& row : kindsX)
+    size.Width = std::max(size.Width, RoundHalfEven(row[static_cast<std::size_t>(kLinesX + 2)]) + kKindColumnWidth);
+  for (const auto& row : kindsY)
+    size.Height = std::max(size.Height, RoundHalfEven(row[static_cast<std::size_t>(kLinesY + 2)]) + kKindRowDepth);
+  return size;
 }
 
 void RefreshWallQuantityPage(ProjectData& p, Floor f, WallClass wc) {

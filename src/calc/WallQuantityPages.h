@@ -31,6 +31,16 @@ void DrawWallBars(Canvas& c, const ProjectData& p, Floor f, WallClass wc, Dir d)
 // lengths, kind totals and multipliers, line quantities and the floor total.
 void WriteWallTally(Canvas& c, const ProjectData& p, Floor f, WallClass wc, Dir d);
 
+// The size a page needs for the kind rows its tallies left: the window's
+// 970 × 1120, wider where X kinds continue right of the X table and taller
+// where Y kinds run below the page (KindPlace).
+struct WallPageSize {
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const WallPageSize&) const = default;
+};
+WallPageSize WallQuantityPageSize(const ProjectData& p, Floor f, WallClass wc);
+
 // The computing steps of a page: the X and Y tallies of its floor and class.
 void RefreshWallQuantityPage(ProjectData& p, Floor f, WallClass wc);
 

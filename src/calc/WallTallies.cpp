@@ -73,7 +73,7 @@ void Tally(const WallTable& table, const MultiplierKindList& kinds, int kindCoun
     auto& row = rows[static_cast<std::size_t>(k)];
     if (row[static_cast<std::size_t>(L.total())] > 0) {
       ++n;
-      row[static_cast<std::size_t>(L.position())] = d == DirX ? 920 - 56 * n : 45 * n - 6;
+      row[static_cast<std::size_t>(L.position())] = KindPlace(d, n);
     }
   }
 
@@ -91,6 +91,11 @@ void Tally(const WallTable& table, const MultiplierKindList& kinds, int kindCoun
 }
 
 }  // namespace
+
+int KindPlace(Dir d, int n) {
+  if (d == DirY) return 45 * n - 6;
+  return n <= kKindsLeftOfTotals ? 920 - 56 * n : 920 + 56 * (n - kKindsLeftOfTotals);
+}
 
 double WallLengthMetres(int pixels, int gridModule) {
   switch (gridModule) {

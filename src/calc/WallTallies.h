@@ -18,6 +18,15 @@ enum class WallClass { Bearing, Quasi };
 // 1000 mm); 0 for any other module.
 double WallLengthMetres(int pixels, int gridModule);
 
+// Page place of the n-th kind with length (n from 1), kept in the kind row:
+// for X walls the x of its column, 920 − 56·n from right to left while that
+// lies on the page (kinds 1 to 16), then 920 + 56·(n − 16) right of the X
+// table (the page grows to the right); for Y walls the y of its row, 45·n − 6
+// (past the 23rd kind the page grows downwards).
+int KindPlace(Dir d, int n);
+// The kinds whose X columns fit left of the line-quantity column.
+inline constexpr int kKindsLeftOfTotals = 16;
+
 void TallyWalls(ProjectData& p, Floor f, WallClass c, Dir d);
 
 void TallyBearingWallsX_1F(ProjectData& p);
