@@ -46,8 +46,9 @@ class TForm_Ippan : public QWidget {
   // Puts items into the window: each edit takes its text (a change runs its
   // check), then each list its choice.
   void ShowItems(const GeneralItemsInput& items);
-  // Shows the items of an opened project without running the edits' checks
-  // (the load runs them, CheckLoadedGeneralItems); `checked` is what they saw.
+  // Shows the items of an opened or a new project without running the edits'
+  // checks (a load runs them, CheckLoadedGeneralItems; a new project's texts
+  // are not checked); `checked` is what they saw.
   void ShowLoadedItems(const GeneralItemsInput& items, const GeneralItemsCheckedTexts& checked);
   // The texts the edits' checks last saw.
   GeneralItemsCheckedTexts CheckedTexts() const;

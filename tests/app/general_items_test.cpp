@@ -579,6 +579,7 @@ TEST_F(GeneralItemsWindow, ChangesFromCodeRunTheChecksToo) {
 TEST_F(GeneralItemsWindow, LeavingForAnotherChildAppliesTheItems) {
   ASSERT_EQ(Form_Main->MdiArea()->activeSubWindow(), Form_Main->SubWindowOf(Form_Ippan));
   Project.ExposedArea[Floor2F][DirX] = 5;
+  TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);  // 2階建: the upper items count
   Form_Ippan->Edit13->setText("abc");
   Form_Ippan->Edit14->setText("22.5");
   TForm_Ippan::SetItemIndex(Form_Ippan->ListBox4, 3);

@@ -352,10 +352,12 @@ TEST_F(DefinitionsPageTest, LeavingAMultiplierEdit) {
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[2], 3.4);
   EXPECT_EQ(W().Edit2->text(), "");  // the text stays as typed
 
-  // A changed total reaches the variable only at the next activation, which
-  // puts the totals back into the edits.
+  // A changed total reaches its kind's variable and edit at once; the next
+  // activation puts every total back into the edits, over a value typed there.
   TypeOver(W().Edit26, "1.5");
-  EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[4], 0.0);
+  EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[4], 1.5);
+  EXPECT_EQ(W().Edit4->text(), "1.5");
+  EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 5.0);
   RunFormActivate(Form_Wall);
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[1], 6.1);
   EXPECT_DOUBLE_EQ(Project.PanelWallMultiplier[4], 1.5);
