@@ -245,7 +245,8 @@ TEST_F(RefusedValuesTest, EachRefusedValueNamesItsItemAndChangesNothing) {
         break;
     }
     const QStringList messages = TestUi().Messages();
-    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    if (messages.size() != 1) continue;
     if (c.step == Step::Opening)
       EXPECT_EQ(messages[0], QStringLiteral("ファイルを読み込めませんでした。\r") + badFile + QStringLiteral("\r") + c.message);
     else
