@@ -426,8 +426,8 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   if (ground)
     upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
                           reason);
-  const bool calcAreasOk = ground && upper && CalcFloorAreasNotNegative(p, reason);
-  if (!calcAreasOk) {
+  const bool areasOk = ground && upper && CalcFloorAreasNotNegative(p, reason);
+  if (!areasOk) {
     q.FloorAreaRatio = 0;
     q.FloorAreaRatioClass.clear();
     ClearResults(q);
