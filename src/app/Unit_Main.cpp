@@ -197,7 +197,7 @@ void TForm_Main::N114Click() { PrintItem(PrintEccentricity); }
 void TForm_Main::N115Click() { PrintItem(PrintDirectBelow); }
 
 // Input check and calculations: the check request. A kind multiplier that is
-// no whole number of tenths refuses it before any table changes.
+// no whole number of tenths, or one below 0, refuses it before any table changes.
 void TForm_Main::N6Click() {
   Project.ZoomPercent = 100;
   Project.CheckKeyPlanFlag = 1;

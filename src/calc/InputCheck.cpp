@@ -73,6 +73,45 @@ class Checker {
     return found;
   }
 
+  // Records of one placed list of a floor and direction with the same two
+  // ends, in either order and whatever their kinds. The editors cut an older
+  // wall that a new one covers, so only a file edited outside the program holds
+  // such a pair; the tables would count the wall twice. Each later copy gives
+  // one line, named by the end the editors put first.
+  int DuplicateWalls(Floor f) {
+    const struct {
+      const PerFloorDir<PlacedWallList> ProjectData::*list;
+      const PerFloorDir<int> ProjectData::*count;
+      const char* name;
+    } lists[] = {
+        {&ProjectData::PanelWalls, &ProjectData::PanelWallCount, "面材壁"},
+        {&ProjectData::Braces, &ProjectData::BraceCount, "筋カイ"},
+        {&ProjectData::MudWalls, &ProjectData::MudWallCount, "土壁"},
+        {&ProjectData::PanelQuasiWalls, &ProjectData::PanelQuasiWallCount, "面材準耐力壁"},
+    };
+    int found = 0;
+    for (const auto& l : lists)
+      for (Dir d : {DirX, DirY}) {
+        const PlacedWallList& walls = (p_.*l.list)[f][d];
+        const int n = std::clamp((p_.*l.count)[f][d], 0, kPlacedWallCapacity);
+        for (int j = 2; j <= n; ++j) {
+          const PlacedWall& b = walls[static_cast<std::size_t>(j)];
+          const auto same = [&b](const PlacedWall& a) {
+            return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
+                   (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
+          };
+          if (std::none_of(walls.begin() + 1, walls.begin() + j, same)) continue;
+          // X: the left end; Y: the lower end on the plan.
+          const bool firstEnd = d == DirX ? b.X1 <= b.X2 : b.Y1 >= b.Y2;
+          Add(PositionLine(f, d, firstEnd ? b.X1 : b.X2, firstEnd ? b.Y1 : b.Y2,
+                           QStringLiteral("を始点とする%1方向%2が二重に入力されています！")
+                               .arg(DirLetter(d), QString::fromUtf8(l.name))));
+          ++found;
+        }
+      }
+    return found;
+  }
+
  private:
   int WalkOpenings(Floor f, Dir d, bool overWall) {
     const SegmentList& list = p_.Openings[f][d];
@@ -236,6 +275,10 @@ void BearingWallGroup(const ProjectData& p, Checker& c) {
   if (two && columnJudged && b.ColumnDirectBelowRatio < 0.5)
     c.Add(QStringLiteral("柱直下率が50%未満です。プラン修正が必要です。しかし"));
   if (anyStoreys && c.WallsOffColumns(Floor1F)) c.wc = 1;
+
+  // Walls written twice block the calculation: the tables would count them twice.
+  if (two && c.DuplicateWalls(Floor2F)) c.wc = 1;
+  if (anyStoreys && c.DuplicateWalls(Floor1F)) c.wc = 1;
 
   // Tables that kept only their first 100 entries.
   for (Floor f : {Floor2F, Floor1F}) {

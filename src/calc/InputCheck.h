@@ -34,7 +34,7 @@ InputCheckResult CheckInput(ProjectData& p, const GeneralItemsInput& generalItem
 
 // A whole check request after the general items have been applied: the kind
 // multipliers of the placed walls are converted first, and one that is no
-// whole number of tenths refuses the request (Refusal holds the message and
+// whole number of tenths or is below 0 refuses the request (Refusal holds the message and
 // nothing has changed); otherwise the upper-floor tables, the lower-floor
 // tables and the check.
 struct CheckRequestResult {

@@ -217,17 +217,33 @@ void BuildQuasi(ProjectData& p, Floor f, Dir d) {
          c.QuasiMultiplierKinds[f][d], c.QuasiMultiplierKindCount[f][d]);
 }
 
-// The first kind of a placed list whose multiplier is no whole number of tenths.
+// The first kind of a placed list whose multiplier the tables cannot take: no
+// whole number of tenths, or below 0 (its walls would take away from the
+// others). 0 is a kind without strength and stays.
+struct BadKind {
+  int Kind = 0;  // 0: none
+  bool Negative = false;
+};
+
 template <std::size_t N>
-int BadPlacedKind(const PlacedWallList& list, int count, const std::array<double, N>& multipliers,
-                  int last) {
+BadKind BadPlacedKind(const PlacedWallList& list, int count, const std::array<double, N>& multipliers,
+                      int last) {
   const int n = Clamp100(count);
   for (int i = 1; i <= n; ++i) {
     const int k = list[static_cast<std::size_t>(i)].Kind;
     if (k < 1 || k > last) continue;
-    if (!MultiplierTenths(multipliers[static_cast<std::size_t>(k)])) return k;
+    const double m = multipliers[static_cast<std::size_t>(k)];
+    if (!MultiplierTenths(m)) return {k, false};
+    if (m < 0) return {k, true};
   }
-  return 0;
+  return {};
+}
+
+QString BadKindMessage(const char* item, BadKind bad) {
+  return QStringLiteral("%1（種別%2）が%3")
+      .arg(QString::fromUtf8(item))
+      .arg(bad.Kind)
+      .arg(bad.Negative ? QStringLiteral("負の値です！") : QStringLiteral("0.1単位ではありません！"));
 }
 
 }  // namespace
@@ -258,12 +274,14 @@ QString CheckPlacedMultipliers(const ProjectData& p) {
   for (Floor f : {Floor2F, Floor1F}) {
     if (f == Floor2F && p.StoreyCount == 1) continue;
     for (Dir d : {DirX, DirY})
-      if (int k = BadPlacedKind(p.PanelWalls[f][d], p.PanelWallCount[f][d], p.PanelWallMultiplier, 6))
-        return QStringLiteral("面材の壁倍率（種別%1）が0.1単位ではありません！").arg(k);
+      if (BadKind bad = BadPlacedKind(p.PanelWalls[f][d], p.PanelWallCount[f][d], p.PanelWallMultiplier, 6);
+          bad.Kind)
+        return BadKindMessage("面材の壁倍率", bad);
     for (Dir d : {DirX, DirY})
-      if (int k = BadPlacedKind(p.PanelQuasiWalls[f][d], p.PanelQuasiWallCount[f][d],
-                                p.PanelQuasiWallMultiplier, 4))
-        return QStringLiteral("面材の準耐力壁倍率（種別%1）が0.1単位ではありません！").arg(k);
+      if (BadKind bad = BadPlacedKind(p.PanelQuasiWalls[f][d], p.PanelQuasiWallCount[f][d],
+                                      p.PanelQuasiWallMultiplier, 4);
+          bad.Kind)
+        return BadKindMessage("面材の準耐力壁倍率", bad);
   }
   return {};
 }

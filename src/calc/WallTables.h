@@ -31,8 +31,8 @@ std::optional<int> MultiplierTenths(double m);
 // Converts the multiplier of every kind that is placed on the floors a check
 // request builds (the upper floor unless the project has one storey). Returns
 // the message that refuses the request for the first kind that is no whole
-// number of tenths, or an empty text. Kinds outside their range count as 0 and
-// are not converted.
+// number of tenths or is below 0, or an empty text. Kinds outside their range
+// count as 0 and are not converted.
 QString CheckPlacedMultipliers(const ProjectData& p);
 
 // Builds the four tables of a floor. The upper floor of a one-storey project

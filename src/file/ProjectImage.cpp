@@ -132,10 +132,15 @@ bool LoadCounts(ProjectData& p, LoadContext& c) {
 // Room names are texts, their positions too: the room-name dialog stores
 // them, and the loader converts none of them, so a position that is no
 // integer does not keep the file from opening (the drawing and the deletion
-// skip such a name). Only a row beyond the count may not hold a position
-// other than 0, which a deletion's compaction would pull into the list.
+// skip such a name). A position that the drawing does convert must lie within
+// the plans' limit, and a row beyond the count may not hold a position other
+// than 0, which a deletion's compaction would pull into the list.
 bool CheckRoomNames(ProjectData& p, const BlockSpec& b, LoadContext& c) {
   const RoomLabelList& list = b.Texts(p);
+  for (int r = 0; r < b.Rows; ++r)
+    for (int f = 0; f < b.CoordinateFields; ++f)
+      if (const std::optional<int> v = ParseInt(list.at(static_cast<std::size_t>(r)).Field(f)))
+        if (!c.Position(b, r, f, *v)) return false;
   const int count = b.Count(p);
   for (int r = count + 1; r <= b.Capacity; ++r) {
     const RoomLabel& rec = list.at(static_cast<std::size_t>(r));

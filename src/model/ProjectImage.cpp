@@ -65,6 +65,7 @@ bool LoadRecords(ProjectData& p, const BlockSpec& b, LoadContext& c) {
     for (int f = 0; f < b.Cols; ++f, ++line) {
       int v = line->Value();
       if (!line->Known() && !c.Int(b, r, f, &v)) return false;
+      if (f < b.CoordinateFields && !c.Position(b, r, f, v)) return false;
       rec.Field(f) = v;
     }
   }
@@ -171,6 +172,7 @@ class TableMaker {
     s.CountSlot = countSlot;
     s.Capacity = kRoomNameCapacity;
     s.PositionFields = countSlot ? 2 : 0;
+    s.CoordinateFields = countSlot ? 2 : 0;
     s.Texts = texts;
     s.Count = count;
   }
@@ -226,6 +228,7 @@ class TableMaker {
     s.CountSlot = countSlot;
     s.Capacity = s.Rows - 1;
     s.PositionFields = std::is_same_v<Rec, PlanColumn> ? 2 : 4;
+    s.CoordinateFields = s.PositionFields;
     s.BuildTexts = &BuildRecords<Access>;
     s.LoadValues = &LoadRecords<Access>;
     s.Count = count;
@@ -543,6 +546,13 @@ QString QuotedFileText(QStringView text) {
   constexpr qsizetype kShown = 40;
   if (text.size() <= kShown) return QStringLiteral("「%1」").arg(text);
   return QStringLiteral("「%1…」").arg(text.left(kShown));
+}
+
+bool LoadContext::Position(const BlockSpec& block, int row, int field, int value) {
+  if (value >= -kPlanPositionLimit && value <= kPlanPositionLimit) return true;
+  return Fail(block.LineOf(row, field), QStringLiteral("位置%1が範囲（-%2～%2）を外れています")
+                                            .arg(value)
+                                            .arg(kPlanPositionLimit));
 }
 
 bool LoadContext::Int(const BlockSpec& block, int row, int field, int* value) {

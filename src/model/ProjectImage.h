@@ -59,6 +59,10 @@ struct BlockSpec {
   // hold 0 there: the deletions scan every slot, and a position left there would
   // be found and drive the count below 0. 0 for lists nothing deletes from.
   int PositionFields = 0;
+  // Leading fields of every row that hold plan positions (X1, Y1, X2, Y2; X, Y
+  // of a column or a room name): each within kPlanPositionLimit of 0. 0 for
+  // reserved blocks.
+  int CoordinateFields = 0;
   int ReservedIndex = -1;  // index into ProjectData::ReservedItems (reserved integer blocks)
 
   // Conversions of an integer block between its values in the project and its
@@ -228,5 +232,8 @@ struct LoadContext {
   // Takes the integer of element [row, field] of an integer block; on failure
   // records the error with its line and returns false.
   bool Int(const BlockSpec& block, int row, int field, int* value);
+  // Refuses a plan position of element [row, field] farther than
+  // kPlanPositionLimit from 0, as Int refuses a text.
+  bool Position(const BlockSpec& block, int row, int field, int value);
   bool Fail(int line, const QString& reason);
 };

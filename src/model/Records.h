@@ -120,6 +120,10 @@ constexpr int kRoomNameCapacity = 50;
 constexpr int kPlacedWallCapacity = 100;
 constexpr int kRectCapacity = 20;
 constexpr int kFrameLineCapacity = 50;
+// The plans are about a thousand pixels wide; no editor places a point beyond
+// this distance from the origin, so a position read from a file stays within
+// it, and sums and products of positions stay far from the ends of int.
+constexpr int kPlanPositionLimit = 100000;
 
 using SegmentList = ItemList<PlanSegment, kSegmentCapacity>;
 using ColumnList = ItemList<PlanColumn, kColumnCapacity>;

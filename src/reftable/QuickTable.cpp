@@ -315,6 +315,23 @@ std::optional<ExactDecimal> ReadFloorArea(const QString& text, const QString& it
   return area;
 }
 
+// The floor areas of the wall calculation (壁量算定用床面積) as the general
+// items stored them: a negative one would ask for a negative wall quantity.
+// A one-storey house has no upper floor, so its item is not read.
+bool CalcFloorAreasNotNegative(const ProjectData& p, QString& reason) {
+  for (Floor f : {Floor1F, Floor2F}) {
+    if (f == Floor2F && p.StoreyCount == 1) continue;
+    const double area = p.CalcFloorArea[f];
+    if (!(area < 0)) continue;
+    // Named as typed when the typed text is the value the calculation holds.
+    const QString& typed = p.GeneralItemsText[f == Floor1F ? 7 : 8];
+    const QString shown = ParseNumber(typed) == area ? typed : FormatGeneral(area);
+    reason = QStringLiteral("壁量算定用床面積・%1階「%2」が負の値です！").arg(f == Floor1F ? 1 : 2).arg(shown);
+    return false;
+  }
+  return true;
+}
+
 int UpperHeightClass(double h) { return h <= 2800 ? 0 : (h <= 2900 ? 1 : 2); }
 int GroundHeightClass(double h) { return h <= 2900 ? 0 : (h <= 3000 ? 1 : 2); }
 
@@ -414,7 +431,8 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   if (ground && upperCounts)
     upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
                           reason);
-  if (!ground || !upper) {
+  const bool areasOk = ground && upper && CalcFloorAreasNotNegative(p, reason);
+  if (!areasOk) {
     q.FloorAreaRatio = 0;
     q.FloorAreaRatioClass.clear();
     ClearResults(q);

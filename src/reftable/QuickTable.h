@@ -28,5 +28,7 @@ struct QuickLookupResult {
 // classes, floor-area ratio and its bucket, the roof and wall keys, rewritten in
 // place), finds the row that carries them and copies its required wall
 // quantities and column sizes into p.QuickRef. Initialises the table first if
-// nothing has written it yet.
+// nothing has written it yet. A legal floor area that is no number or negative,
+// and a negative floor area of the wall calculation (the upper floor's unless
+// the house has one storey), end the lookup the same way, naming the item.
 QuickLookupResult LookUpQuickTable(ProjectData& p);

@@ -87,6 +87,21 @@ const std::vector<CheckCase>& CheckCases() {
       {"one storey complete", 1, [](ProjectData&) {},
        {QStringLiteral("平屋建では直下率計算書は不要"), kShow}, {true, true, true, false, true}},
       {"two storeys complete", 2, [](ProjectData&) {}, {kShow}, {true, true, true, true, true}},
+      {"walls written twice in one list block, whatever their order and kind", 2,
+       [](ProjectData& p) {
+         PlanBuilder(p, Floor2F, DirY).Quasi(128, 128, 64, 2, 100);  // the other end first
+         PlanBuilder(p, Floor1F, DirX).Panel(896, 64, 128, 2);
+         PlanBuilder(p, Floor1F, DirX).Brace(896, 64, 128, 1, 1);  // on the panel's span: no copy
+       },
+       {QStringLiteral("2階　X2通 Y1を始点とするY方向面材準耐力壁が二重に入力されています！"),
+        QStringLiteral("1階　Y0通 X0を始点とするX方向面材壁が二重に入力されています！"), kStop},
+       {false, false, false, false, true}},
+      {"the upper floor of one storey is not looked at for copies", 1,
+       [](ProjectData& p) {
+         PlanBuilder(p, Floor2F, DirX).Panel(896, 64, 128, 1);
+         PlanBuilder(p, Floor2F, DirX).Panel(896, 64, 128, 1);
+       },
+       {QStringLiteral("平屋建では直下率計算書は不要"), kShow}, {true, true, true, false, true}},
       {"no storey count stops the calculations", 0, [](ProjectData&) {},
        {QStringLiteral("階数の入力がありません"), kStop}, {false, false, false, false, true}},
       {"a 1F opening off a column is listed twice", 2,

@@ -277,18 +277,26 @@ TEST(WallTables, TenthsOfAMultiplier) {
   for (const auto& c : cases) EXPECT_EQ(MultiplierTenths(c.m), c.tenths) << c.m;
 }
 
-TEST(WallTables, MultiplierNotInTenthsRefusesOnlyWherePlaced) {
+TEST(WallTables, MultiplierNotInTenthsOrNegativeRefusesOnlyWherePlaced) {
   const struct {
     int storeys;
     Floor f;
     bool quasi;
     int kind;
+    double m;
     const char* message;
   } cases[] = {
-      {2, Floor1F, false, 2, "面材の壁倍率（種別2）が0.1単位ではありません！"},
-      {2, Floor2F, true, 2, "面材の準耐力壁倍率（種別2）が0.1単位ではありません！"},
-      {1, Floor2F, false, 2, ""},  // the upper floor of a one-storey project is not built
-      {2, Floor1F, false, 3, ""},  // kind 3 is not placed
+      {2, Floor1F, false, 2, 2.45, "面材の壁倍率（種別2）が0.1単位ではありません！"},
+      {2, Floor2F, true, 2, 2.45, "面材の準耐力壁倍率（種別2）が0.1単位ではありません！"},
+      {1, Floor2F, false, 2, 2.45, ""},  // the upper floor of a one-storey project is not built
+      {2, Floor1F, false, 3, 2.45, ""},  // kind 3 is not placed
+      {2, Floor1F, false, 2, -2.5, "面材の壁倍率（種別2）が負の値です！"},
+      {2, Floor2F, true, 1, -0.1, "面材の準耐力壁倍率（種別1）が負の値です！"},
+      {2, Floor1F, false, 2, -2.45, "面材の壁倍率（種別2）が0.1単位ではありません！"},
+      {2, Floor1F, false, 2, 0.0, ""},   // a kind without strength stays allowed
+      {2, Floor1F, false, 2, -0.0, ""},
+      {1, Floor2F, true, 2, -1.0, ""},
+      {2, Floor1F, false, 3, -1.0, ""},
   };
   for (const auto& c : cases) {
     auto p = CalcProject(c.storeys);
@@ -296,18 +304,18 @@ TEST(WallTables, MultiplierNotInTenthsRefusesOnlyWherePlaced) {
     if (c.quasi) {
       b.Quasi(192, 64, 128, 2, 100);
       b.Quasi(96, 64, 128, 1, 100);
-      p->PanelQuasiWallMultiplier[static_cast<std::size_t>(c.kind)] = 2.45;
+      p->PanelQuasiWallMultiplier[static_cast<std::size_t>(c.kind)] = c.m;
     } else {
       b.Panel(192, 64, 128, 2);
       b.Panel(96, 64, 128, 1);
-      p->PanelWallMultiplier[static_cast<std::size_t>(c.kind)] = 2.45;
+      p->PanelWallMultiplier[static_cast<std::size_t>(c.kind)] = c.m;
     }
     b.Opening(192, 64, 96);
     p->Openings[c.f][DirY][1].Flag = 7;
     const auto before = std::make_unique<ProjectData>(*p);
     p->CheckKeyPlanFlag = p->CheckWallPlanFlag = 1;
     const CheckRequestResult r = RunCheckRequest(*p, GeneralItemsInput{});
-    EXPECT_EQ(r.Refusal, QString::fromUtf8(c.message));
+    EXPECT_EQ(r.Refusal, QString::fromUtf8(c.message)) << c.m;
     if (r.Refusal.isEmpty()) {
       EXPECT_FALSE(r.Check.Lines.isEmpty());
       continue;

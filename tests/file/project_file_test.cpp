@@ -397,6 +397,11 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
       {"a wall beyond the count", wallsX1F + 3 * 7, "64", "位置が残っています"},
       {"a column beyond the count", columns1F + 3 * 6 + 1, "896", "位置が残っています"},
       {"a room name beyond the count", rooms1F + 3 * 3, "128", "位置が残っています"},
+      {"a wall's end far outside the plans", wallsX1F + 7 + 3, "100001", "位置100001が範囲"},
+      {"a column in row 0 far outside", columns1F + 1, "-100001", "位置-100001が範囲"},
+      {"a frame line beyond its count far outside", ProjectBlock(79).FirstLine + 50 * 8 + 2, "2147483647",
+       "位置2147483647が範囲"},
+      {"a room name far outside", rooms1F + 3 + 1, " +1073741824", "位置1073741824が範囲"},
   };
   for (const BadLineCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -408,6 +413,18 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
     EXPECT_TRUE(ProjectFileErrorText(l.error).startsWith(QStringLiteral("%1行目（").arg(c.line)))
         << ProjectFileErrorText(l.error).toStdString();
   }
+}
+
+// Positions up to 100,000 plan pixels from 0 open; a room-name position the
+// drawing cannot convert is no position and opens as well.
+TEST(ProjectFileRead, PositionsUpToTheLimitOpen) {
+  const int wallsX1F = ProjectBlock(5).FirstLine;
+  const int rooms1F = ProjectBlock(108).FirstLine;
+  Loaded l = Load(WithLine(WithLine(WithLine(KnownValues(), wallsX1F + 7, "100000"), wallsX1F + 7 + 3, "-100000"),
+                           rooms1F + 3, "99999999999"));
+  ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
+  EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].X1, 100000);
+  EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].Y2, -100000);
 }
 
 // Room-name positions are the dialog's free text: one that is no integer

@@ -316,6 +316,38 @@ TEST(QuickLookup, BadFloorAreaIsReportedByName) {
   }
 }
 
+// The floor areas of the wall calculation end the lookup as a negative legal
+// area does; the upper floor's is not read for one storey.
+TEST(QuickLookup, NegativeCalcFloorAreaIsReportedByName) {
+  struct Case {
+    int storeys;
+    double ground, upper;
+    const char* groundText;
+    const char* upperText;
+    const char* reason;  // empty: the lookup finds its row
+  } cases[] = {
+      {2, -1, 63, "-1", "63.00", "壁量算定用床面積・1階「-1」が負の値です！"},
+      {2, 70.5, -0.01, "70.50", "-0.01", "壁量算定用床面積・2階「-0.01」が負の値です！"},
+      {2, -2.5, -3, "-2.50", "-3", "壁量算定用床面積・1階「-2.50」が負の値です！"},
+      {2, -4, 63, "9", "63", "壁量算定用床面積・1階「-4」が負の値です！"},  // the text was not applied
+      {1, 70.5, -3, "70.50", "-3", ""},
+      {2, 0, 0, "0", "-0", ""},
+  };
+  for (const Case& c : cases) {
+    auto owner = RowOneProject();
+    ProjectData& p = *owner;
+    p.StoreyCount = c.storeys;
+    p.CalcFloorArea = {c.ground, c.upper};
+    p.GeneralItemsText[7] = c.groundText;
+    p.GeneralItemsText[8] = c.upperText;
+    FillStale(p.QuickRef);
+    const QuickLookupResult result = LookUpQuickTable(p);
+    EXPECT_EQ(result.Reason, c.reason) << c.ground << " / " << c.upper;
+    EXPECT_EQ(bool(result), QString(c.reason).isEmpty()) << c.ground << " / " << c.upper;
+    if (!result) ExpectResultsCleared(p.QuickRef);
+  }
+}
+
 TEST(QuickLookup, WorksBeforeTheTableWasWritten) {
   QuickTable = QuickTableRows{};
   auto owner = RowOneProject();

@@ -1,0 +1,299 @@
+// Values no calculation may take are refused where the user meets them, typed or from a file, naming the item
+// and changing nothing; a wall written twice blocks the calculation. The real windows, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "TestHelpers.h"
+#include "TestSupport.h"
+#include "app/JkFixtures.h"
+#include "app/SavedWindows.h"
+#include "app/Unit_FileCommands.h"
+#include "app/Unit_Ippan.h"
+#include "app/Unit_Main.h"
+#include "app/Unit_ProjectForms.h"
+#include "calc/Unit_InputCheck.h"
+#include "model/ProjectData.h"
+#include "walls/Unit_Wall.h"
+
+namespace {
+
+// Lines of print_house.jk2 (from 1).
+constexpr int kCalcArea1FLine = 8;           // GeneralItemsText[7]
+constexpr int kPanelMultiplier1Line = 21;    // GeneralItemsText[20]
+constexpr int kQuasiMultiplier3Line = 27;    // GeneralItemsText[26]
+constexpr int kPanelWallCountX1FLine = 125;  // ItemCountsText[3]
+constexpr int kBraceCountX1FLine = 131;      // ItemCountsText[9]
+constexpr int kPanelWallsX1F = 1657;         // block 5, element [0, 1]
+constexpr int kBracesX1F = 5899;             // block 11
+constexpr int kOpeningsX1F = 18625;          // block 29
+constexpr int kColumns1F = 22867;            // block 35
+constexpr int kQuarterRects1F = 25126;       // block 41
+constexpr int kFrameLinesX1F = 33697;        // block 79
+constexpr int kRoomNames1F = 46769;          // block 108
+
+QByteArray PrintHouse() { return FileBytes(TestDataPath(QStringLiteral("print_house.jk2"))); }
+
+// The house with some lines replaced (line, text).
+QByteArray PrintHouseWith(std::initializer_list<std::pair<int, QByteArray>> edits) {
+  QList<QByteArray> lines = Lines(PrintHouse());
+  for (const auto& [line, text] : edits) lines[line - 1] = text;
+  return JoinCrLf(lines);
+}
+
+// The house with one more placed wall: row `row` of the list whose block starts
+// at `block`, its count (at `countLine`) raised to that row.
+QByteArray PrintHouseWithWall(int block, int countLine, int row, std::array<int, 7> fields) {
+  QList<QByteArray> lines = Lines(PrintHouse());
+  for (int f = 0; f < 7; ++f)
+    lines[block + row * 7 + f - 1] = QByteArray::number(fields[static_cast<std::size_t>(f)]);
+  lines[countLine - 1] = QByteArray::number(row);
+  return JoinCrLf(lines);
+}
+
+// What a refused step must leave as it was: the project as a save would
+// write it, the file and caption, the calculation tables and results, the
+// check's memo and buttons.
+struct Snapshot {
+  std::array<QString, 121> general, counts;
+  ProjectImage image;
+  PerFloor<RoomLabelList> roomNames;
+  std::array<double, 7> panelMultipliers{};
+  std::array<double, 5> quasiMultipliers{};
+  QString file, caption;
+  PerFloorDir<WallTable> bearing, quasi;
+  PerFloorDir<int> bearingCount, quasiCount;
+  decltype(CalcResults::CalcDone_1Storey) done1{};
+  decltype(CalcResults::CalcDone_2Storey) done2{};
+  QStringList memo;
+  bool checkShown = false;
+
+  static Snapshot Take() {
+    BuildProjectImage();
+    Snapshot s;
+    s.general = Project.GeneralItemsText;
+    s.counts = Project.ItemCountsText;
+    s.image = Project.Image;
+    s.roomNames = Project.RoomNames;
+    s.panelMultipliers = Project.PanelWallMultiplier;
+    s.quasiMultipliers = Project.PanelQuasiWallMultiplier;
+    s.file = Project.CurrentFileName;
+    s.caption = Form_Main->Caption();
+    s.bearing = Project.Calc.BearingWalls;
+    s.quasi = Project.Calc.QuasiWalls;
+    s.bearingCount = Project.Calc.BearingWallCount;
+    s.quasiCount = Project.Calc.QuasiWallCount;
+    s.done1 = Project.Calc.CalcDone_1Storey;
+    s.done2 = Project.Calc.CalcDone_2Storey;
+    s.memo = Form_InputCheck->MemoLines();
+    s.checkShown = Form_InputCheck->isVisible();
+    return s;
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+class RefusedValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplicationWindows();
+    ASSERT_TRUE(dir.isValid());
+    saved = std::make_unique<SavedWindows>();
+    TestUi().Clear();
+  }
+  void TearDown() override {
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    EXPECT_FALSE(TestUi().HasPendingAnswers());
+    TestUi().Clear();
+    Form_InputCheck->hide();
+    saved->Restore();
+  }
+
+  QString Write(const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("house%1.jk2").arg(++files));
+    EXPECT_TRUE(WriteBytes(path, bytes));
+    return path;
+  }
+
+  static void Open(const QString& path) {
+    TestUi().AnswerPath(path);
+    OpenProjectCommand();
+  }
+
+  // Opens a file, as 既存ファイル does, and clears what its texts warned of.
+  void OpenClean(const QByteArray& bytes) {
+    const QString path = Write(bytes);
+    Open(path);
+    ASSERT_EQ(Project.CurrentFileName, path);
+    TestUi().Clear();
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<SavedWindows> saved;
+  int files = 0;
+};
+
+// Types over the whole text of an edit, key by key.
+void TypeOver(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+// A face multiplier of the definitions page typed over; the total reaches the
+// kind's multiplier when the bearing-wall window is activated again.
+void TypeFace(int edit, const QString& text) {
+  Form_Main->N5->trigger();
+  RunFormActivate(Form_Wall);
+  PickPage(WallPage::Definitions);
+  TypeOver(Form_Wall->DefinitionEdit(edit), text);
+  Form_Wall->DefinitionEdit(edit)->clearFocus();
+  RunFormActivate(Form_Wall);
+}
+
+void Check() { Form_Main->N6->trigger(); }
+
+// 壁量･四分割･柱径計算 in the check window.
+void WallQuantityButton() {
+  ASSERT_TRUE(Form_InputCheck->isVisible());
+  ASSERT_TRUE(Form_InputCheck->Button1->isEnabled());
+  QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
+}
+
+const QString kRange = QStringLiteral("が範囲（-100000～100000）を外れています");
+
+// The step a value is refused at.
+enum class Step {
+  Opening,       // 既存ファイル of a file holding it
+  CheckRequest,  // 入力チェック・壁量ほか
+  WallButton,    // 壁量･四分割･柱径計算 after a check that let it through
+};
+
+struct RefusedCase {
+  const char* what;
+  QByteArray (*file)();  // the project opened first
+  void (*typed)();       // what the user types then (may be null)
+  Step step;
+  int line;          // Opening: the line of the house replaced ...
+  const char* text;  // ... by this text
+  QString message;   // the message, or its last line for a file refused on opening
+};
+
+TEST_F(RefusedValuesTest, EachRefusedValueNamesItsItemAndChangesNothing) {
+  const RefusedCase cases[] = {
+      // 壁量算定用床面積 below 0.
+      {"1F calculation area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit7, QStringLiteral("-1")); },
+       Step::WallButton, 0, "", QStringLiteral("壁量算定用床面積・1階「-1」が負の値です！")},
+      {"2F calculation area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit8, QStringLiteral("-0.5")); },
+       Step::WallButton, 0, "", QStringLiteral("壁量算定用床面積・2階「-0.5」が負の値です！")},
+      {"1F calculation area from a file", [] { return PrintHouseWith({{kCalcArea1FLine, "-1.00"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("壁量算定用床面積・1階「-1.00」が負の値です！")},
+      // A multiplier of a placed kind below 0.
+      {"panel multiplier typed", PrintHouse, [] { TypeFace(20, QStringLiteral("-3.7")); }, Step::CheckRequest, 0,
+       "", QStringLiteral("面材の壁倍率（種別1）が負の値です！")},
+      {"quasi multiplier typed", PrintHouse, [] { TypeFace(32, QStringLiteral("-2")); }, Step::CheckRequest, 0, "",
+       QStringLiteral("面材の準耐力壁倍率（種別3）が負の値です！")},
+      {"panel multiplier from a file", [] { return PrintHouseWith({{kPanelMultiplier1Line, "-2.5"}}); }, nullptr,
+       Step::CheckRequest, 0, "", QStringLiteral("面材の壁倍率（種別1）が負の値です！")},
+      {"quasi multiplier from a file", [] { return PrintHouseWith({{kQuasiMultiplier3Line, "-0.1"}}); }, nullptr,
+       Step::CheckRequest, 0, "", QStringLiteral("面材の準耐力壁倍率（種別3）が負の値です！")},
+      // Positions far outside the plans.
+      {"a wall's end", PrintHouse, nullptr, Step::Opening, kPanelWallsX1F + 7 + 3, "1073741824",
+       QStringLiteral("1667行目（1階X方向の面材耐力壁 1番目のY2）：位置1073741824") + kRange},
+      {"a brace beyond the count", PrintHouse, nullptr, Step::Opening, kBracesX1F + 3 * 7, "-100001",
+       QStringLiteral("5920行目（1階X方向の筋カイ 3番目のX1）：位置-100001") + kRange},
+      {"an opening", PrintHouse, nullptr, Step::Opening, kOpeningsX1F + 7 + 2, "100001",
+       QStringLiteral("18634行目（1階X方向の開口 1番目のX2）：位置100001") + kRange},
+      {"a column", PrintHouse, nullptr, Step::Opening, kColumns1F + 6 + 1, "-2147483648",
+       QStringLiteral("22874行目（1階の柱 1番目のY）：位置-2147483648") + kRange},
+      {"a rectangle", PrintHouse, nullptr, Step::Opening, kQuarterRects1F + 7 + 2, "200000",
+       QStringLiteral("25135行目（1階の1/4法算定用矩形 1番目のX2）：位置200000") + kRange},
+      {"a frame line", PrintHouse, nullptr, Step::Opening, kFrameLinesX1F + 8, "-1000000",
+       QStringLiteral("33705行目（1階X方向のＮ値フレーム線 1番目のX1）：位置-1000000") + kRange},
+      {"a room name", PrintHouse, nullptr, Step::Opening, kRoomNames1F + 3 + 1, "+100001",
+       QStringLiteral("46773行目（1階の室名 1番目のY）：位置100001") + kRange},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenClean(c.file());
+    Form_InputCheck->hide();
+    if (c.typed) c.typed();
+    if (c.step == Step::WallButton) {
+      Check();
+      ASSERT_TRUE(Form_InputCheck->isVisible());
+      ASSERT_EQ(Form_InputCheck->MemoLines().last(), QStringLiteral("壁量・四分割法・柱小径計算結果を表示します！"));
+    }
+    const QString badFile = c.step == Step::Opening ? Write(PrintHouseWith({{c.line, c.text}})) : QString();
+    TestUi().Clear();
+    const Snapshot before = Snapshot::Take();
+    switch (c.step) {
+      case Step::Opening:
+        Open(badFile);
+        break;
+      case Step::CheckRequest:
+        Check();
+        break;
+      case Step::WallButton:
+        WallQuantityButton();
+        break;
+    }
+    const QStringList messages = TestUi().Messages();
+    EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+    if (messages.size() != 1) continue;
+    if (c.step == Step::Opening)
+      EXPECT_EQ(messages[0], QStringLiteral("ファイルを読み込めませんでした。\r") + badFile + QStringLiteral("\r") + c.message);
+    else
+      EXPECT_EQ(messages[0], c.message);
+    EXPECT_TRUE(Snapshot::Take() == before);
+    EXPECT_EQ(Project.Calc.CalcDone_2Storey, decltype(Project.Calc.CalcDone_2Storey){});
+    if (c.step == Step::WallButton) {
+      EXPECT_EQ(Project.QuickRef.QuickTableCase, QString());
+    }
+  }
+}
+
+// Two records of one list with the same ends, in either order and whatever
+// their kinds: the check names the copy and blocks the calculations; a brace
+// on a panel wall's span is no copy.
+TEST_F(RefusedValuesTest, AWallWrittenTwiceBlocksTheCalculations) {
+  struct Case {
+    const char* what;
+    QByteArray (*file)();
+    QStringList lines;  // the findings about copies
+  } cases[] = {
+      {"a panel wall again, ends reversed, another kind",
+       [] { return PrintHouseWithWall(kPanelWallsX1F, kPanelWallCountX1FLine, 3, {192, 896, 64, 896, 2, 0, 0}); },
+       {QStringLiteral("1階　Y0通 X0を始点とするX方向面材壁が二重に入力されています！")}},
+      {"a brace again, another type",
+       [] { return PrintHouseWithWall(kBracesX1F, kBraceCountX1FLine, 2, {192, 608, 352, 608, 2, 1, 0}); },
+       {QStringLiteral("1階　Y9通 X4を始点とするX方向筋カイが二重に入力されています！")}},
+      {"a brace on a panel wall's span",
+       [] { return PrintHouseWithWall(kBracesX1F, kBraceCountX1FLine, 2, {64, 896, 192, 896, 2, 1, 0}); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenClean(c.file());
+    Check();
+    ASSERT_TRUE(Form_InputCheck->isVisible());
+    const QStringList memo = Form_InputCheck->MemoLines();
+    QStringList copies;
+    for (const QString& l : memo)
+      if (l.contains(QStringLiteral("二重"))) copies << l;
+    EXPECT_EQ(copies, c.lines);
+    const bool blocked = !c.lines.isEmpty();
+    EXPECT_EQ(memo.last(), blocked ? QStringLiteral("壁量・四分割法・柱小径計算結果を中止します！")
+                                   : QStringLiteral("壁量・四分割法・柱小径計算結果を表示します！"));
+    for (int b : {1, 3, 4, 5}) EXPECT_EQ(Form_InputCheck->ButtonAt(b)->isEnabled(), !blocked) << "Button" << b;
+    EXPECT_EQ(Project.Calc.WallCalcBlocked, blocked ? 1 : 0);
+    Form_InputCheck->hide();
+  }
+}
+
+}  // namespace
