@@ -30,6 +30,7 @@ constexpr int kBucketCount = 7;
 constexpr int kItemsPerGroup = 15;
 // The general item of the upper legal floor area (法定床面積・2階).
 constexpr int kUpperLegalAreaEdit = 6;
+constexpr int kUpperCalcAreaEdit = 8;
 
 // One roof and wall combination of a block: the required wall quantity of a
 // one-storey house, those of the two floors of a two-storey house for the seven
@@ -320,7 +321,7 @@ std::optional<ExactDecimal> ReadFloorArea(const QString& text, const QString& it
 // A one-storey house has no upper floor, so its item is not read.
 bool CalcFloorAreasNotNegative(const ProjectData& p, QString& reason) {
   for (Floor f : {Floor1F, Floor2F}) {
-    if (f == Floor2F && p.StoreyCount == 1) continue;
+    if (f == Floor2F && !GeneralItemCounts(kUpperCalcAreaEdit, p.StoreyCount)) continue;
     const double area = p.CalcFloorArea[f];
     if (!(area < 0)) continue;
     // Named as typed when the typed text is the value the calculation holds.
