@@ -424,7 +424,9 @@ void QPainterCanvas::DoText(int x, int y, const QString& text) {
   const FontEntry& f = CurrentFontEntry();
   if (Brush().Style == BrushStyle::Solid) {
     const int width = f.Metrics.horizontalAdvance(text);
-    painter_.fillRect(QRect(x, y, width, f.Metrics.height()), Brush().Color);
+    // The cell of the layouts' faces: as high as the size (the IPA faces' own
+    // line is 1.05 of it, and its box would reach over what lies under it).
+    painter_.fillRect(QRect(x, y, width, std::min(f.Metrics.height(), f.Pixels)), Brush().Color);
   }
   if (text.isEmpty() || DrawTextCached(x, y, text, f)) return;
   painter_.setPen(QPen(Font().Color));
