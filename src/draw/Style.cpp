@@ -6,7 +6,8 @@
 void InstallFontSubstitutions() {
   // The names the layouts give, in the spellings they come in (ASCII or
   // full-width "MS" and "P"), each replaced by the IPA face drawn to the same
-  // metrics; Noto CJK stays behind them for a character the IPA faces lack.
+  // metrics; a Noto CJK face, where one is installed, stands behind it for a
+  // character the IPA faces lack.
   struct Pair {
     const char* Family;  // UTF-8
     const char* Face;
