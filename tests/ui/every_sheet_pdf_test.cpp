@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFont>
-#include <QFontMetrics>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -28,10 +26,10 @@
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
 #include "calc/Unit_InputCheck.h"
-#include "draw/QPainterCanvas.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
+#include "TextRules.h"
 #include "print/PrintTestSupport.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
@@ -218,78 +216,6 @@ void ExpectTextsReadBack(const Group& g, const std::vector<Page>& pages, const R
   }
 }
 
-// A rule of a sheet: a straight horizontal or vertical solid line, or an edge of a rectangle, with the place of its
-// call among the page's calls.
-struct Rule {
-  QRect band;  // the pixels it covers
-  std::size_t order;
-};
-
-// The ink of a text: its glyphs' tight box in the face and size the page gives it, at the target's resolution.
-struct Ink {
-  QRect box;
-  std::size_t order;
-  bool boxed;  // written on a solid brush, which hides what was drawn under it
-  QString text;
-  QPoint at;
-};
-
-void CollectRulesAndInks(const RecordingCanvas& page, int dpi, std::vector<Rule>& rules, std::vector<Ink>& inks) {
-  const auto& calls = page.Calls();
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    const CanvasCall& c = calls[i];
-    const int w = std::max(1, c.Pen.Width);
-    const auto band = [&](int x1, int y1, int x2, int y2) {
-      // A line from P to Q stops short of Q; a pen of width w is centred on it.
-      if (y1 == y2 && x1 != x2)
-        rules.push_back({QRect(QPoint(std::min(x1, x2), y1 - (w - 1) / 2), QSize(std::abs(x2 - x1), w)), i});
-      else if (x1 == x2 && y1 != y2)
-        rules.push_back({QRect(QPoint(x1 - (w - 1) / 2, std::min(y1, y2)), QSize(w, std::abs(y2 - y1))), i});
-    };
-    if (c.Pen.Style != PenStyle::Solid) continue;
-    if (c.Op == CanvasOp::Line) band(c.X1, c.Y1, c.X2, c.Y2);
-    if (c.Op == CanvasOp::Rectangle) {
-      band(c.X1, c.Y1, c.X2 - 1, c.Y1);
-      band(c.X1, c.Y2 - 1, c.X2 - 1, c.Y2 - 1);
-      band(c.X1, c.Y1, c.X1, c.Y2 - 1);
-      band(c.X2 - 1, c.Y1, c.X2 - 1, c.Y2 - 1);
-    }
-    if (c.Op == CanvasOp::Text && !c.Text.trimmed().isEmpty()) {
-      QFont f(c.Font.Name);
-      f.setPixelSize(Canvas::FontPixelSize(c.Font.Size, dpi));
-      const QFontMetrics fm(f);
-      const QRect tight =
-          fm.tightBoundingRect(c.Text).translated(c.X1, c.Y1 + TextBaseline(fm.ascent(), f.pixelSize()));
-      inks.push_back({tight, i, c.Brush.Style == BrushStyle::Solid, c.Text, QPoint(c.X1, c.Y1)});
-    }
-  }
-}
-
-// No rule runs through the ink of a text: a rule drawn over a text, or under a text written without a box, may
-// touch its ink's edge but not cross into it.
-void ExpectNoRuleThroughText(const char* sheet, const RecordingCanvas& page, int dpi) {
-  std::vector<Rule> rules;
-  std::vector<Ink> inks;
-  CollectRulesAndInks(page, dpi, rules, inks);
-  ASSERT_FALSE(inks.empty()) << sheet;
-  // Marks whose labels stand on their own strokes by design.
-  const QStringList onTheirMarks = {
-      QStringLiteral("剛"),  // over the rigidity centre's cross, where the dimension lines of the centre meet
-      QStringLiteral("釘"),  // the legend's sample label at the corner of its sample column, as on the plan
-  };
-  for (const Ink& ink : inks) {
-    if (onTheirMarks.contains(ink.text)) continue;
-    const QRect inside = ink.box.adjusted(1, 1, -1, -1);
-    for (const Rule& r : rules) {
-      if (ink.boxed && r.order < ink.order) continue;
-      EXPECT_FALSE(r.band.intersects(inside))
-          << sheet << ": \"" << ink.text.toStdString() << "\" at (" << ink.at.x() << ", " << ink.at.y() << "), ink (" << ink.box.left() << ", " << ink.box.top() << ")-("
-          << ink.box.right() << ", " << ink.box.bottom() << ") crossed by the rule (" << r.band.left() << ", "
-          << r.band.top() << ")-(" << r.band.right() << ", " << r.band.bottom() << ")";
-    }
-  }
-}
-
 class EverySheetPdf : public testing::Test {
  protected:
   void SetUp() override {
@@ -448,33 +374,27 @@ TEST_F(EverySheetPdf, HouseEveryGroupEveryItemOneFileEach) {
   ExpectSheetsInListOrder(groups[5], again);
 }
 
-// One sheet of each group, laid out in the installed faces: no rule of the sheet runs through a text, the tables'
-// figures and headings included (the Ly band of 壁量-3 and 壁率-4, the upper table of 偏-3, the totals of 直-2 under
-// the ratio box).
-TEST_F(EverySheetPdf, NoRuleRunsThroughAText) {
+// Every sheet of every group, laid out in the installed faces: no rule of the sheet runs through a text and no text
+// into another, the tables' figures and headings included (the Ly band of 壁量-3, 壁量-5 and 壁率-4, the upper table
+// of 偏-3, the totals of 直-2 under the ratio box).
+TEST_F(EverySheetPdf, TextsStandClearOfRulesAndEachOther) {
   OpenHouse();
   const auto& groups = Groups();
-  struct Pick {
-    std::size_t group, item;
-  };
-  const auto check = [&](std::size_t g, std::initializer_list<std::size_t> items) {
+  const auto check = [&](std::size_t g) {
     const std::unique_ptr<RecordingPrintTarget> printed = Record(groups[g]);
-    for (std::size_t item : items) {
-      ASSERT_LT(item, printed->Jobs().size()) << groups[g].name;
+    ASSERT_EQ(printed->Jobs().size(), groups[g].items.size()) << groups[g].name;
+    for (std::size_t item = 0; item < groups[g].items.size(); ++item)
       for (const auto& page : printed->Jobs()[item].Pages)
-        ExpectNoRuleThroughText(groups[g].items[item].mark, *page, printed->Dpi);
-    }
+        ExpectTextsClear(groups[g].items[item].mark, *page, printed->Dpi);
   };
   Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
-  check(0, {0, 2, 4});  // 壁量-1, 壁量-3, 壁量-5
-  check(1, {0, 3});     // 壁率-1, 壁率-4
-  check(2, {0, 1});     // 柱-1, 柱-2
+  for (std::size_t g : {0u, 1u, 2u}) check(g);
   Calculate(&TForm_InputCheck::Button3);  // Ｎ値　計算
-  check(3, {0});        // Ｎ値-1
+  check(3);
   Calculate(&TForm_InputCheck::Button4);  // 偏心率計算
-  check(4, {0, 2});     // 偏-1, 偏-3
+  check(4);
   Calculate(&TForm_InputCheck::Button5);  // 直下率計算
-  check(5, {0, 1});     // 直-1, 直-2
+  check(5);
 }
 
 // Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.
