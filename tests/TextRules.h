@@ -66,12 +66,16 @@ inline void CollectRulesAndInks(const RecordingCanvas& page, int dpi, std::vecto
 
 // No rule runs through the ink of a text, and no two texts' inks run into each other: a rule drawn over a text, or
 // under a text written without a box, may touch its ink's edge but not cross into it; of two texts, the later one's
-// box hides what it covers of the earlier one.
-inline void ExpectTextsClear(const char* sheet, const RecordingCanvas& page, int dpi) {
+// box hides what it covers of the earlier one. Texts inside `plan` (a plan's labels, which stand on its lines and
+// walls by design) are left out.
+inline void ExpectTextsClear(const char* sheet, const RecordingCanvas& page, int dpi, const QRect& plan = QRect()) {
   std::vector<Rule> rules;
   std::vector<Ink> inks;
   CollectRulesAndInks(page, dpi, rules, inks);
   ASSERT_FALSE(inks.empty()) << sheet;
+  if (!plan.isNull())
+    inks.erase(std::remove_if(inks.begin(), inks.end(), [&](const Ink& ink) { return plan.contains(ink.box); }),
+               inks.end());
   // Marks whose labels stand on their own strokes by design.
   const QStringList onTheirMarks = {
       QStringLiteral("剛"),  // over the rigidity centre's cross, where the dimension lines of the centre meet

@@ -1,7 +1,8 @@
 // Every group of the print house, calculated through the windows, prints from 印刷 with every item ticked into one PDF
 // file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked, its text read
-// back exactly as printed; a second run replaces the file whole, an unwritable folder is said and keeps the older file.
-// Real windows offscreen, Qt's PDF writer read back with poppler.
+// back exactly as printed, no rule through a text and no text into another (nor on the calculation window's pages);
+// a second run replaces the file whole, an unwritable folder is said and keeps the older file. Real windows
+// offscreen, Qt's PDF writer read back with poppler.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
+#include "calc/CalcPages.h"
 #include "calc/Unit_InputCheck.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
@@ -395,6 +397,30 @@ TEST_F(EverySheetPdf, TextsStandClearOfRulesAndEachOther) {
   check(4);
   Calculate(&TForm_InputCheck::Button5);  // 直下率計算
   check(5);
+}
+
+// The calculation window's wall and side-end pages of the house (the quarter pages hold no text of their own), drawn from the results as their paint boxes draw them (96 dpi,
+// the window's faces): the tables around the plans keep their texts clear ("有効壁倍率" over the quasi pages' rule at
+// y 164, the tallies' figures on their rows).
+TEST_F(EverySheetPdf, CalculationPagesKeepTheirTextsClear) {
+  OpenHouse();
+  Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
+  // The plans left of x 744 under the tables' rows (y 186 on the wall pages, y 139 on the side-end pages).
+  const QRect wallPlan(QPoint(0, 186), QPoint(743, 2000)), sideEndPlan(QPoint(0, 139), QPoint(743, 2000));
+  const struct {
+    PageCode code;
+    const char* name;
+    QRect plan;
+  } pages[] = {
+      {PageCode::CalcBearing1F, "耐力壁-1F", wallPlan},         {PageCode::CalcBearing2F, "耐力壁-2F", wallPlan},
+      {PageCode::CalcQuasi1F, "準耐力-1F", wallPlan},           {PageCode::CalcQuasi2F, "準耐力-2F", wallPlan},
+      {PageCode::CalcSideEnd2F, "1/4壁量（２F)", sideEndPlan},   {PageCode::CalcSideEnd1F, "1/4壁量（１F)", sideEndPlan},
+  };
+  for (const auto& page : pages) {
+    RecordingCanvas c(96);
+    ASSERT_TRUE(PaintCalcPage(page.code, c, Project)) << page.name;
+    ExpectTextsClear(page.name, c, 96, page.plan);
+  }
 }
 
 // Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.
