@@ -3,7 +3,7 @@
 # Packages already present are left alone; nothing else is touched.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-noto-cjk fonts-ipafont-gothic fonts-ipafont-mincho
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho
           libgtest-dev libbenchmark-dev xvfb xauth poppler-utils cups printer-driver-cups-pdf)
 
 missing=()

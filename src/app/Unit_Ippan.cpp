@@ -37,14 +37,10 @@ QLabel* Text(QWidget* parent, const QString& text, int x, int y, int px) {
   return l;
 }
 
-// An item caption: a sunken text box left of its control. The window's face
-// sets its full-width brackets narrower than the stand-in face does, so a
-// caption that would not fit its box is set a little smaller.
+// An item caption: a sunken text box left of its control.
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w, int h) {
   auto* l = new QLabel(text, parent);
-  int px = kTextPx;
-  while (px > 11 && QFontMetrics(WindowFont(px)).horizontalAdvance(text) + 6 > w) --px;
-  l->setFont(WindowFont(px));
+  l->setFont(WindowFont(kTextPx));
   QPalette pal = l->palette();
   pal.setColor(QPalette::Dark, clDarkEdge);
   pal.setColor(QPalette::Light, Qt::white);
@@ -66,8 +62,8 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
 }
 
 // Height of a list row in which every item's text shows whole: the text is
-// set on a line of the face's height centred in the row, and the ink of the
-// CJK face reaches further than the 15 px the layout gives a row.
+// set on a line of the face's height centred in the row, and the ink of a
+// full-width bracket may reach a pixel past the 15 px the layout gives a row.
 int ListRowHeight(const QFont& font, const QStringList& items) {
   const QFontMetrics fm(font);
   int inkTop = fm.height(), inkBottom = 0;  // relative to the top of the line

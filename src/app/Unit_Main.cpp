@@ -39,8 +39,12 @@ TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   BuildMenu();
-  // Restored place of the frame; its client area below the menu bar is 838 x 500.
-  setGeometry(308, 182, 838, 500 + menuBar()->sizeHint().height());
+  // Restored place of the frame; its client area below the menu bar is 838 x 500. The bar keeps the height of
+  // its texts: the buttons a maximized child puts into it (a pixel taller than a line of the window's face) fit
+  // in that height rather than pushing the client area down.
+  const int barHeight = menuBar()->sizeHint().height();
+  menuBar()->setFixedHeight(barHeight);
+  setGeometry(308, 182, 838, 500 + barHeight);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TForm_Main::OnSubWindowActivated);
   FormCreate();
 }

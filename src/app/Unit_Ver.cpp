@@ -20,7 +20,6 @@ struct VerLabel {
   const char* text;
 };
 
-// The item numbers are 25 px wide in the layout; the stand-in face needs 30.
 const VerLabel kLabels[] = {
     {64, 55, 121, 19, "プログラム名"},
     {192, 55, 193, 34, "ホルンダ2.0"},
@@ -29,23 +28,22 @@ const VerLabel kLabels[] = {
     {191, 191, 81, 24, "Ver2.09"},
     {453, 52, 347, 34, "当ソフトは、木造住宅2階建以下）の仕様規定に基づく計算を支援するソフトです。"},
     {487, 176, 312, 18, "当ソフトが対象とする建物は、"},
-    {455, 206, 30, 25, "１．"},
+    {455, 206, 25, 25, "１．"},
     {487, 206, 312, 19, "構造---木造建物"},
-    {455, 231, 30, 25, "２．"},
+    {455, 231, 25, 25, "２．"},
     {486, 235, 313, 54,
      "用途---住居系（専用住宅、併用住宅、長屋、　　　　　共同住宅、併用住宅では、２階を住宅　　　　　の用に供する場合に限る。）"},
-    {455, 292, 30, 25, "３．"},
+    {455, 292, 25, 25, "３．"},
     {486, 292, 178, 21, "階数---構造的な１，２階"},
-    {455, 323, 30, 25, "４．"},
+    {455, 323, 25, 25, "４．"},
     {486, 323, 313, 37, "規模---最高の高さ１6ｍ以下　　　　　　（操作の概要の入力制限を参照）"},
-    {455, 372, 30, 25, "５．"},
+    {455, 372, 25, 25, "５．"},
     {486, 372, 322, 37,
      "特殊な形状の建物は対象外です（スキップフロア・斜め壁の建物・平面的・立面的混構造など）"},
 };
 
 // A static text wrapped inside its box on lines 18 px apart, as the window's
-// own face sets its 16 px lines (the stand-in face would space them 23 px). A
-// run of ideographic spaces hangs at the end of its line and pushes the rest of
+// face sets its 16 px lines. A run of ideographic spaces hangs at the end of its line and pushes the rest of
 // the text onto the next one.
 class WrappedLabel : public QLabel {
  public:
@@ -106,11 +104,7 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent) {
   outerSize_ = new TOuterSize(this, 865, 512);
   outerSize_->Apply();
 
-  // The window's face sets kana and punctuation narrower than its stand-in: the
-  // stand-in is drawn a little condensed so the texts wrap inside their boxes
-  // as they are laid out.
-  QFont font = WindowFont(16);
-  font.setLetterSpacing(QFont::PercentageSpacing, 92);
+  const QFont font = WindowFont(16);
   for (const VerLabel& v : kLabels) {
     auto* l = new WrappedLabel(QString::fromUtf8(v.text), this);
     l->setFont(font);

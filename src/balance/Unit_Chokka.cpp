@@ -65,10 +65,8 @@ TForm_Chokka::TForm_Chokka(QWidget* parent) : QWidget(parent) {
 
 void TForm_Chokka::FormCreate() {
   PageControl1->resize(1257, 673);
-  // 1246 × 641 as laid out, kept inside the pages, which the toolkit's taller
-  // tabs make 3 px shorter.
-  ScrollBox41->setGeometry(0, 0, 1246, 638);
-  ScrollBox42->setGeometry(0, 0, 1246, 638);
+  ScrollBox41->setGeometry(0, 0, 1246, 641);
+  ScrollBox42->setGeometry(0, 0, 1246, 641);
 }
 
 void TForm_Chokka::FormShow() {

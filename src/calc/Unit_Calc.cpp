@@ -33,16 +33,18 @@ QTabWidget* AddPageControl(QWidget* parent, const char* name, int left, int top,
   return control;
 }
 
-// A caption; a width or height of -1 is the text's. Its text stands on its
-// bottom edge, just over the grid or beside the row it names: the stand-in
-// face sets its strokes low in a line taller than the room left for them.
+// A caption; without a width it takes the size of its text.
 QLabel* AddLabel(QWidget* parent, const QString& caption, int left, int top, int width = -1, int height = -1,
                  bool wrap = false) {
   auto* label = new QLabel(caption, parent);
   label->setWordWrap(wrap);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  label->adjustSize();
-  label->setGeometry(left, top, width > 0 ? width : label->width(), height > 0 ? height : label->height());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (width > 0)
+    label->setGeometry(left, top, width, height);
+  else {
+    label->move(left, top);
+    label->adjustSize();
+  }
   return label;
 }
 
@@ -105,14 +107,14 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   TabSheet2 = AddPage(PageControl1, "TabSheet2", QStringLiteral("　四分割計算　"));
   TabSheet3 = AddPage(PageControl1, "TabSheet3", QStringLiteral(" 柱の小径 "));
 
-  PageControl2 = AddPageControl(TabSheet1, "PageControl2", 4, 3, 1250, 627);
+  PageControl2 = AddPageControl(TabSheet1, "PageControl2", 4, 3, 1250, 629);
   TabSheet23 = AddPage(PageControl2, "TabSheet23", QStringLiteral("壁量判定"));
   TabSheet21 = AddPage(PageControl2, "TabSheet21", QStringLiteral("耐力壁-1F"));
   TabSheet22 = AddPage(PageControl2, "TabSheet22", QStringLiteral("耐力壁-2F"));
   TabSheet24 = AddPage(PageControl2, "TabSheet24", QStringLiteral("準耐力-1F"));
   TabSheet25 = AddPage(PageControl2, "TabSheet25", QStringLiteral("準耐力-2F"));
 
-  PageControl3 = AddPageControl(TabSheet2, "PageControl3", 4, 8, 1250, 622);
+  PageControl3 = AddPageControl(TabSheet2, "PageControl3", 4, 8, 1250, 623);
   TabSheet31 = AddPage(PageControl3, "TabSheet31", QStringLiteral("北南（２F）"));
   TabSheet32 = AddPage(PageControl3, "TabSheet32", QStringLiteral("西東（２F)"));
   TabSheet33 = AddPage(PageControl3, "TabSheet33", QStringLiteral("北南（１F)"));
@@ -121,7 +123,7 @@ TForm_Calc::TForm_Calc(QWidget* parent) : QWidget(parent) {
   TabSheet36 = AddPage(PageControl3, "TabSheet36", QStringLiteral("1/4壁量（１F)"));
   TabSheet37 = AddPage(PageControl3, "TabSheet37", QStringLiteral("　壁率比　"));
 
-  PageControl4 = AddPageControl(TabSheet3, "PageControl4", 3, 3, 1251, 627);
+  PageControl4 = AddPageControl(TabSheet3, "PageControl4", 3, 3, 1251, 629);
   TabSheet41 = AddPage(PageControl4, "TabSheet41", QStringLiteral("　1階　"));
   TabSheet42 = AddPage(PageControl4, "TabSheet42", QStringLiteral("　2階　"));
 
@@ -150,31 +152,31 @@ void TForm_Calc::BuildWallJudgementPage() {
   CalcWindowState& w = CalcWindow;
   Panel2 = new QWidget(TabSheet23);
   Panel2->setObjectName(QStringLiteral("Panel2"));
-  Panel2->setGeometry(3, 3, 1236, 589);
+  Panel2->setGeometry(3, 3, 1236, 592);
   SetFormColour(Panel2, clSilver);
 
   // 計画建物概要
-  AddLabel(Panel2, QStringLiteral("計画建物概要"), 60, 38, -1, 19, true);
+  AddLabel(Panel2, QStringLiteral("計画建物概要"), 60, 38, -1, -1, true);
   StringGrid7 = AddGrid(Panel2, "StringGrid7", w.StringGrid7, {60, 57, 124, 131, 214, 17, false});
   StringGrid8 = AddGrid(Panel2, "StringGrid8", w.StringGrid8, {183, 57, 205, 131, 240, 17, false});
 
   // 床面積に乗ずる数値
-  AddLabel(Panel2, QStringLiteral("床面積に乗ずる数値"), 63, 206, -1, 19, true);
+  AddLabel(Panel2, QStringLiteral("床面積に乗ずる数値"), 63, 206, -1, -1, true);
   StringGrid6 = AddGrid(Panel2, "StringGrid6", w.StringGrid6, {61, 225, 246, 131, 120, 17, false});
-  for (int top : {263, 279}) AddLabel(Panel2, QStringLiteral("mm"), 329, top, -1, 16, true);
-  for (int top : {300, 318, 337}) AddLabel(Panel2, QStringLiteral("cm/㎡"), 313, top, -1, 18, true);
+  for (int top : {263, 279}) AddLabel(Panel2, QStringLiteral("mm"), 329, top, -1, -1, true);
+  for (int top : {300, 318, 337}) AddLabel(Panel2, QStringLiteral("cm/㎡"), 313, top, -1, -1, true);
 
   // 小屋裏面積 (shown, not used)
-  AddLabel(Panel2, QStringLiteral("小屋裏面積"), 67, 391, -1, 17);
+  AddLabel(Panel2, QStringLiteral("小屋裏面積"), 67, 392);
   StringGrid1 = AddGrid(Panel2, "StringGrid1", w.StringGrid1, {63, 408, 438, 55, 86, 16});
   StringGrid1->setEnabled(false);
 
   // 算定用床面積
-  AddLabel(Panel2, QStringLiteral("算定用床面積"), 67, 470, -1, 18);
+  AddLabel(Panel2, QStringLiteral("算定用床面積"), 67, 472);
   StringGrid2 = AddGrid(Panel2, "StringGrid2", w.StringGrid2, {64, 488, 438, 55, 86, 16});
 
   // 壁量集計
-  AddLabel(Panel2, QStringLiteral("壁量集計（耐力壁＋準耐力壁等）"), 588, 41, -1, 18);
+  AddLabel(Panel2, QStringLiteral("壁量集計（耐力壁＋準耐力壁等）"), 588, 41);
   StringGrid5 = AddGrid(Panel2, "StringGrid5", w.StringGrid5, {734, 78, 258, 70, 85, 16, false});
   AddHeading(Panel2, QStringLiteral("耐力壁"), 737, 59, 85, 21);
   AddHeading(Panel2, QStringLiteral("準耐力壁等"), 823, 59, 85, 21);
@@ -187,14 +189,14 @@ void TForm_Calc::BuildWallJudgementPage() {
   AddHeading(Panel2, QStringLiteral("1F"), 666, 131, 70, 17);
 
   // 壁量判定（地震）
-  AddLabel(Panel2, QStringLiteral("壁量判定（地震）"), 587, 171, -1, 18);
+  AddLabel(Panel2, QStringLiteral("壁量判定（地震）"), 587, 174);
   StringGrid3 = AddGrid(Panel2, "StringGrid3", w.StringGrid3, {664, 189, 501, 89, 70, 16});
   StringGrid3->SetJudgementGrid(JudgementGrid::StringGrid3);
   AddHeading(Panel2, QStringLiteral("X方向"), 589, 208, 77, 33);
   AddHeading(Panel2, QStringLiteral("Y方向"), 589, 243, 77, 33);
 
   // 壁量判定（風圧）
-  AddLabel(Panel2, QStringLiteral("壁量判定（風圧）"), 586, 303, -1, 18);
+  AddLabel(Panel2, QStringLiteral("壁量判定（風圧）"), 586, 304);
   StringGrid4 = AddGrid(Panel2, "StringGrid4", w.StringGrid4, {665, 321, 500, 88, 70, 16});
   StringGrid4->SetJudgementGrid(JudgementGrid::StringGrid4);
   AddHeading(Panel2, QStringLiteral("X方向"), 589, 339, 77, 33);
@@ -224,10 +226,11 @@ void TForm_Calc::BuildWallRatioPage() {
   CalcWindowState& w = CalcWindow;
   Panel1 = new QWidget(TabSheet37);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(3, 3, 1236, 584);
+  Panel1->setGeometry(3, 3, 1236, 587);
   SetFormColour(Panel1, clSilver);
-  AddLabel(Panel1, QStringLiteral("2階側端部必要壁量"), 68, 37, 70, 42, true);
-  AddLabel(Panel1, QStringLiteral("１階側端部必要壁量"), 68, 172, 76, 42, true);
+  // Two lines of the face are 32 px high, and "2階側端部" needs 70 px.
+  AddLabel(Panel1, QStringLiteral("2階側端部必要壁量"), 68, 37, 70, 32, true);
+  AddLabel(Panel1, QStringLiteral("１階側端部必要壁量"), 68, 172, 70, 32, true);
   AddLabel(Panel1, QStringLiteral("壁率比"), 90, 382);
   StringGrid37 = AddGrid(Panel1, "StringGrid37", w.StringGrid37, {145, 35, 725, 106, 106, 19});
   StringGrid38 = AddGrid(Panel1, "StringGrid38", w.StringGrid38, {145, 169, 725, 186, 106, 19});
@@ -239,41 +242,42 @@ void TForm_Calc::BuildWallRatioPage() {
 void TForm_Calc::BuildPlanPages() {
   CalcWindowState& w = CalcWindow;
   // 壁量計算: bearing and quasi-bearing wall plans.
-  ScrollBox21 = AddPlan(TabSheet21, "ScrollBox21", "PaintBox21", {0, 0, 1241, 592, 729, 1120, -511, 729, 1120},
+  ScrollBox21 = AddPlan(TabSheet21, "ScrollBox21", "PaintBox21", {0, 0, 1241, 598, 729, 1120, -511, 729, 1120},
                         PaintBox21);
-  ScrollBox22 = AddPlan(TabSheet22, "ScrollBox22", "PaintBox22", {0, 0, 1241, 592, 729, 1120, -370, 729, 980},
+  ScrollBox22 = AddPlan(TabSheet22, "ScrollBox22", "PaintBox22", {0, 0, 1241, 598, 729, 1120, -370, 729, 980},
                         PaintBox22);
-  ScrollBox24 = AddPlan(TabSheet24, "ScrollBox24", "PaintBox24", {0, 0, 1241, 592, 729, 1120, -370, 729, 980},
+  ScrollBox24 = AddPlan(TabSheet24, "ScrollBox24", "PaintBox24", {0, 0, 1241, 598, 729, 1120, -370, 729, 980},
                         PaintBox24);
-  ScrollBox25 = AddPlan(TabSheet25, "ScrollBox25", "PaintBox25", {0, 0, 1241, 592, 729, 1120, -370, 729, 980},
+  ScrollBox25 = AddPlan(TabSheet25, "ScrollBox25", "PaintBox25", {0, 0, 1241, 598, 729, 1120, -370, 729, 980},
                         PaintBox25);
 
   // 四分割計算: the band plans with their area grids, and the side-end wall plans.
-  ScrollBox31 = AddPlan(TabSheet31, "ScrollBox31", "PaintBox31", {1, 0, 901, 587, 632, 1120, -511, 632, 1120},
+  ScrollBox31 = AddPlan(TabSheet31, "ScrollBox31", "PaintBox31", {1, 0, 901, 592, 632, 1120, -511, 632, 1120},
                         PaintBox31);
-  ScrollBox32 = AddPlan(TabSheet32, "ScrollBox32", "PaintBox32", {1, 0, 901, 587, 640, 1120, -512, 640, 1120},
+  ScrollBox32 = AddPlan(TabSheet32, "ScrollBox32", "PaintBox32", {1, 0, 901, 592, 640, 1120, -512, 640, 1120},
                         PaintBox32);
-  ScrollBox33 = AddPlan(TabSheet33, "ScrollBox33", "PaintBox33", {1, 0, 901, 587, 640, 1120, -512, 640, 1120},
+  ScrollBox33 = AddPlan(TabSheet33, "ScrollBox33", "PaintBox33", {1, 0, 901, 592, 640, 1120, -512, 640, 1120},
                         PaintBox33);
-  ScrollBox34 = AddPlan(TabSheet34, "ScrollBox34", "PaintBox34", {1, 0, 901, 587, 640, 1120, -512, 640, 1120},
+  ScrollBox34 = AddPlan(TabSheet34, "ScrollBox34", "PaintBox34", {1, 0, 901, 592, 640, 1120, -512, 640, 1120},
                         PaintBox34);
-  const GridLayout band{908, 3, 329, 584, 52, 19};
+  const GridLayout band{908, 3, 329, 588, 52, 19};
   StringGrid31 = AddGrid(TabSheet31, "StringGrid31", w.StringGrid31, band);
   StringGrid32 = AddGrid(TabSheet32, "StringGrid32", w.StringGrid32, band);
   StringGrid33 = AddGrid(TabSheet33, "StringGrid33", w.StringGrid33, band);
   StringGrid34 = AddGrid(TabSheet34, "StringGrid34", w.StringGrid34, band);
-  ScrollBox35 = AddPlan(TabSheet35, "ScrollBox35", "PaintBox35", {1, 0, 1241, 587, 729, 980, -144, 729, 1120},
+  ScrollBox35 = AddPlan(TabSheet35, "ScrollBox35", "PaintBox35", {1, 0, 1241, 592, 729, 980, -144, 729, 1120},
                         PaintBox35);
-  ScrollBox36 = AddPlan(TabSheet36, "ScrollBox36", "PaintBox36", {1, 0, 1241, 587, 729, 980, -367, 729, 1120},
+  ScrollBox36 = AddPlan(TabSheet36, "ScrollBox36", "PaintBox36", {1, 0, 1241, 592, 729, 980, -367, 729, 1120},
                         PaintBox36);
 
   // 柱の小径: column plans with their grids.
-  ScrollBox41 = AddPlan(TabSheet41, "ScrollBox41", "PaintBox41", {0, 0, 905, 592, 729, 1120, -529, 729, 1120},
+  ScrollBox41 = AddPlan(TabSheet41, "ScrollBox41", "PaintBox41", {0, 0, 905, 598, 729, 1120, -529, 729, 1120},
                         PaintBox41);
-  ScrollBox42 = AddPlan(TabSheet42, "ScrollBox42", "PaintBox42", {0, 0, 905, 592, 729, 1120, -381, 729, 980},
+  ScrollBox42 = AddPlan(TabSheet42, "ScrollBox42", "PaintBox42", {0, 0, 905, 598, 729, 1120, -381, 729, 980},
                         PaintBox42);
-  StringGrid41 = AddGrid(TabSheet41, "StringGrid41", w.StringGrid41, {911, 0, 329, 592, 52, 19});
-  StringGrid42 = AddGrid(TabSheet42, "StringGrid42", w.StringGrid42, {911, 3, 329, 589, 52, 19});
+  StringGrid41 = AddGrid(TabSheet41, "StringGrid41", w.StringGrid41, {911, 0, 329, 595, 52, 19});
+  // 598 px high in the layout, kept inside its page, which the toolkit's tabs make a few pixels shorter.
+  StringGrid42 = AddGrid(TabSheet42, "StringGrid42", w.StringGrid42, {911, 3, 329, 596, 52, 19});
 }
 
 void TForm_Calc::RefreshGrids() {

@@ -343,6 +343,10 @@ void QPainterCanvas::DoPixel(int x, int y, const QColor& c) {
   pendingPixels_.emplace_back(x, y);
 }
 
+int TextBaseline(int faceAscent, int pixels) {
+  return std::min(faceAscent, std::max(1, (pixels * 86 + 50) / 100));
+}
+
 const QPainterCanvas::FontEntry& QPainterCanvas::CurrentFontEntry() {
   const int px = std::max(1, FontPixelSize());
   const QString& name = Font().Name;
@@ -352,7 +356,8 @@ const QPainterCanvas::FontEntry& QPainterCanvas::CurrentFontEntry() {
   if (index < 0) {
     QFont f(name);
     f.setPixelSize(px);
-    fonts_.push_back(FontEntry{name, px, f, QFontMetrics(f, painter_.device())});
+    const QFontMetrics metrics(f, painter_.device());
+    fonts_.push_back(FontEntry{name, px, f, metrics, TextBaseline(metrics.ascent(), px)});
     index = static_cast<int>(fonts_.size()) - 1;
   }
   if (index != fontInPainter_) {
@@ -405,7 +410,7 @@ bool QPainterCanvas::DrawTextCached(int x, int y, const QString& text, const Fon
       QPainter p(&entry.Image);
       p.setFont(f.Font);
       p.setPen(QPen(QColor::fromRgb(colour)));
-      p.drawText(QPoint(entry.Pad, entry.Pad + f.Metrics.ascent()), text);
+      p.drawText(QPoint(entry.Pad, entry.Pad + f.Baseline), text);
     }
     it = cache.insert(key, std::move(entry));
   }
@@ -419,9 +424,11 @@ void QPainterCanvas::DoText(int x, int y, const QString& text) {
   const FontEntry& f = CurrentFontEntry();
   if (Brush().Style == BrushStyle::Solid) {
     const int width = f.Metrics.horizontalAdvance(text);
-    painter_.fillRect(QRect(x, y, width, f.Metrics.height()), Brush().Color);
+    // The cell of the layouts' faces: as high as the size (the IPA faces' own
+    // line is 1.05 of it, and its box would reach over what lies under it).
+    painter_.fillRect(QRect(x, y, width, std::min(f.Metrics.height(), f.Pixels)), Brush().Color);
   }
   if (text.isEmpty() || DrawTextCached(x, y, text, f)) return;
   painter_.setPen(QPen(Font().Color));
-  painter_.drawText(QPoint(x, y + f.Metrics.ascent()), text);
+  painter_.drawText(QPoint(x, y + f.Baseline), text);
 }

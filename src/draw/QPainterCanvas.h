@@ -12,6 +12,13 @@
 
 #include "draw/Canvas.h"
 
+// Where a text's baseline stands below the top of its cell, in pixels: where
+// the faces the layouts were made for put it (0.86 of the size), never lower
+// than the face's own ascent puts it. On screens the two agree; on paper the
+// IPA faces' ascent (0.88) would set figures a pixel or two onto the rule the
+// layout puts under them.
+int TextBaseline(int faceAscent, int pixels);
+
 class QPainterCanvas : public Canvas {
  public:
   // dpi converts font points to device pixels: 96 for screens and images, the
@@ -59,6 +66,7 @@ class QPainterCanvas : public Canvas {
     int Pixels;
     QFont Font;
     QFontMetrics Metrics;
+    int Baseline;  // below the top of the text's cell
   };
   const FontEntry& CurrentFontEntry();
   bool DrawTextCached(int x, int y, const QString& text, const FontEntry& f);

@@ -35,7 +35,9 @@ inline const QString kPlanTextFace = QStringLiteral("MS Pゴシック");
 // Face of every window and of every plan paint box.
 inline const QString kPaintBoxFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-// The faces above, and the Mincho faces of the sheets, are Japanese Windows
-// faces; this puts the Noto CJK faces in their place. Called once at start,
-// before any text is measured (the program, the test programs, the benchmarks).
+// The faces above, and the Mincho face of the sheets' header line, are
+// Japanese Windows faces; this puts the IPA faces drawn to their metrics in
+// their place (IPAPGothic, IPAPMincho, and IPAGothic, IPAMincho for the
+// fixed-pitch names). Called once at start, before any text is measured (the
+// program, the test programs, the benchmarks).
 void InstallFontSubstitutions();

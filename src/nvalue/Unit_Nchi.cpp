@@ -32,9 +32,9 @@ QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) 
   return page;
 }
 
-// A caption at its place, grown where the stand-in face needs more room than
-// the layout gives it: to the right, and up from its bottom edge (growUp) or
-// down from its top edge.
+// A caption at its place, grown where its face's line needs a pixel or two
+// more than the layout gives it (a 12 or 15 px line is 13 or 16 px high): to
+// the right, and up from its bottom edge (growUp) or down from its top edge.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place, int pixels,
                  bool growUp) {
   auto* label = new QLabel(caption, parent);

@@ -113,11 +113,7 @@ TForm_Fuse::TForm_Fuse(QWidget* parent) : QWidget(parent) {
                      QStringLiteral("注）1階屋根は1階プラ　　　ンに記入　　　　　　　　2階屋根は2階プラン　　に記入"),
                      {16, 299, 129, 57}, 13);
   Label1->setWordWrap(true);
-  // The full-width spaces break the note after "プラ" and "プラン". The window's
-  // face is a little wider and its lines taller than the note was laid out for:
-  // a few pixels more width keep those breaks, and the height follows the lines.
-  Label1->setFixedWidth(135);
-  Label1->setFixedHeight(std::max(57, Label1->heightForWidth(135)));
+  // The full-width spaces break the note after "プラ" and "プラン".
 
   FloorTabsSpec tabs;
   tabs.Name = "PageControl4";
@@ -330,7 +326,7 @@ bool TForm_Fuse::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A scroll box keeps its designed size but no more than its page holds (the
-  // window's face makes the tabs a little taller than they were designed).
+  // toolkit's tabs are a few pixels taller than the layout's).
   if (event->type() == QEvent::Resize && (watched == TabSheet11 || watched == TabSheet12)) {
     const bool upper = watched == TabSheet12;
     const QSize page = static_cast<QWidget*>(watched)->size();

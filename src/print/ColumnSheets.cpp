@@ -92,10 +92,6 @@ void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
       c.Line(px - d, py - d, px + d, py + d);
       c.Line(px + d, py - d, px - d, py + d);
     }
-    // The size label without a background box: the stand-in face's text cell
-    // is half as tall again as the window face's and its box would hide the
-    // upper half of the ring.
-    c.SetClearBrush();
     c.SetFont(CanvasFont{kFace, 6, clBlack});
     switch (col.Size) {
       case 1: c.TextOut(px - page.T(50), py - page.T(45), QStringLiteral("90")); break;

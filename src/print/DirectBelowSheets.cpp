@@ -82,12 +82,13 @@ struct SheetParts {
   std::function<void()> Contents;                // after the bars: figures, totals, box
 };
 
-// A text of the legend, 9 pt, without a background box: nothing lies under
-// the legend, and the stand-in face's text cell is taller than the legend's
-// row pitch, so a white box would hide the lower part of the row above.
-void LegendText(SheetPage& page, int x, int y, const QString& text) {
+// A text of the legend, 9 pt.
+void LegendText(SheetPage& page, int x, int y, const QString& text, bool whiteBox) {
   Canvas& c = page.C();
-  c.SetClearBrush();
+  if (whiteBox)
+    c.SetSolidBrush(clWhite);
+  else
+    c.SetClearBrush();
   c.SetFont(CanvasFont{kFace, 9, clBlack});
   c.TextOut(x, y, text);
 }
@@ -131,7 +132,7 @@ void DrawDirectBelowSheet(SheetPage& page, const ProjectData& p, const SheetPart
   DrawPaperGrid(page, kGrid);
 
   const Legend legend{page, parts.LegendTop};
-  LegendText(page, legend.Gx(0), legend.Gy(0), QStringLiteral("凡例"));
+  LegendText(page, legend.Gx(0), legend.Gy(0), QStringLiteral("凡例"), true);
   parts.LegendRows(legend);
 
   // Every line along X, along Y, then the parts on a frame over them.
@@ -171,12 +172,12 @@ void WallLegend(SheetPage& page, const Legend& g) {
   c.SetSolidPen(clBlack, 2);
   c.SetSolidBrush(clWhite);
   c.Rectangle(g.Gx(3), g.Gy(0) + page.T(10), g.Gx(6), g.Gy(0) + page.T(35));
-  LegendText(page, g.Gx(7), g.Gy(0), QStringLiteral("2階線（非重複）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(0), QStringLiteral("2階線（非重複）を示す。"), true);
   c.SetSolidBrush(clBlack);
   c.Rectangle(g.Gx(3), g.Gy(1) + page.T(10), g.Gx(6), g.Gy(1) + page.T(35));
-  LegendText(page, g.Gx(7), g.Gy(1), QStringLiteral("2階重複線（直下軸組あり）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(1), QStringLiteral("2階重複線（直下軸組あり）を示す。"), true);
   c.SetSolidPen(clBlack, 1);
-  LegendText(page, g.Gx(3), g.Gy(2), QStringLiteral("注）壁直下率の目安は60%以上とする。"));
+  LegendText(page, g.Gx(3), g.Gy(2), QStringLiteral("注）壁直下率の目安は60%以上とする。"), false);
 }
 
 // A metre figure: the shortest decimal text of the rounded length.
@@ -259,21 +260,21 @@ void ColumnLegend(SheetPage& page, const Legend& g) {
   c.SetSolidBrush(clWhite);
   const QPoint ring = centre(0);
   c.Ellipse(ring.x() - r, ring.y() - r, ring.x() + r, ring.y() + r);
-  LegendText(page, g.Gx(7), g.Gy(0), QStringLiteral("2階柱（直下柱なし）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(0), QStringLiteral("2階柱（直下柱なし）を示す。"), false);
   c.SetSolidPen(clBlack, 1);
   c.SetSolidBrush(clBlack);
   const QPoint square = centre(1);
   c.Rectangle(square.x() - h, square.y() - h, square.x() + h, square.y() + h);
-  LegendText(page, g.Gx(7), g.Gy(1), QStringLiteral("2階重複柱（直下柱あり）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(1), QStringLiteral("2階重複柱（直下柱あり）を示す。"), false);
   c.SetSolidPen(clBlack, 2);
   c.SetSolidBrush(clWhite);
   c.Rectangle(g.Gx(3), g.Gy(2) + page.T(20), g.Gx(6), g.Gy(2) + page.T(35));
-  LegendText(page, g.Gx(7), g.Gy(2), QStringLiteral("2階線（非重複）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(2), QStringLiteral("2階線（非重複）を示す。"), true);
   c.SetSolidBrush(clGray);
   c.Rectangle(g.Gx(3), g.Gy(3) + page.T(20), g.Gx(6), g.Gy(3) + page.T(35));
-  LegendText(page, g.Gx(7), g.Gy(3), QStringLiteral("2階重複線（直下軸組あり）を示す。"));
+  LegendText(page, g.Gx(7), g.Gy(3), QStringLiteral("2階重複線（直下軸組あり）を示す。"), true);
   c.SetSolidPen(clBlack, 1);
-  LegendText(page, g.Gx(3), g.Gy(4), QStringLiteral("注）柱直下率の目安は50%以上とする。"));
+  LegendText(page, g.Gx(3), g.Gy(4), QStringLiteral("注）柱直下率の目安は50%以上とする。"), false);
 }
 
 // Each upper column at its point: a ring with no lower column below, a filled square with one.

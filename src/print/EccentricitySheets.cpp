@@ -81,6 +81,20 @@ QString Fixed2(double v) { return FormatFixed(v, 2); }
 int SubColumnX(int line, int odd, int even) { return line % 2 == 0 ? even : odd; }
 
 void Text(SheetPage& page, int x, int y, const QString& t) { page.C().TextOut(page.T(x), page.T(y), t); }
+// A sum of the top table, in its last column. Its six figures in the IPA face
+// reach past the table's right border, so it is written on white: the border
+// gives way to the figures rather than running through them.
+void SumOnWhite(SheetPage& page, int y, const QString& t) {
+  if (t.isEmpty()) return;
+  Canvas& c = page.C();
+  const CanvasBrush before = c.Brush();
+  c.SetSolidBrush(clWhite);
+  Text(page, kSumX, y, t);
+  if (before.Style == BrushStyle::Solid)
+    c.SetSolidBrush(before.Color);
+  else
+    c.SetClearBrush();
+}
 
 // Right table: Lx at 2600 / 2681, the coordinate at 2804 / 2885, the product
 // at 2999 / 3080 by the line's parity.
@@ -359,11 +373,11 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     Text(page, 315, 543, QStringLiteral("X"));
     Text(page, 315, 388, QStringLiteral("LyX"));
     WriteLy(page, d.Ly);
-    if (sumLy > 0) Text(page, kSumX, 630, Fixed2(sumLy));
+    SumOnWhite(page, 630, sumLy > 0 ? Fixed2(sumLy) : QString());
     WriteCoordsY(page, d);
     if (sumLx > 0) Text(page, 2999, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
     WriteCoordsX(page, d);
-    Text(page, kSumX, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+    SumOnWhite(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
     RigidityDimensions(page, p, f, d);
     return;
   }
@@ -407,8 +421,8 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
   WriteCoordsX(page, d);
   WriteLy(page, d.Ly);
   if (sumLy != 0) {
-    Text(page, kSumX, 630, Fixed2(sumLy));
-    Text(page, kSumX, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+    SumOnWhite(page, 630, Fixed2(sumLy));
+    SumOnWhite(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
   }
   TorsionDimensionsAndMarks(page, p, f);
 }

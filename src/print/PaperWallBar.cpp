@@ -30,5 +30,7 @@ void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int
   if (d == DirX)
     c.TextOut(static_cast<int>(std::nearbyint(px1 - page.T(36) + (px2 - px1) / 2.0)), py1 + page.T(12), label);
   else
-    c.TextOut(px1 - page.T(66), static_cast<int>(std::nearbyint(py1 - page.T(27) + (py2 - py1) / 2.0)), label);
+    // T(72) rather than the layout's T(66): the IPA face's digits are wider than
+    // the layout's, and at T(66) a label's last digit reaches the bar's outline.
+    c.TextOut(px1 - page.T(72), static_cast<int>(std::nearbyint(py1 - page.T(27) + (py2 - py1) / 2.0)), label);
 }

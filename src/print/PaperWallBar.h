@@ -13,7 +13,8 @@
 //   its line and 9 right.
 // The label, "MS Pゴシック" 7 pt black, stands at the bar's midpoint:
 // - along X at (Round(P1x − T36 + (P2x − P1x) / 2), P1y + T12);
-// - along Y at (P1x − T66, Round(P1y − T27 + (P2y − P1y) / 2));
+// - along Y at (P1x − T72, Round(P1y − T27 + (P2y − P1y) / 2)), 6 units left
+//   of the layout's place so its digits keep clear of the bar;
 // over a solid white brush (its box hides what lies below) or a clear one.
 // Pen, brush and font stay as the label left them.
 

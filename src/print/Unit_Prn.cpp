@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "file/ProjectImageWindows.h"
 #include "model/CalcWindowState.h"
@@ -22,8 +23,8 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, int px) {
   auto* l = new QLabel(text, parent);
   l->setFont(WindowFont(px));
-  l->setGeometry(geom);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setGeometry(geom.x(), geom.y(), geom.width(), std::max(geom.height(), l->fontMetrics().height()));
   return l;
 }
 
@@ -68,13 +69,10 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   setFixedSize(514, 363);  // a dialog frame: not resizable
   setModal(false);
 
-  // The labels' boxes are the layout's, changed where the stand-in face needs
-  // more room than the window's own face: taller (down to the bar under
-  // Label1, down towards 印刷 under the note); "(該当項目にレ点記入)" 152 px
-  // wide (142 in the layout), with room to its right; "注）" 30 px wide (23),
-  // its parenthesis being full width, so the note beside it starts at x 351
-  // (344) and is 155 px wide (135) to wrap on three lines as laid out.
-  Label1 = MakeLabel(this, QStringLiteral(" 印刷するシートを選んで下さい！"), QRect(48, 32, 223, 22), 16);
+  // The labels' boxes are the layout's; a box grows down by the pixel or two
+  // its face's lines need (a 16 px line is 17 px high), the note to its three
+  // wrapped lines.
+  Label1 = MakeLabel(this, QStringLiteral(" 印刷するシートを選んで下さい！"), QRect(48, 32, 223, 16), 16);
   Label1->setObjectName(QStringLiteral("Label1"));
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -83,7 +81,7 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   QPalette bar = Shape1->palette();
   bar.setColor(QPalette::Window, Qt::black);
   Shape1->setPalette(bar);
-  Label4 = MakeLabel(this, QStringLiteral("(該当項目にレ点記入)"), QRect(272, 34, 152, 24), 15);
+  Label4 = MakeLabel(this, QStringLiteral("(該当項目にレ点記入)"), QRect(272, 34, 142, 15), 15);
   Label4->setObjectName(QStringLiteral("Label4"));
 
   CheckListBox1 = new QListWidget(this);
@@ -94,11 +92,12 @@ TForm_Prn::TForm_Prn(QWidget* parent) : QDialog(parent) {
   Button1 = MakeButton(this, "Button1", QStringLiteral("全て Check On"), QRect(320, 78, 161, 28));
   Button2 = MakeButton(this, "Button2", QStringLiteral("全て Off"), QRect(320, 114, 161, 28));
   Button3 = MakeButton(this, "Button3", QStringLiteral("On/Off反転"), QRect(320, 152, 161, 28));
-  Label3 = MakeLabel(this, QStringLiteral("注）"), QRect(320, 192, 30, 22), 15);
+  Label3 = MakeLabel(this, QStringLiteral("注）"), QRect(320, 192, 23, 15), 15);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label2 = MakeLabel(this, QStringLiteral("入力チェックすれば各計算書を印刷できます"), QRect(351, 192, 155, 58), 15);
+  Label2 = MakeLabel(this, QStringLiteral("入力チェックすれば各計算書を印刷できます"), QRect(344, 192, 135, 45), 15);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
+  Label2->resize(135, std::max(45, Label2->heightForWidth(135)));
   Button4 = MakeButton(this, "Button4", QStringLiteral("印   刷"), QRect(318, 253, 161, 28));
   Button5 = MakeButton(this, "Button5", QStringLiteral("印刷  終了"), QRect(320, 287, 161, 28));
 

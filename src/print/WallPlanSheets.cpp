@@ -44,13 +44,9 @@ int MidPlus(int first, int offset, int second) {
 
 int CheckedCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
-// An item's label: 7 pt, on white (its box hides the grid under it) or, where
-// the box would cover a text just above, transparent.
-void Label(Canvas& c, int x, int y, const QString& text, bool onWhite = true) {
-  if (onWhite)
-    c.SetSolidBrush(clWhite);
-  else
-    c.SetClearBrush();
+// An item's label: 7 pt on white.
+void Label(Canvas& c, int x, int y, const QString& text) {
+  c.SetSolidBrush(clWhite);
   c.SetFont(CanvasFont{kFace, 7, clBlack});
   c.TextOut(x, y, text);
 }
@@ -150,10 +146,7 @@ void DrawLegend(SheetPage& page, Floor floor, WallPlanClass cls) {
     // The single brace's triangle is outlined thinner on the upper floor's sheet.
     if (e.Sym == Symbol::SingleBrace && floor == Floor2F) e.Pen = 1;
     LegendSymbol(page, e);
-    // Transparent: the texts stand on blank paper, and the face's text cell
-    // is taller than their 60-unit spacing, so a box would cut off the line
-    // above.
-    c.SetClearBrush();
+    c.SetSolidBrush(clWhite);
     c.SetFont(CanvasFont{kFace, 9, clBlack});
     for (const LegendText& t : e.Texts)
       if (t.Text) c.TextOut(page.T(t.X), page.T(t.Y), QString::fromUtf8(t.Text));
@@ -231,10 +224,8 @@ void DrawQuasiWalls(SheetPage& page, const ProjectData& p, Floor floor) {
       const Ends e = MapWall(page, w);
       DoubleLines(page, d, e);
       const QPoint at = WallLabelAt(page, d, e);
-      // The reduction stands T(40) under the multiplier, less than the
-      // face's text cell: it goes on the multiplier's box, transparent.
       Label(page.C(), at.x(), at.y(), a);
-      Label(page.C(), at.x(), at.y() + page.T(40), b, false);
+      Label(page.C(), at.x(), at.y() + page.T(40), b);
     }
   }
 }

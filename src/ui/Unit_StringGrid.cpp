@@ -49,13 +49,9 @@ class CellDelegate : public QStyledItemDelegate {
     painter->setFont(option.font);
     // A disabled grid still shows its texts plainly.
     painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
-    // The text box starts 2 px in; a face whose line is taller than the cell
-    // is centred in it instead, so its lower strokes are not cut off.
+    // The text box starts 2 px in.
     const QFontMetrics metrics(option.font);
-    int top = option.rect.top() + 2;
-    if (top + metrics.height() > option.rect.bottom() + 1)
-      top = option.rect.top() + (option.rect.height() - metrics.height()) / 2;
-    const QRect r(option.rect.left() + 2, top, option.rect.width() - 2, metrics.height());
+    const QRect r(option.rect.left() + 2, option.rect.top() + 2, option.rect.width() - 2, metrics.height());
     painter->setClipRect(option.rect);
     painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();

@@ -369,12 +369,13 @@ struct Exception {
   const char* reason;
 };
 
-// Where the toolkit or the stand-in face is taller than the layout allows for:
-// the positions stay as laid out and the difference shows.
-#define TALLER "taller than the layout allows for: "
 
 // The general items' edits stand on rows 19 to 22 px apart and are 23 px high.
 constexpr const char* kSharedBorder = "edit rows closer than the edits are high: neighbours share a border";
+
+// The calculation tables' captions of 15 px stand 15 or 16 px above the grid or caption under them; a line of
+// the face is 17 px high with its ink in the top 15, so the boxes share a pixel row or two, the texts nothing.
+constexpr const char* kCaptionRows = "15 px captions on rows 15 or 16 px apart: their boxes touch, their ink does not";
 
 // The calculation tables' heading buttons sit on the edges of the grids they head.
 constexpr const char* kTotalsColumns = "column headings at y = 59, 21 px high, on the totals grid's top edge at y = 78";
@@ -399,8 +400,6 @@ const Exception kExceptions[] = {
      "Edit19 stands at x = 694, a pixel right of Edit18, so its caption box reaches under Edit18"},
     {"TForm_Ippan", "QLabel \"建物名（計画名）\"", Fault::Overlap, "QLabel \"建設地（地番）\"",
      "captions 21 px high on rows 20 px apart"},
-    {"TForm_Ippan", "QLabel \"㎡\"", Fault::Overlap, "QLabel \"㎡\"",
-     TALLER "the units of rows 21 and 20 px apart are as tall as the stand-in face's line, 22 px"},
     {"TForm_Ippan", "ListBox3", Fault::ListScrolls, nullptr, "274 x 35 px: two of its five items at a time"},
     {"TForm_Ippan", "ListBox4", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
     {"TForm_Ippan", "ListBox5", Fault::ListScrolls, nullptr, "a one-line list: one item at a time"},
@@ -416,6 +415,10 @@ const Exception kExceptions[] = {
     // --- Calculation tables, 壁量判定
     {"TForm_Calc", "StringGrid7", Fault::Overlap, "StringGrid8",
      "the building summary's halves share a border: the captions' grid (x = 60, 124 px wide) over the values' at x = 183"},
+    {"TForm_Calc", "QLabel \"mm\"", Fault::Overlap, "QLabel \"mm\"", kCaptionRows},
+    {"TForm_Calc", "QLabel \"小屋裏面積\"", Fault::Overlap, "StringGrid1", kCaptionRows},
+    {"TForm_Calc", "QLabel \"算定用床面積\"", Fault::Overlap, "StringGrid2", kCaptionRows},
+    {"TForm_Calc", "QLabel \"壁量判定（地震）\"", Fault::Overlap, "StringGrid3", kCaptionRows},
     {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"耐力壁\"", kTotalsColumns},
     {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"準耐力壁等\"", kTotalsColumns},
     {"TForm_Calc", "StringGrid5", Fault::Overlap, "QPushButton \"壁量 計\"", kTotalsColumns},
@@ -432,22 +435,6 @@ const Exception kExceptions[] = {
     {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"２F\"", kShareRows},
     {"TForm_Calc", "StringGrid9", Fault::Overlap, "QPushButton \"１F\"", kShareRows},
     // --- Bearing-wall window
-    {"TForm_Wall", "PageControl4", Fault::Outside, nullptr,
-     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
-    {"TForm_Wall", "PageControl6", Fault::Outside, nullptr,
-     TALLER "the toolkit's page tabs are taller, so the page is 3 px shorter than the floor tabs placed on it"},
-    {"TForm_Wall", "ScrollBox31", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
-    {"TForm_Wall", "ScrollBox32", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
-    {"TForm_Wall", "ScrollBox41", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
-    {"TForm_Wall", "ScrollBox42", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
-    {"TForm_Wall", "ScrollBox61", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
-    {"TForm_Wall", "ScrollBox62", Fault::Outside, nullptr,
-     TALLER "the toolkit's floor tabs are taller, so the page is 3 px shorter than its plan box"},
     {"TForm_Wall", "QLabel \"■ 耐力壁仕様と倍率\"", Fault::Overlap, "QLabel \"準\"",
      "the white-backed 準 stands in the gap of the quasi-wall heading"},
     {"TForm_Wall", "QLabel \"片面(1)\"", Fault::Overlap, nullptr,
@@ -455,21 +442,7 @@ const Exception kExceptions[] = {
     {"TForm_Wall", "QLabel \"片面(2)\"", Fault::Overlap, nullptr,
      "the face labels (x = 61, 60 px wide) and the lists and edits beside them (x = 120) share a column"},
     {"TForm_Wall", "QLabel \"面材高さ計 (m)\"", Fault::Overlap, "QLabel \"横架材間H (m)\"",
-     TALLER "column headings 100 px wide over columns 90 px apart"},
-    // --- Print dialog
-    {"TForm_Prn", "Label1", Fault::CaptionCut, nullptr,
-     "the stand-in face sets the heading's 15 full-width characters 16 px each (244 px) in a box 223 px wide "
-     "that Label4 follows at x = 272"},
-    // --- N-value window
-    {"TForm_Nchi", "Panel1", Fault::Outside, nullptr,
-     TALLER "the toolkit's page tabs are taller, so the table page is 1 px shorter than its silver panel; the grid "
-     "on it ends 2 px above the page's bottom"},
-    {"TForm_Nchi", "ScrollBox63", Fault::Outside, nullptr,
-     TALLER "the toolkit's page tabs are taller, so the joint-plan pages are 4 px shorter than the scroll box that "
-     "the page change sizes to 1257 x 637; the plan opens at its foot whatever the visible height"},
-    {"TForm_Nchi", "ScrollBox64", Fault::Outside, nullptr,
-     TALLER "the toolkit's page tabs are taller, so the upper joint-plan page is 3 px shorter than its scroll box "
-     "(1257 x 636 at creation, 1257 x 637 after a page change)"},
+     "column headings 100 px wide over columns 90 px apart"},
 };
 
 #undef CORRECTIONS
@@ -496,7 +469,7 @@ TEST(Layout, EveryWindowInTheInstalledFonts) {
   for (const Window& win : kWindows) {
     QWidget* form = win.form();
     ASSERT_NE(form, nullptr) << win.name;
-    EXPECT_EQ(QFontInfo(form->font()).family(), QStringLiteral("Noto Sans CJK JP")) << win.name;
+    EXPECT_EQ(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic")) << win.name;
     const DesignSize sized(form, win.design);
     LayoutChecker check(win.name);
     check.CheckTree(form);

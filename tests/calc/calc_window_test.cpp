@@ -127,8 +127,7 @@ TEST_F(CalcWindowTest, PageTreeAndPlacesAtCreation) {
     for (int i = 0; i < t->count(); ++i) EXPECT_TRUE(t->isTabVisible(i));
 
   EXPECT_EQ(form.PageControl1->geometry(), QRect(8, 8, 1265, 665));
-  // Heights keep inside the pages, which the toolkit's taller tabs make a few pixels shorter.
-  EXPECT_EQ(form.Panel2->geometry(), QRect(3, 3, 1236, 589));
+  EXPECT_EQ(form.Panel2->geometry(), QRect(3, 3, 1236, 592));
   EXPECT_EQ(form.StringGrid3->geometry(), QRect(664, 189, 501, 89));
   EXPECT_EQ(form.StringGrid9->geometry(), QRect(734, 475, 347, 70));
   EXPECT_EQ(form.StringGrid39->columnWidth(6), 77);  // 76 and the grid line
@@ -142,12 +141,12 @@ TEST_F(CalcWindowTest, PageTreeAndPlacesAtCreation) {
     QSize boxSize;
   };
   const Plan plans[] = {
-      {form.ScrollBox21, {0, 0, 1241, 592}, {0, -511}, {729, 1120}},
-      {form.ScrollBox22, {0, 0, 1241, 592}, {0, -370}, {729, 980}},
-      {form.ScrollBox31, {1, 0, 901, 587}, {0, -511}, {632, 1120}},
-      {form.ScrollBox34, {1, 0, 901, 587}, {0, -512}, {640, 1120}},
-      {form.ScrollBox36, {1, 0, 1241, 587}, {0, -367}, {729, 1120}},
-      {form.ScrollBox42, {0, 0, 905, 592}, {0, -381}, {729, 980}},
+      {form.ScrollBox21, {0, 0, 1241, 598}, {0, -511}, {729, 1120}},
+      {form.ScrollBox22, {0, 0, 1241, 598}, {0, -370}, {729, 980}},
+      {form.ScrollBox31, {1, 0, 901, 592}, {0, -511}, {632, 1120}},
+      {form.ScrollBox34, {1, 0, 901, 592}, {0, -512}, {640, 1120}},
+      {form.ScrollBox36, {1, 0, 1241, 592}, {0, -367}, {729, 1120}},
+      {form.ScrollBox42, {0, 0, 905, 598}, {0, -381}, {729, 980}},
   };
   for (const Plan& p : plans) {
     SCOPED_TRACE(p.box->objectName().toStdString());

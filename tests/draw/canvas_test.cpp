@@ -187,6 +187,44 @@ TEST(QPainterCanvasPixels, TextBackgroundBoxOnlyWithSolidBrush) {
   EXPECT_GT(darkIn(100), 5);
 }
 
+// Texts are set in the layouts' cell, whatever the face's own line: the box as high as the size, the baseline 0.86
+// of it down. The rigidity centre's mark shows it: "剛" 10 pt (13 px) on silver at (x − 5, y − 18) ends on row y − 6,
+// just above the red disc of (x − 5, y − 5)–(x + 5, y + 5); and at 67 px (8 pt at 600 dpi) a figure's foot stands
+// on row 57, where a rule on row 58 under it stays clear.
+TEST(QPainterCanvasPixels, TextsSitInTheLayoutsCell) {
+  QImage img = WhiteImage(200, 120);
+  const int x = 40, y = 40;
+  {
+    QPainter p(&img);
+    QPainterCanvas canvas(p);
+    canvas.SetSolidPen(clRed);
+    canvas.SetSolidBrush(clRed);
+    canvas.Ellipse(x - 5, y - 5, x + 5, y + 5);
+    canvas.SetFont({kPlanTextFace, 10, clRed});
+    canvas.SetSolidBrush(clSilver);
+    canvas.TextOut(x - 5, y - 18, QStringLiteral("剛"));
+  }
+  EXPECT_EQ(At(img, x - 5, y - 18), clSilver);
+  EXPECT_EQ(At(img, x - 5, y - 6), clSilver);  // the cell's last row
+  EXPECT_EQ(At(img, x, y - 5), clRed);          // the disc's top, whole
+  EXPECT_EQ(At(img, x - 5, y - 5), clWhite);
+
+  QImage paper = WhiteImage(200, 120);
+  {
+    QPainter p(&paper);
+    QPainterCanvas canvas(p, 600);
+    canvas.SetFont({kPlanTextFace, 8, clBlack});
+    canvas.SetClearBrush();
+    canvas.TextOut(10, 0, QStringLiteral("0.00"));
+  }
+  int lowest = -1;
+  for (int row = 0; row < paper.height(); ++row)
+    for (int col = 0; col < paper.width(); ++col)
+      if (paper.pixelColor(col, row).lightness() < 128) lowest = row;
+  EXPECT_EQ(TextBaseline(1000, 67), 58);
+  EXPECT_LE(lowest, 57);
+}
+
 TEST(QPainterCanvasPixels, PixelsIgnoreThePenMode) {
   // On an image (pixels written into its memory) and on a pixmap (drawn as points).
   for (bool onPixmap : {false, true}) {

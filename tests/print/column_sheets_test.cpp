@@ -180,7 +180,6 @@ TEST(ColumnPlan, RingAndCrossWorkedByHand) {
     const auto labels = SizeLabels(page);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].Text, QStringLiteral("105"));
-    EXPECT_EQ(labels[0].Brush.Style, BrushStyle::Clear);  // no box over the ring
     EXPECT_EQ(At(labels[0]), c.L105);
     EXPECT_EQ(labels[1].Text, QStringLiteral("90"));
     EXPECT_EQ(At(labels[1]), c.L90);

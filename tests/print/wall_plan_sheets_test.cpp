@@ -239,7 +239,6 @@ TEST_P(Walls, PanelAndQuasiLinesAndLabels) {
     } else {
       ASSERT_EQ(labels.size(), 2u);
       EXPECT_EQ(labels[1].Text, QStringLiteral("0.60"));
-      EXPECT_EQ(labels[1].Brush.Style, BrushStyle::Clear);  // on the multiplier's box
       EXPECT_EQ(At(labels[1]), (Point{wc.label[0], wc.label[1] + wc.below}));
     }
     EXPECT_EQ(labels[0].Text, QStringLiteral("2.5"));
@@ -430,7 +429,7 @@ TEST_P(Legends, SymbolsPensAndTexts) {
     const CanvasCall& c = calls.front();
     EXPECT_EQ(At(c), at) << text;
     EXPECT_EQ(c.Font.Size, 9) << text;
-    EXPECT_EQ(c.Brush.Style, BrushStyle::Clear) << text;
+    EXPECT_EQ(c.Brush, (CanvasBrush{clWhite, BrushStyle::Solid})) << text;
   }
   const auto rects = page.CallsOf(CanvasOp::Rectangle);
   ASSERT_EQ(rects.size(), 1u);

@@ -38,16 +38,16 @@ namespace {
 //   3.4: (438, 2897, 827, 2915), Round(396 + 200.5) = 596 (to even) → (596, 2918)
 //   6.1: (438, 3800, 827, 3818), (596, 3821)
 //   4.0: (839, 2897, 1329, 2915), Round(797 + 251) = 1048 → (1048, 2918)
-// Y bars (Px − 6, P1y − 6, Px + 9, P2y + 6), recorded top first; labels at (Px − 66, Round(P1y − 27 + (P2y − P1y) / 2)):
-//   6.1: (426, 2912, 441, 3803), Round(3782 − 451.5) = 3330 (to even) → (366, 3330)
-//   1.25 → "1.3" (half away from zero): (1329, 2912, 1344, 3402), Round(3381 − 251) = 3130 → (1269, 3130)
+// Y bars (Px − 6, P1y − 6, Px + 9, P2y + 6), recorded top first; labels at (Px − 72, Round(P1y − 27 + (P2y − P1y) / 2)):
+//   6.1: (426, 2912, 441, 3803), Round(3782 − 451.5) = 3330 (to even) → (360, 3330)
+//   1.25 → "1.3" (half away from zero): (1329, 2912, 1344, 3402), Round(3381 − 251) = 3130 → (1263, 3130)
 const Box kBearingBars[] = {{438, 2897, 827, 2915}, {438, 3800, 827, 3818}, {839, 2897, 1329, 2915},
                             {426, 2912, 441, 3803}};
 struct Label {
   const char* text;
   Point at;
 };
-const Label kBearingLabels[] = {{"3.4", {596, 2918}}, {"6.1", {596, 3821}}, {"4.0", {1048, 2918}}, {"6.1", {366, 3330}}};
+const Label kBearingLabels[] = {{"3.4", {596, 2918}}, {"6.1", {596, 3821}}, {"4.0", {1048, 2918}}, {"6.1", {360, 3330}}};
 
 // 壁量-3 figures. Kinds in the order of the table's kinds: 3.4 (P 864), 6.1 (808), 4.0 (752).
 //   line 73 (y 608): 3.4 128 px = 3.76, 4.0 160 px = 4.70; Lx = 3.76 × 3.4 = 12.784 → 12.78, + 4.70 × 4 = 31.58
@@ -133,7 +133,7 @@ TEST_F(WallSheetsHouse, LowerFloorTalliesWorkedByHand) {
   for (const CanvasCall& c : quasi.CallsOf(CanvasOp::Rectangle))
     if (c.Pen.Width == 4) qbars.push_back({c.X1, c.Y1, c.X2, c.Y2});
   EXPECT_EQ(qbars, (std::vector<Box>{{1329, 2912, 1344, 3402}}));
-  EXPECT_TRUE(TextsAt(quasi, {1269, 3130}).contains(QStringLiteral("1.3")));
+  EXPECT_TRUE(TextsAt(quasi, {1263, 3130}).contains(QStringLiteral("1.3")));
   ExpectFigures(quasi, std::begin(kQuasiFigures), std::end(kQuasiFigures));
   EXPECT_EQ(quasi.CallsOf(CanvasOp::Text).size(), 4u + 3 + 48 + 1 + std::size(kQuasiFigures));
   EXPECT_EQ(OneText(quasi, QStringLiteral("0.00")).Font.Size, 7);  // the bar label's size

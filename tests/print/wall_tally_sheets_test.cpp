@@ -131,7 +131,8 @@ TEST(WallTally, BarsAndLabelsAtTheirMappedEnds) {
   const RecordingCanvas& page = PrintOne(t, w, Floor1F, WallClass::Bearing);
   // Ends: x 64 → R(431.99) = 432, x 128 → R(632.64) = 633, y 32 → R(1100.3) = 1100, y 96 → R(1300.94) = 1301.
   // X bar (432 + 6, 1100 − 9, 633 − 6, 1100 + 9); label at Round(432 − 36 + 201 / 2) = Round(496.5) = 496, y 1112.
-  // Y bar (432 − 6, 1301 − 6, 432 + 9, 1100 + 6); label at x 366, y Round(1301 − 27 − 201 / 2) = Round(1173.5) = 1174.
+  // Y bar (432 − 6, 1301 − 6, 432 + 9, 1100 + 6); label at x 432 − 72 = 360, y Round(1301 − 27 − 201 / 2) =
+  // Round(1173.5) = 1174.
   std::vector<std::array<int, 4>> bars;
   for (const CanvasCall& c : page.CallsOf(CanvasOp::Rectangle))
     if (c.Pen.Width == 4) {
@@ -145,7 +146,7 @@ TEST(WallTally, BarsAndLabelsAtTheirMappedEnds) {
   const auto labels = TextCalls(page, QStringLiteral("2.5"));
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(At(labels[0]), (Point{496, 1112}));
-  EXPECT_EQ(At(OneText(page, QStringLiteral("0.0"))), (Point{366, 1174}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0.0"))), (Point{360, 1174}));
   EXPECT_EQ(OneText(page, QStringLiteral("0.0")).Font.Size, 7);
 }
 

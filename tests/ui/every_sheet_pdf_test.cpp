@@ -1,7 +1,8 @@
 // Every group of the print house, calculated through the windows, prints from 印刷 with every item ticked into one PDF
-// file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked; a second run
-// replaces the file whole, an unwritable folder is said and keeps the older file. Real windows offscreen, Qt's PDF
-// writer read back with poppler.
+// file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked, its text read
+// back exactly as printed, no rule through a text and no text into another (nor on the calculation window's pages);
+// a second run replaces the file whole, an unwritable folder is said and keeps the older file. Real windows
+// offscreen, Qt's PDF writer read back with poppler.
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,13 @@
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
+#include "calc/CalcPages.h"
 #include "calc/Unit_InputCheck.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
+#include "TextRules.h"
+#include "print/PrintTestSupport.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
 
@@ -86,10 +90,10 @@ const std::vector<Group>& Groups() {
       {"Ｎ値計算", &TForm_Main::N113,
        {{"1階告示接合伏図", "Ｎ値-1"},
         {"2階告示接合伏図", "Ｎ値-2"},
-        {"Y0通軸組", "Y0?\\s*通軸組", true},
-        {"Y9通軸組", "Y9?\\s*通軸組", true},
-        {"X0通軸組", "X0?\\s*通軸組", true},
-        {"X4通軸組", "X4?\\s*通軸組", true}}},
+        {"Y0通軸組", "Y0\\s*通軸組", true},
+        {"Y9通軸組", "Y9\\s*通軸組", true},
+        {"X0通軸組", "X0\\s*通軸組", true},
+        {"X4通軸組", "X4\\s*通軸組", true}}},
       {"偏心率計算", &TForm_Main::N114,
        {{"偏心率計算表", "偏-1"},
         {"1階剛心算定伏図", "偏-2"},
@@ -149,9 +153,7 @@ const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
 
 // The pages of a run against the group's list: each sheet starts on a page showing its mark, in list order; a page
 // without a mark continues the sheet before it (tallies, frame elevations), and no page shows the mark of another
-// group's sheet; every page of a sheet has the sheet's size and ink. poppler may read the digits of some texts as
-// nothing, so a frame mark matches its title with or without its digit: both Y frames then match a Y title and their
-// order among themselves goes unchecked.
+// group's sheet; every page of a sheet has the sheet's size and ink.
 void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
   std::size_t next = 0;
   for (std::size_t k = 0; k < pages.size(); ++k) {
@@ -181,6 +183,41 @@ void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
   EXPECT_EQ(next, g.items.size()) << g.name << ": sheets found";
 }
 
+// The time every sheet's header shows, in the PDF and in the recorded run alike.
+const QDateTime kJobTime(QDate(2026, 3, 14), QTime(8, 49, 44));
+
+class TimedPdfTarget : public PdfPrintTarget {
+ public:
+  using PdfPrintTarget::PdfPrintTarget;
+  QDateTime JobTime() const override { return kJobTime; }
+};
+
+// The text without its blanks, the ideographic space included.
+QString WithoutBlanks(const QString& t) {
+  QString out;
+  for (const QChar ch : t)
+    if (!ch.isSpace()) out += ch;
+  return out;
+}
+
+// The text of every page read back is what the run wrote on it, character for character (blanks aside, where
+// poppler puts its own), with no CJK radical (U+2E80..U+2FDF) in place of an ideograph.
+void ExpectTextsReadBack(const Group& g, const std::vector<Page>& pages, const RecordingPrintTarget& printed) {
+  std::vector<const RecordingCanvas*> written;
+  for (const auto& job : printed.Jobs())
+    for (const auto& page : job.Pages) written.push_back(page.get());
+  ASSERT_EQ(pages.size(), written.size()) << g.name;
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    QString expected;
+    for (const CanvasCall& call : written[k]->CallsOf(CanvasOp::Text)) expected += call.Text;
+    EXPECT_EQ(WithoutBlanks(pages[k].text).toStdString(), WithoutBlanks(expected).toStdString())
+        << g.name << " page " << k + 1;
+    for (const QChar ch : pages[k].text)
+      EXPECT_FALSE(ch.unicode() >= 0x2E80 && ch.unicode() <= 0x2FDF)
+          << g.name << " page " << k + 1 << ": U+" << QString::number(ch.unicode(), 16).toUpper().toStdString();
+  }
+}
+
 class EverySheetPdf : public testing::Test {
  protected:
   void SetUp() override {
@@ -194,7 +231,10 @@ class EverySheetPdf : public testing::Test {
     // The dialog reads the storey count and plan name from the general-items window, as the program wires it.
     savedItems_ = Form_Prn->GeneralItems;
     Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
-    SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file_)); });
+    SetPrintTargetOpener([this](bool&) {
+      if (recording_) return std::unique_ptr<PrintTarget>(new ForwardingTarget(*recording_));
+      return std::unique_ptr<PrintTarget>(new TimedPdfTarget(file_));
+    });
   }
   void TearDown() override {
     Form_Prn->GeneralItems = savedItems_;
@@ -248,8 +288,23 @@ class EverySheetPdf : public testing::Test {
 
   QString GroupFile(std::size_t g) const { return dir_.filePath(QStringLiteral("group%1.pdf").arg(g + 1)); }
 
+  // The group printed once more, on a recording target, at the same time of day.
+  std::unique_ptr<RecordingPrintTarget> Record(const Group& g) {
+    auto target = std::make_unique<RecordingPrintTarget>();
+    target->Time = kJobTime;
+    // The pages of the PDF target: fonts and places at the same scale.
+    target->Dpi = PdfPrintTarget::kResolution;
+    target->WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target->Dpi).width();
+    target->WidthLandscape = PdfSheetLayout(SheetOrientation::Landscape).paintRectPixels(target->Dpi).width();
+    recording_ = target.get();
+    PrintGroup(g, QString());
+    recording_ = nullptr;
+    return target;
+  }
+
   QTemporaryDir dir_;
   QString file_;
+  RecordingPrintTarget* recording_ = nullptr;
   std::unique_ptr<SavedWindows> saved_;
   std::unique_ptr<CalcWindowState> savedGrids_;
   std::unique_ptr<NValueWindowState> savedNValue_;
@@ -293,19 +348,25 @@ TEST_F(EverySheetPdf, HouseEveryGroupEveryItemOneFileEach) {
 
   // Each calculation button withdraws the groups of the others it invalidates, so each group prints after its own.
   const auto& groups = Groups();
+  std::vector<std::unique_ptr<RecordingPrintTarget>> printed(groups.size());
+  const auto print = [&](std::size_t g) {
+    PrintGroup(groups[g], GroupFile(g));
+    printed[g] = Record(groups[g]);
+  };
   Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
-  for (std::size_t g : {0u, 1u, 2u}) PrintGroup(groups[g], GroupFile(g));
+  for (std::size_t g : {0u, 1u, 2u}) print(g);
   Calculate(&TForm_InputCheck::Button3);  // Ｎ値　計算
-  PrintGroup(groups[3], GroupFile(3));
+  print(3);
   Calculate(&TForm_InputCheck::Button4);  // 偏心率計算
-  PrintGroup(groups[4], GroupFile(4));
+  print(4);
   Calculate(&TForm_InputCheck::Button5);  // 直下率計算
-  PrintGroup(groups[5], GroupFile(5));
+  print(5);
 
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::vector<Page> pages = ReadPages(GroupFile(g), dir_.filePath(QStringLiteral("g%1").arg(g + 1)));
     ASSERT_GE(pages.size(), groups[g].items.size()) << groups[g].name;
     ExpectSheetsInListOrder(groups[g], pages);
+    ExpectTextsReadBack(groups[g], pages, *printed[g]);
   }
 
   // Group 6 again under the name of group 1's file: the file then holds the two direct-below sheets alone.
@@ -313,6 +374,53 @@ TEST_F(EverySheetPdf, HouseEveryGroupEveryItemOneFileEach) {
   const std::vector<Page> again = ReadPages(GroupFile(0), dir_.filePath(QStringLiteral("again")));
   EXPECT_EQ(again.size(), 2u);
   ExpectSheetsInListOrder(groups[5], again);
+}
+
+// Every sheet of every group, laid out in the installed faces: no rule of the sheet runs through a text and no text
+// into another, the tables' figures and headings included (the Ly band of 壁量-3, 壁量-5 and 壁率-4, the upper table
+// of 偏-3, the totals of 直-2 under the ratio box).
+TEST_F(EverySheetPdf, TextsStandClearOfRulesAndEachOther) {
+  OpenHouse();
+  const auto& groups = Groups();
+  const auto check = [&](std::size_t g) {
+    const std::unique_ptr<RecordingPrintTarget> printed = Record(groups[g]);
+    ASSERT_EQ(printed->Jobs().size(), groups[g].items.size()) << groups[g].name;
+    for (std::size_t item = 0; item < groups[g].items.size(); ++item)
+      for (const auto& page : printed->Jobs()[item].Pages)
+        ExpectTextsClear(groups[g].items[item].mark, *page, printed->Dpi);
+  };
+  Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
+  for (std::size_t g : {0u, 1u, 2u}) check(g);
+  Calculate(&TForm_InputCheck::Button3);  // Ｎ値　計算
+  check(3);
+  Calculate(&TForm_InputCheck::Button4);  // 偏心率計算
+  check(4);
+  Calculate(&TForm_InputCheck::Button5);  // 直下率計算
+  check(5);
+}
+
+// The calculation window's wall and side-end pages of the house (the quarter pages hold no text of their own), drawn from the results as their paint boxes draw them (96 dpi,
+// the window's faces): the tables around the plans keep their texts clear ("有効壁倍率" over the quasi pages' rule at
+// y 164, the tallies' figures on their rows).
+TEST_F(EverySheetPdf, CalculationPagesKeepTheirTextsClear) {
+  OpenHouse();
+  Calculate(&TForm_InputCheck::Button1);  // 壁量･四分割･柱径計算
+  // The plans left of x 744 under the tables' rows (y 186 on the wall pages, y 139 on the side-end pages).
+  const QRect wallPlan(QPoint(0, 186), QPoint(743, 2000)), sideEndPlan(QPoint(0, 139), QPoint(743, 2000));
+  const struct {
+    PageCode code;
+    const char* name;
+    QRect plan;
+  } pages[] = {
+      {PageCode::CalcBearing1F, "耐力壁-1F", wallPlan},         {PageCode::CalcBearing2F, "耐力壁-2F", wallPlan},
+      {PageCode::CalcQuasi1F, "準耐力-1F", wallPlan},           {PageCode::CalcQuasi2F, "準耐力-2F", wallPlan},
+      {PageCode::CalcSideEnd2F, "1/4壁量（２F)", sideEndPlan},   {PageCode::CalcSideEnd1F, "1/4壁量（１F)", sideEndPlan},
+  };
+  for (const auto& page : pages) {
+    RecordingCanvas c(96);
+    ASSERT_TRUE(PaintCalcPage(page.code, c, Project)) << page.name;
+    ExpectTextsClear(page.name, c, 96, page.plan);
+  }
 }
 
 // Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.

@@ -137,9 +137,9 @@ TEST_F(PdfDialogTest, GroupThreeIsOneFileOfPagesInListOrder) {
   EXPECT_LT(QFileInfo(file).size(), 200 * 1024);
   EXPECT_EQ(PageSizes(file, 3), (QStringList{kPortrait, kPortrait, kPortrait}));
   const QString fonts = RunTool(QStringLiteral("pdffonts"), {file});
-  EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSansCJKjp")) || fonts.contains(QStringLiteral("NotoSansCJK")))
-      << fonts.toStdString();
-  EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSerifCJK"))) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPGothic"))) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPMincho"))) << fonts.toStdString();
+  EXPECT_FALSE(fonts.contains(QStringLiteral("Noto"))) << fonts.toStdString();
   EXPECT_LT(seconds, 3.0);  // three sheets; each well under a second
 
   // The plan page (柱-2) rendered small: ink where the grid and the marks are.
