@@ -52,7 +52,8 @@ PreparationKind FullPreparationOf(PageCode code);
 // so a notch of 120 moves the view 20 px up; a delta below 6 in size moves nothing.
 int CalcWheelScroll(int wheelDelta);
 
-// The computing steps of a plan page; nothing for a code without any.
+// The computing steps of a plan page; nothing for a code without any. The
+// column pages look the quick table up first and judge only when it gives a row.
 void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w);
 // Paints a plan page from the stored results; false for a code whose page has
 // no paint routine yet (its box then shows the scroll box's colour). scrollV is
