@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "app/Unit_Main.h"
+#include "calc/Unit_InputCheck.h"
 #include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
 #include "ui/Unit_PlanBox.h"
@@ -42,3 +43,26 @@ inline void CountPaints(std::initializer_list<TPaintBox*> boxes, int& counter) {
     };
   }
 }
+
+// While it lives, the calculation buttons of the input-check window meet a
+// check that enables all four without looking at the project: for the
+// capacity project, whose plan the input check stops (walls off columns), so
+// that a button's chain and window can still be measured. The check itself is
+// measured in input_check_window_bench.
+class CheckEnablingEveryCalculation {
+ public:
+  CheckEnablingEveryCalculation() : saved_(Form_InputCheck->CheckRequest) {
+    Form_InputCheck->CheckRequest = [] {
+      CheckRequestResult r;
+      for (int b : {1, 3, 4, 5, 6}) r.Check.ButtonEnabled[static_cast<std::size_t>(b)] = true;
+      return r;
+    };
+  }
+  ~CheckEnablingEveryCalculation() { Form_InputCheck->CheckRequest = saved_; }
+  CheckEnablingEveryCalculation(const CheckEnablingEveryCalculation&) = delete;
+  CheckEnablingEveryCalculation& operator=(const CheckEnablingEveryCalculation&) = delete;
+
+ private:
+  std::function<CheckRequestResult()> saved_;
+};
+

@@ -78,6 +78,7 @@ void BM_EccentricityButton(benchmark::State& state) {
   UseEccentricityProject();
   Form_Fes->PageControl11->setCurrentIndex(static_cast<int>(state.range(0)));
   QApplication::processEvents();
+  const CheckEnablingEveryCalculation check;
   for (auto _ : state) {
     const int before = g_paints;
     Form_InputCheck->Button4Click();

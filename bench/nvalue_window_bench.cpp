@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <optional>
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -109,6 +110,9 @@ BENCHMARK(BM_NValueTablePick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_NValueButton(benchmark::State& state) {
   EnsureWindows();
   if (!UseHouse(state)) return;
+  // The acceptance house passes the check its button makes first; the capacity plan does not.
+  std::optional<CheckEnablingEveryCalculation> check;
+  if (state.range(0) == 1) check.emplace();
   {
     const QSignalBlocker quiet(Form_Nchi->PageControl1);
     Form_Nchi->PageControl1->setCurrentIndex(0);
@@ -133,6 +137,8 @@ BENCHMARK(BM_NValueButton)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_NValueTableRepaint(benchmark::State& state) {
   EnsureWindows();
   if (!UseHouse(state)) return;
+  std::optional<CheckEnablingEveryCalculation> check;
+  if (state.range(0) == 1) check.emplace();
   Form_InputCheck->Button3Click();
   QApplication::processEvents();
   const int before = g_paints;

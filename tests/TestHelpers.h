@@ -18,6 +18,7 @@
 
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
+#include "calc/Unit_InputCheck.h"
 #include "model/ProjectData.h"
 #include "walls/Unit_Wall.h"
 #include "walls/WallPages.h"
@@ -97,3 +98,30 @@ inline void OpenWallWindow(const std::function<void()>& prepare = {}) {
   RunFormActivate(Form_Wall);
   QApplication::processEvents();
 }
+
+// --- The check before a calculation ---
+
+// While it lives, the calculation buttons of the input-check window meet a
+// check that enables all four without looking at the project, as the window
+// was before any check ran. For the tests of a chain or of a result window on
+// a plan built by hand, which lacks what the input check asks for (rectangles,
+// columns at every wall end); the check itself is tested through the real
+// request.
+class CheckEnablingEveryCalculation {
+ public:
+  CheckEnablingEveryCalculation() {
+    EnsureApplicationWindows();
+    saved_ = Form_InputCheck->CheckRequest;
+    Form_InputCheck->CheckRequest = [] {
+      CheckRequestResult r;
+      for (int b : {1, 3, 4, 5, 6}) r.Check.ButtonEnabled[static_cast<std::size_t>(b)] = true;
+      return r;
+    };
+  }
+  ~CheckEnablingEveryCalculation() { Form_InputCheck->CheckRequest = saved_; }
+  CheckEnablingEveryCalculation(const CheckEnablingEveryCalculation&) = delete;
+  CheckEnablingEveryCalculation& operator=(const CheckEnablingEveryCalculation&) = delete;
+
+ private:
+  std::function<CheckRequestResult()> saved_;
+};

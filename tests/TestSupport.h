@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "model/UiServices.h"
@@ -31,6 +32,8 @@ struct StartupView {
   bool mainVisible = false;
   bool mainMaximized = false;
   QString mainCaption;  // as the program set it, without a maximized child's
+  QString checkMemo;    // the input-check window's memo
+  std::array<bool, 7> checkButtonEnabled{};  // its Button1, Button3 .. Button6 by number
   const StartupWindowState* Find(const QWidget* form) const;
 };
 // Creates the windows if need be.

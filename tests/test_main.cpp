@@ -7,6 +7,8 @@
 #include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -135,6 +137,9 @@ void ObserveStartup(const std::vector<QObject*>& added) {
   g_startup.mainVisible = Form_Main->isVisible();
   g_startup.mainMaximized = Form_Main->isMaximized();
   g_startup.mainCaption = Form_Main->Caption();
+  g_startup.checkMemo = Form_InputCheck->Memo1->toPlainText();
+  for (int b : {1, 3, 4, 5, 6})
+    g_startup.checkButtonEnabled[static_cast<std::size_t>(b)] = Form_InputCheck->ButtonAt(b)->isEnabled();
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ QString CaptionWithFile(const QString& path) { return kCaption + path; }
 void NewProjectCommand() {
   SetFrameCaption(kCaption);
   ResetProjectData(Project);
+  ShowResultWindowsAsAtStart();
   Project.CurrentFileName.clear();
   ShowFormMaximized(Form_Ippan);
   Project.StoreyCount = 2;
@@ -115,6 +116,7 @@ void OpenProjectCommand() {
   if (QMdiSubWindow* sub = Form_Main ? Form_Main->SubWindowOf(Form_Ippan) : nullptr)
     sub->showMaximized();
   InstallLoadedProject(*loaded);
+  ShowResultWindowsAsAtStart();
   Project.CurrentFileName = path;
   SetFrameCaption(CaptionWithFile(path));
 }

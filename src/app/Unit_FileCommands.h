@@ -8,13 +8,15 @@
 extern const QString kProjectFileFilter;  // "ホルンダファイル (*.jk2)"
 
 // 新規ファイル: a new project; the general-items window shows the new-project
-// texts (their change checks run) and no file is current any more.
+// texts (their change checks run), no file is current any more and the result
+// windows are emptied as at start.
 void NewProjectCommand();
 
 // 既存ファイル: asks for a file first (a cancelled dialog changes nothing), reads
 // it into a reset copy of the project and puts it in place only when the whole
 // file has been read, converted and checked; a bad file is reported naming the
-// line, and the project, the windows and the caption stay as they were.
+// line, and the project, the windows and the caption stay as they were. An
+// opened project empties the result windows as at start.
 void OpenProjectCommand();
 
 // 上書保存: writes the file last opened or saved; with none, asks for a name.

@@ -9,10 +9,13 @@
 #include <QTimer>
 #include <utility>
 
+#include "model/CalcWindowState.h"
+#include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "app/Unit_FileCommands.h"
 #include "ui/Unit_FormSupport.h"
+#include "ui/Unit_StringGrid.h"
 #include "ui/Unit_UiServices.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Sousa.h"
@@ -202,19 +205,20 @@ void TForm_Main::N115Click() { PrintItem(PrintDirectBelow); }
 
 // Input check and calculations: the check request. A kind multiplier that is
 // no whole number of tenths, or one below 0, refuses it before any table changes.
-void TForm_Main::N6Click() {
+namespace {
+CheckRequestResult InputCheckRequest() {
   Project.ZoomPercent = 100;
   Project.CheckKeyPlanFlag = 1;
   Project.CheckWallPlanFlag = 1;
   ApplyGeneralItems();
-  const CheckRequestResult request =
-      RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
-  if (!request.Refusal.isEmpty()) {
-    Ui().ShowMessage(request.Refusal);
-    return;
-  }
-  Form_InputCheck->ShowCheckResult(request.Check);
-  ShowForm(Form_InputCheck);
+  return RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
+}
+}  // namespace
+
+void TForm_Main::N6Click() {
+  const CheckRequestResult request = InputCheckRequest();
+  Form_InputCheck->ShowRequestResult(request);
+  if (request.Refusal.isEmpty()) ShowForm(Form_InputCheck);
 }
 
 void TForm_Main::N19Click() { close(); }
@@ -233,6 +237,20 @@ void TForm_Main::N5Click() {
 
 void TForm_Main::H2Click() { ShowForm(Form_Sousa); }
 void TForm_Main::H3Click() { ShowForm(Form_Ver); }
+
+void ShowResultWindowsAsAtStart() {
+  ClearCalculationResults(Project);
+  CalcWindow = CalcWindowState();
+  NValueWindow = NValueWindowState();
+  if (Form_Nchi) Form_Nchi->RefreshFrameButtons();
+  for (QWidget* form : {static_cast<QWidget*>(Form_Calc), static_cast<QWidget*>(Form_Nchi),
+                        static_cast<QWidget*>(Form_Fes), static_cast<QWidget*>(Form_Chokka)}) {
+    if (!form) continue;
+    for (TStringGrid* g : form->findChildren<TStringGrid*>()) g->Refresh();
+    // Every page paints again from what is stored now.
+    for (QWidget* w : form->findChildren<QWidget*>()) w->update();
+  }
+}
 
 void RunFormActivate(QWidget* form) {
   if (!form) return;
@@ -316,6 +334,7 @@ void CreateApplicationWindows() {
     ShowFormMaximized(w == TForm_InputCheck::InputWindow::KeyPlan ? static_cast<QWidget*>(Form_Fuse)
                                                                    : static_cast<QWidget*>(Form_Wall));
   };
+  Form_InputCheck->CheckRequest = InputCheckRequest;
   separate(Form_InputCheck);
   QObject::connect(Form_InputCheck, &TForm_InputCheck::ShowFormMaximized, Form_Main,
                    [](TForm_InputCheck::ResultWindow w) {

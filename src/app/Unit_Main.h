@@ -78,6 +78,11 @@ extern TForm_Main* Form_Main;
 // Creates the thirteen windows in their start-up order; once per run.
 void CreateApplicationWindows();
 
+// After a new or an opened project: the calculation results and the result
+// windows (計算表, 変換N値, 偏心率, 直下率) as a program just started shows them,
+// their grids emptied and their pages drawn from no result.
+void ShowResultWindowsAsAtStart();
+
 // Shows a window: visible and in front; a child window may be maximized too.
 void ShowForm(QWidget* form);
 void ShowFormMaximized(QWidget* form);

@@ -9,6 +9,7 @@
 #include "calc/SideEndPage.h"
 #include "calc/WallQuantityPages.h"
 #include "draw/ResultBackgrounds.h"
+#include "reftable/QuickTable.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ void PaintWallPage(Canvas& c, const ProjectData& p, int) {
   DrawWallQuantityPage(c, p, F, C);
 }
 
+// The columns are judged only against a lookup of the project as it stands:
+// when the general items give no row, the page draws what the columns hold
+// and no column or table changes.
 template <Floor F>
 void RefreshColumnPage(ProjectData& p, CalcWindowState& w) {
-  CheckColumnDiameters(p, w, F);
+  if (LookUpQuickTable(p)) CheckColumnDiameters(p, w, F);
 }
 template <Floor F>
 void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {

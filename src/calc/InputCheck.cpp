@@ -337,9 +337,18 @@ InputCheckResult CheckInput(ProjectData& p, const GeneralItemsInput& generalItem
 CheckRequestResult RunCheckRequest(ProjectData& p, const GeneralItemsInput& generalItems) {
   CheckRequestResult r;
   r.Refusal = CheckPlacedMultipliers(p);
-  if (!r.Refusal.isEmpty()) return r;
+  if (!r.Refusal.isEmpty()) {
+    for (int b : {1, 3, 4, 5}) r.Check.ButtonEnabled[static_cast<std::size_t>(b)] = false;
+    r.Check.ButtonEnabled[6] = true;
+    return r;
+  }
   BuildWallTables_2F(p);
   BuildWallTables_1F(p);
   r.Check = CheckInput(p, generalItems);
   return r;
+}
+
+bool CheckEnablesCalculation(const CheckRequestResult& request, int button) {
+  if (!request.Refusal.isEmpty() || button < 1 || button > 5) return false;
+  return request.Check.ButtonEnabled[static_cast<std::size_t>(button)].value_or(false);
 }

@@ -35,13 +35,20 @@ InputCheckResult CheckInput(ProjectData& p, const GeneralItemsInput& generalItem
 // A whole check request after the general items have been applied: the kind
 // multipliers of the placed walls are converted first, and one that is no
 // whole number of tenths or is below 0 refuses the request (Refusal holds the message and
-// nothing has changed); otherwise the upper-floor tables, the lower-floor
-// tables and the check.
+// nothing has changed; Check then holds no line and disables the four
+// calculation buttons, since no check stands behind them); otherwise the
+// upper-floor tables, the lower-floor tables and the check.
 struct CheckRequestResult {
   QString Refusal;
   InputCheckResult Check;
 };
 CheckRequestResult RunCheckRequest(ProjectData& p, const GeneralItemsInput& generalItems);
+
+// Whether a calculation button of the input-check window (1, 3, 4 or 5) may
+// run its chain after the check request it made first: only when the request
+// was not refused and its check enabled that button. A calculation then always
+// works on the tables that check built from the project as it stands.
+bool CheckEnablesCalculation(const CheckRequestResult& request, int button);
 
 // The position line of an element that starts at (x1, y1): floor and grid
 // line, the other grid line, and the tail.

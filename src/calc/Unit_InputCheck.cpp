@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include "model/ProjectData.h"
@@ -96,7 +97,7 @@ TForm_InputCheck::TForm_InputCheck(QWidget* parent) : QWidget(parent) {
   Memo1->setGeometry(16, 16, 401, 253);
   Memo1->setFont(WindowFont(13));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setPlainText(QStringLiteral("Memo1"));
+  // Empty until the first check: the findings are what it shows.
 
   Button1 = MakeButton(this, "Button1", QStringLiteral("壁量･四分割･柱径計算"), {434, 17, 101, 48}, true);
   Label1 = new WrappedLabel(QStringLiteral("まず壁量計算をします"), this);
@@ -142,7 +143,6 @@ QPushButton* TForm_InputCheck::ButtonAt(int number) const {
 }
 
 void TForm_InputCheck::ShowCheckResult(const InputCheckResult& result) {
-  Memo1->clear();
   if (result.SetMemoFont) {
     QFont font(QStringLiteral("MS Pゴシック"));
     font.setPointSize(11);
@@ -151,9 +151,25 @@ void TForm_InputCheck::ShowCheckResult(const InputCheckResult& result) {
     palette.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(palette);
   }
-  for (const QString& line : result.Lines) Memo1->appendPlainText(line);
+  // One text for all lines: a large project has a thousand findings, and the
+  // memo lays out a text set at once far faster than line by line.
+  Memo1->setPlainText(result.Lines.join(QLatin1Char('\n')));
+  // The closing lines, the verdict of the check, in view.
+  Memo1->moveCursor(QTextCursor::End);
   for (int b : {1, 3, 4, 5, 6})
     if (const auto& state = result.ButtonEnabled[static_cast<std::size_t>(b)]) ButtonAt(b)->setEnabled(*state);
+}
+
+void TForm_InputCheck::ShowRequestResult(const CheckRequestResult& request) {
+  if (!request.Refusal.isEmpty()) Ui().ShowMessage(request.Refusal);
+  ShowCheckResult(request.Check);
+}
+
+bool TForm_InputCheck::CheckBeforeCalculation(int button) {
+  if (!CheckRequest) return false;
+  const CheckRequestResult request = CheckRequest();
+  ShowRequestResult(request);
+  return CheckEnablesCalculation(request, button);
 }
 
 QStringList TForm_InputCheck::MemoLines() const {
@@ -172,6 +188,7 @@ void TForm_InputCheck::Button6Click() {
 }
 
 void TForm_InputCheck::Button1Click() {
+  if (!CheckBeforeCalculation(1)) return;
   const StepOutcome r = RunWallQuantityCalculation(Project, CalcWindow);
   if (Form_Calc) Form_Calc->RefreshGrids();
   if (!r.Ok) {
@@ -186,6 +203,7 @@ void TForm_InputCheck::Button1Click() {
 }
 
 void TForm_InputCheck::Button3Click() {
+  if (!CheckBeforeCalculation(3)) return;
   const QStringList findings = LaunchNValueCalculation(Project, NValueWindow);
   if (!findings.isEmpty()) Ui().ShowMessage(findings.join(QLatin1Char('\r')));
   hide();
@@ -193,6 +211,7 @@ void TForm_InputCheck::Button3Click() {
 }
 
 void TForm_InputCheck::Button4Click() {
+  if (!CheckBeforeCalculation(4)) return;
   const StepOutcome r = RunEccentricityCalculation(Project, CalcWindow);
   if (!r.Ok) {
     Ui().ShowMessage(r.Message);
@@ -204,6 +223,7 @@ void TForm_InputCheck::Button4Click() {
 }
 
 void TForm_InputCheck::Button5Click() {
+  if (!CheckBeforeCalculation(5)) return;
   const DirectBelowOutcome r = RunDirectBelowCalculation(Project);
   if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
   // This window stays open beside the direct-below window.

@@ -28,10 +28,19 @@ class TForm_InputCheck : public QWidget {
   // Button1, Button3 .. Button6 by number; nullptr for another number.
   QPushButton* ButtonAt(int number) const;
 
-  // Shows the findings of a check: they replace the memo's lines, the memo
-  // takes the check's font where the check sets it, and the buttons the
-  // states the check decided.
+  // Shows the findings of a check: they replace the memo's lines (set in one
+  // go), the memo takes the check's font where the check sets it, and the
+  // buttons the states the check decided.
   void ShowCheckResult(const InputCheckResult& result);
+  // Shows what a check request gave: a refusal's message first, then the
+  // memo and the buttons as the request left them (a refused request leaves
+  // an empty memo and the calculation buttons disabled).
+  void ShowRequestResult(const CheckRequestResult& request);
+
+  // The check request of the menu item 入力チェック・壁量ほか (general items
+  // applied, the wall tables of both floors built, the check). The program
+  // sets it at start; every calculation button runs it first.
+  std::function<CheckRequestResult()> CheckRequest;
 
   // The memo's lines.
   QStringList MemoLines() const;
@@ -42,6 +51,10 @@ class TForm_InputCheck : public QWidget {
   std::function<void(InputWindow)> ShowInputWindow;
 
  public slots:
+  // Each calculation button first makes the check request and shows its
+  // findings here; its chain runs only where that check enables the button,
+  // otherwise it stops with the findings in view.
+  //
   // 壁量･四分割･柱径計算: runs the wall-quantity chain of the storey count, then
   // hides this window and opens the calculation tables on 壁量判定.
   void Button1Click();
@@ -70,6 +83,11 @@ class TForm_InputCheck : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The check request before a calculation, shown in this window; true when
+  // its check enables `button`.
+  bool CheckBeforeCalculation(int button);
 };
 
 extern TForm_InputCheck* Form_InputCheck;

@@ -1,9 +1,10 @@
 #pragma once
 // The grids of the calculation-table window (計算表), one per grid and named as
 // the grid. They belong to the window, not to the project: a new or opened
-// project leaves them as they are, and the printed sheets read them cell by cell
-// as they were last filled. One global instance, CalcWindow, lives for the whole
-// run; the calculations fill it and the window shows it.
+// project puts them back as the window is created (ShowResultWindowsAsAtStart),
+// and the printed sheets read them cell by cell as they were last filled. One
+// global instance, CalcWindow, lives for the whole run; the calculations fill
+// it and the window shows it.
 
 #include "model/EccentricityWindowState.h"
 #include "model/ResultGrid.h"

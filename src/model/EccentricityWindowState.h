@@ -1,7 +1,7 @@
 #pragma once
 // The grids of the eccentricity window (偏心率): the gravity tables beside the
 // gravity pages. Like the calculation window's grids they belong to the window,
-// not to the project: a new or opened project leaves them as they are, the
+// not to the project: a new or opened project puts them back as at start, the
 // printed eccentricity sheets read them cell by cell as they were last filled,
 // and the print dialog refills them before it prints.
 

@@ -3,8 +3,9 @@
 // print dialog and the frame sheet read from it: the table page's grid
 // (StringGrid1), the captions of the 48 frame buttons (SpeedButton1..SpeedButton24
 // the X frames, SpeedButton25..SpeedButton48 the Y frames) and the button that
-// is down. Not part of the project: a new project leaves it as it is, and only
-// the N-value window and the N-value calculation's routines write it.
+// is down. Not part of the project: a new or opened project puts it back as at
+// start, and otherwise only the N-value window and the N-value calculation's
+// routines write it.
 
 #include <QString>
 #include <array>

@@ -1,6 +1,7 @@
 #include "model/ProjectData.h"
 
 #include <algorithm>
+#include <memory>
 
 ProjectData Project;
 
@@ -154,4 +155,17 @@ void ResetProjectData(ProjectData& p) {
   for (FloorGravity& g : p.Balance.Gravity.Floors) g.ElasticRadiiNotComputable = false;
   p.Balance.WallDirectBelowRatio = 0;
   p.Balance.ColumnDirectBelowRatio = 0;
+}
+
+void ClearCalculationResults(ProjectData& p) {
+  static const std::unique_ptr<const ProjectData> atStart = [] {
+    auto fresh = std::make_unique<ProjectData>();
+    ResetProjectData(*fresh);
+    return std::unique_ptr<const ProjectData>(std::move(fresh));
+  }();
+  p.QuickRef = atStart->QuickRef;
+  p.Calc = atStart->Calc;
+  p.NValue = atStart->NValue;
+  p.Balance = atStart->Balance;
+  p.Print = atStart->Print;
 }

@@ -134,3 +134,10 @@ extern ProjectData Project;
 // left alone on purpose; the calculation-done flags are cleared, so the print
 // menu offers nothing computed for the project before.
 void ResetProjectData(ProjectData& p = Project);
+
+// Puts every calculation result back to what the program holds at start: the
+// lookup's results, the wall-quantity, N-value, eccentricity and direct-below
+// results with the tables the reset keeps, the blocking flags and the printed
+// sheets' copies. After a new or an opened project nothing of the project
+// before is left to compute from or to show.
+void ClearCalculationResults(ProjectData& p = Project);

@@ -251,7 +251,16 @@ TEST_F(RefusedValuesTest, EachRefusedValueNamesItsItemAndChangesNothing) {
       EXPECT_EQ(messages[0], QStringLiteral("ファイルを読み込めませんでした。\r") + badFile + QStringLiteral("\r") + c.message);
     else
       EXPECT_EQ(messages[0], c.message);
-    EXPECT_TRUE(Snapshot::Take() == before);
+    Snapshot after = Snapshot::Take();
+    if (c.step == Step::CheckRequest) {
+      // A refused request leaves no check behind: the memo is empty and no calculation button is enabled.
+      EXPECT_EQ(after.memo, QStringList());
+      for (QPushButton* b : {Form_InputCheck->Button1, Form_InputCheck->Button3, Form_InputCheck->Button4,
+                             Form_InputCheck->Button5})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+      after.memo = before.memo;
+    }
+    EXPECT_TRUE(after == before);
     EXPECT_EQ(Project.Calc.CalcDone_2Storey, decltype(Project.Calc.CalcDone_2Storey){});
     if (c.step == Step::WallButton) {
       EXPECT_EQ(Project.QuickRef.QuickTableCase, QString());

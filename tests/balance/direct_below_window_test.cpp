@@ -85,6 +85,7 @@ class DirectBelowWindowTest : public testing::Test {
 
   // The input-check window's 直下率計算, clicked as the user clicks it (the check enables it on a sound plan).
   static void DirectBelowButton() {
+    const CheckEnablingEveryCalculation check;  // a key plan without bearing walls
     QPushButton* button = Form_InputCheck->Button5;
     const bool enabled = button->isEnabled();
     button->setEnabled(true);
@@ -213,8 +214,8 @@ TEST_F(DirectBelowWindowTest, ButtonWithEitherPageInFront) {
   }
 }
 
-// After 新規ファイル the lists stay but are no longer this project's: showing either page writes no ratio and draws
-// no box.
+// After 新規ファイル the lists of the project before are gone: showing either page writes no ratio, draws no box and
+// no bar of the upper floor.
 TEST_F(DirectBelowWindowTest, NewProjectShowsNoRatio) {
   BuildHouse(Project);
   DirectBelowButton();
@@ -230,8 +231,7 @@ TEST_F(DirectBelowWindowTest, NewProjectShowsNoRatio) {
   EXPECT_EQ(Project.Balance.ColumnDirectBelowRatio, 0);
   EXPECT_EQ(BoxInk(Form_Chokka->PaintBox41, kWallBoxCell), 0);
   EXPECT_EQ(BoxInk(Form_Chokka->PaintBox42, kColumnBoxCell), 0);
-  // The kept lists are still drawn: the bars of the upper floor.
-  EXPECT_EQ(Project.Balance.DirectBelowLineCount[DirX], 2);
+  EXPECT_EQ(Project.Balance.DirectBelowLineCount[DirX], 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "CalcFixtures.h"
+#include "TestHelpers.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "plan/Unit_Fuse.h"
@@ -100,6 +101,8 @@ class CalcWindowTest : public testing::Test {
   std::unique_ptr<ProjectData> savedProject_;
   std::unique_ptr<CalcWindowState> savedGrids_;
   QMdiSubWindow* sub_ = nullptr;
+  // The houses here are built by hand for the chain; the check is not their subject.
+  CheckEnablingEveryCalculation check_;
 };
 
 TEST_F(CalcWindowTest, PageTreeAndPlacesAtCreation) {

@@ -60,10 +60,12 @@ const ButtonCase kCases[] = {
      {0, 1, 1, 1, 1, 1, 0}, kAll, true, false, true, {}, 5},
     {"DirectBelowWithoutUpperKeyPlanWalls", "two-storey-l-shape", 2, false, {5},
      {0, 1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 0}, true, false, false, {}, 5},
+    // The check the button makes first disables 直下率計算 for one storey: it stops with the memo in view.
     {"DirectBelowOfOneStorey", "one-storey", 1, true, {5},
-     kAll, kAll, true, false, false, {"平屋建は直下率計算が不要です！"}, 5},
+     kAll, kAll, true, false, false, {}, 0},
+    // Without a storey count the check stops every calculation.
     {"NoStoreyCount", "two-storey-l-shape", 0, true, {4, 5},
-     kAll, kAll, true, false, false, {"階数の入力がありません"}, 5},
+     kAll, kAll, true, false, false, {}, 0},
 };
 
 class LauncherButtons : public testing::TestWithParam<ButtonCase> {
@@ -181,8 +183,21 @@ TEST_F(DirectBelowThenCheck, RatiosOfThisCalculationOnly) {
           (d == DirX ? s.Y2 : s.X2) -= 8;
         }
   }
+  // The bearing walls go with the columns, so that they still end on them and the check lets the button run.
   for (PlanColumn& c : Project.Columns[Floor2F])
-    if (c.X > 0) c.X -= 8;
+    if (c.X > 0) {
+      c.X -= 8;
+      c.Y -= 8;
+    }
+  for (auto* lists : {&Project.PanelWalls, &Project.Braces, &Project.MudWalls, &Project.PanelQuasiWalls})
+    for (Dir d : {DirX, DirY})
+      for (PlacedWall& w : (*lists)[Floor2F][d])
+        if (w.X1 > 0) {
+          w.X1 -= 8;
+          w.X2 -= 8;
+          w.Y1 -= 8;
+          w.Y2 -= 8;
+        }
   Project.Balance.WallDirectBelowRatio = Project.Balance.ColumnDirectBelowRatio = 0.9;
   Form_InputCheck->Button5->setEnabled(true);
   Form_InputCheck->Button5->click();

@@ -207,6 +207,7 @@ TEST_F(NchiWindowTest, TheFrameLineHouseThroughTheNValueButton) {
   BuildFrameLineHouse(h);
   Project = *h.p;
   Form_InputCheck->show();
+  const CheckEnablingEveryCalculation check;  // a plan of frames only
   Form_InputCheck->Button3Click();
 
   const TStringGrid* view = Form_Nchi->StringGrid1;
@@ -329,6 +330,7 @@ TEST_F(NchiWindowTest, ActivationTakesTheCaptionsFromTheFrameNames) {
 // An incomplete calculation says so once, after the table is filled, and leaves no N-value sheet printable.
 TEST_F(NchiWindowTest, FindingsAreShownOnceAndKeepTheSheetsUnprintable) {
   TwentyFiveFrames();
+  const CheckEnablingEveryCalculation check;  // a plan of frames only
   Form_InputCheck->Button3Click();
   EXPECT_EQ(TestUi().Messages(), QStringList{kTooManyFrames});
   EXPECT_EQ(Project.Calc.CalcDone_1Storey[4], 0);
