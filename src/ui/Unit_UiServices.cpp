@@ -72,14 +72,19 @@ MsgResult QtUiServices::Message(const QString& text, const QString& title, MsgIc
   }
 }
 
+// Qt's own file dialog on every desktop: the one the program is tested with,
+// modal, so its answer (and the question whether to replace a file) comes
+// before the command goes on.
 QString QtUiServices::OpenFileName(const QString& title, const QString& filter, const QString& dir) {
-  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter);
+  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 QString QtUiServices::SaveFileName(const QString& title, const QString& filter,
                                    const QString& proposedName) {
-  // The dialog asks before overwriting an existing file.
-  return QFileDialog::getSaveFileName(DialogParent(), title, proposedName, filter);
+  // The dialog asks before overwriting an existing file: Yes takes the name,
+  // No returns to the dialog.
+  return QFileDialog::getSaveFileName(DialogParent(), title, proposedName, filter, nullptr,
+                                      QFileDialog::DontUseNativeDialog);
 }
 
 bool QtUiServices::PrinterSetup() {
