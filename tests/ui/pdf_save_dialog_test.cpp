@@ -87,8 +87,10 @@ struct PdfSaveDialogTest : ::testing::Test {
     savedFormat = printer.outputFormat();
     savedPrinter = printer.printerName();
     savedFile = printer.outputFileName();
-    printer.setOutputFormat(QPrinter::PdfFormat);  // 印刷設定 holds the PDF entry
+    // 印刷設定 holds the PDF entry, with no file named yet (an empty name
+    // first: QPrinter takes it as a return to a printer, where there is one).
     printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
     SetUiServices(&real);
     SetPrintTargetOpener(&OpenSharedPrinterTarget);
     file = dir.filePath(QStringLiteral("columns.pdf"));
@@ -103,6 +105,7 @@ struct PdfSaveDialogTest : ::testing::Test {
     Form_Prn->hide();
     Form_Prn->show();
     Form_Prn->activateWindow();
+    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
     for (int r = 0; r < 3; ++r) Form_Prn->CheckListBox1->item(r)->setCheckState(Qt::Checked);
   }
@@ -112,9 +115,9 @@ struct PdfSaveDialogTest : ::testing::Test {
     SetPrintTargetOpener({});
     Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
     QPrinter& printer = SharedPrinter();
+    printer.setOutputFileName(savedFile);
     printer.setOutputFormat(savedFormat);
     if (savedFormat == QPrinter::NativeFormat) printer.setPrinterName(savedPrinter);
-    printer.setOutputFileName(savedFile);
     Project = saved;
   }
 
