@@ -135,7 +135,7 @@ std::unique_ptr<PrintTarget> OpenSharedPrinterTarget(bool& cancelled) {
   QPrinter& printer = SharedPrinter();
   if (printer.outputFormat() != QPrinter::PdfFormat) return std::make_unique<PaperPrintTarget>(printer);
   const QString name = Ui().SaveFileName(QStringLiteral("PDFファイル"), QStringLiteral("PDFファイル (*.pdf)"),
-                                         printer.outputFileName());
+                                         printer.outputFileName(), QStringLiteral("pdf"));
   if (name.isEmpty()) {
     cancelled = true;
     return nullptr;

@@ -79,12 +79,17 @@ QString QtUiServices::OpenFileName(const QString& title, const QString& filter, 
   return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
-QString QtUiServices::SaveFileName(const QString& title, const QString& filter,
-                                   const QString& proposedName) {
+QString QtUiServices::SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
+                                   const QString& defaultSuffix) {
   // The dialog asks before overwriting an existing file: Yes takes the name,
   // No returns to the dialog.
-  return QFileDialog::getSaveFileName(DialogParent(), title, proposedName, filter, nullptr,
-                                      QFileDialog::DontUseNativeDialog);
+  QFileDialog dialog(DialogParent(), title, proposedName, filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
 
 bool QtUiServices::PrinterSetup() {

@@ -140,13 +140,14 @@ struct PdfSaveDialogTest : ::testing::Test {
 
 };
 
-// A name typed into the dialog and saved: the group's three sheets in that file.
+// A name typed into the dialog and saved: the group's three sheets in that
+// file, ".pdf" added to a name typed without it.
 TEST_F(PdfSaveDialogTest, TypedNameIsWritten) {
   QString title;
   ModalScript script;
   script.Then<QFileDialog>([&](QFileDialog* d) {
     title = d->windowTitle();
-    TypeName(d, file);
+    TypeName(d, dir.filePath(QStringLiteral("columns")));
     ClickSave(d);
   });
   Print(script);
@@ -159,6 +160,7 @@ TEST_F(PdfSaveDialogTest, TypedNameIsWritten) {
     EXPECT_EQ(PdfPages(file), 3);
   }
   ExpectDialogUsable();
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("columns"))));
   // The next run proposes the name chosen.
   EXPECT_EQ(SharedPrinter().outputFileName(), file);
 }
