@@ -43,7 +43,7 @@ QString RecordingUiServices::OpenFileName(const QString& title, const QString& f
 }
 
 QString RecordingUiServices::SaveFileName(const QString& title, const QString& filter,
-                                          const QString& proposedName) {
+                                          const QString& proposedName, const QString&) {
   events_.push_back({UiEvent::SaveFile, title, filter, MsgIcon::None, MsgButtons::Ok, proposedName});
   return TakeAnswer("save dialog", title).path;
 }

@@ -30,10 +30,12 @@ class UiServices {
   virtual MsgResult Message(const QString& text, const QString& title = kAppTitle,
                             MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok) = 0;
 
-  // File dialogs: the chosen full path, or an empty text when cancelled.
+  // File dialogs: the chosen full path, or an empty text when cancelled. A
+  // save dialog with a default suffix adds it to a name typed without one
+  // (before asking whether to replace a file of that name).
   virtual QString OpenFileName(const QString& title, const QString& filter, const QString& dir) = 0;
-  virtual QString SaveFileName(const QString& title, const QString& filter,
-                               const QString& proposedName) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
+                               const QString& defaultSuffix = QString()) = 0;
 
   // The printer-setup dialog; true when the user confirmed it.
   virtual bool PrinterSetup() = 0;
@@ -69,8 +71,8 @@ class RecordingUiServices : public UiServices {
   MsgResult Message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
   QString OpenFileName(const QString& title, const QString& filter, const QString& dir) override;
-  QString SaveFileName(const QString& title, const QString& filter,
-                       const QString& proposedName) override;
+  QString SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
+                       const QString& defaultSuffix = QString()) override;
   bool PrinterSetup() override;
   bool RunModal(ModalForm form) override;
 

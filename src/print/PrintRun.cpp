@@ -1,5 +1,6 @@
 #include "print/PrintRun.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "balance/Eccentricity.h"
@@ -164,6 +165,16 @@ PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group,
                              CalcWindowState& w, const PrintRunHooks& hooks) {
   PrintRunOutcome out;
   if (PrintGroupFlag(p, group) != 1) return out;
+  // The target first: its opener may ask the user (a PDF file's name), and a
+  // cancelled answer leaves everything as it was, the grids included.
+  const bool anyTicked = std::any_of(items.begin(), items.end(), [](const PrintListItem& i) { return i.Checked; });
+  std::unique_ptr<PrintTarget> target;
+  if (anyTicked) {
+    bool cancelled = false;
+    target = OpenPrintTarget(cancelled);
+    if (!target && cancelled) return out;
+  }
+  if (hooks.Started) hooks.Started();
   if (hooks.Refill) {
     hooks.Refill(group);
   } else if (const QString why = RefillGroupGrids(group, p, w); !why.isEmpty()) {
@@ -172,16 +183,11 @@ PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group,
     return out;
   }
 
-  std::unique_ptr<PrintTarget> target;
   for (const PrintListItem& item : items) {
     if (!item.Checked) continue;
     if (!target) {
-      bool cancelled = false;
-      target = OpenPrintTarget(cancelled);
-      if (!target) {
-        if (!cancelled) out.Message = kPrinterNotReady;
-        return out;
-      }
+      out.Message = kPrinterNotReady;
+      return out;
     }
     const QString planName = hooks.PlanName ? hooks.PlanName() : QString();
     if (!PrintSheet(*target, item.Sheet, item.Text, p, w, planName)) {

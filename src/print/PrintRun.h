@@ -1,8 +1,8 @@
 #pragma once
 // A print run of the print dialog: the sheets of one group listed for the
-// storey count, each item holding the sheet it prints; the grids refilled
-// before the first sheet; the ticked sheets printed in list order on one
-// target, opened at the first ticked sheet.
+// storey count, each item holding the sheet it prints; the target asked for
+// first (a PDF file's name while the user can still answer), then the grids
+// refilled; the ticked sheets printed in list order on that one target.
 
 #include <QString>
 #include <functional>
@@ -42,6 +42,9 @@ bool PrintButtonEnabled(int group, int flag);
 QString RefillGroupGrids(int group, ProjectData& p, CalcWindowState& w);
 
 struct PrintRunHooks {
+  // Called once the target is open, before the grids are refilled: from here
+  // on the run asks the user nothing and may hold the interface.
+  std::function<void()> Started;
   // Called once before the first sheet (default RefillGroupGrids; a refill
   // that stops prints nothing and says why).
   std::function<void(int group)> Refill;
@@ -57,10 +60,11 @@ struct PrintRunOutcome {
 };
 
 // Prints the ticked items of `items` for `group`: nothing when the group's
-// flag is not set. A sheet that cannot begin ends the run with
+// flag is not set. With a sheet ticked, the target is opened first; when the
+// user cancels what its opener asks (a PDF file's name), the run ends there
+// and changes nothing. A sheet that cannot begin ends the run with
 // "プリンターの準備ができていません" (or the target's own reason); the
-// sheets before it stay printed. The target is opened at the first ticked
-// sheet and ended after the last.
+// sheets before it stay printed. The target is ended after the last sheet.
 PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group, ProjectData& p,
                              CalcWindowState& w, const PrintRunHooks& hooks);
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <optional>
 
 #include "file/ProjectImageWindows.h"
 #include "model/CalcWindowState.h"
@@ -178,8 +179,10 @@ bool TForm_Prn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm_Prn::Button4Click() {
-  if (printing_) return;  // a click that reached the button during a run
-  // The run's state, undone on every path out.
+  if (running_) return;  // a click that reached the button during a run
+  // The run's state, undone on every path out. It is taken only once the
+  // target is open: a PDF file's name (and whether to replace a file of that
+  // name) is asked before, while the user's input still reaches the dialogs.
   struct RunGuard {
     TForm_Prn* form;
     explicit RunGuard(TForm_Prn* f) : form(f) {
@@ -193,13 +196,16 @@ void TForm_Prn::Button4Click() {
       form->printing_ = false;
     }
   };
+  running_ = true;
   PrintRunOutcome out;
   {
-    RunGuard guard(this);
+    std::optional<RunGuard> guard;
     PrintRunHooks hooks;
+    hooks.Started = [this, &guard] { guard.emplace(this); };
     hooks.PlanName = [this] { return ReadGeneralItems().Edit[3]; };
     hooks.BetweenSheets = [] { QCoreApplication::processEvents(); };
     out = RunPrintList(Items(), shownGroup_, Project, CalcWindow, hooks);
   }
+  running_ = false;
   if (!out.Message.isEmpty()) Ui().ShowMessage(out.Message);
 }

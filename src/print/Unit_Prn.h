@@ -44,6 +44,7 @@ class TForm_Prn : public QDialog {
   std::vector<PrintListItem> Items() const;
   // The group of sheets the dialog was last shown for (PrintMenuChoice then).
   int ShownChoice() const { return shownGroup_; }
+  // Whether the sheets are printing now (user input is dropped meanwhile).
   bool Printing() const { return printing_; }
 
  protected:
@@ -55,6 +56,7 @@ class TForm_Prn : public QDialog {
   std::vector<PrintListItem> items_;
   int shownGroup_ = 0;
   bool printing_ = false;
+  bool running_ = false;  // from 印刷 until its run is over, questions included
 };
 
 extern TForm_Prn* Form_Prn;

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "draw/QPainterCanvas.h"
 #include "model/UiServices.h"
@@ -35,9 +36,12 @@ int PaperPrintTarget::PageWidth() const { return printer_.width(); }
 int PaperPrintTarget::Resolution() const { return printer_.resolution(); }
 
 bool PaperPrintTarget::BeginSheet() {
-  // Without a printer Qt would begin an unnamed PDF file: not ready.
+  // Without a printer Qt would begin an unnamed PDF file: not ready. The
+  // printer is looked up afresh for every sheet: a queue removed since it was
+  // picked (or since the last sheet) is not ready either, where Qt would
+  // hand the job to a queue that is no longer there.
   if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty() ||
-      !printer_.isValid())
+      !printer_.isValid() || QPrinterInfo::printerInfo(printer_.printerName()).isNull())
     return false;
   if (!painter_.begin(&printer_)) return false;
   canvas_ = std::make_unique<QPainterCanvas>(painter_, printer_.resolution());
@@ -131,7 +135,7 @@ std::unique_ptr<PrintTarget> OpenSharedPrinterTarget(bool& cancelled) {
   QPrinter& printer = SharedPrinter();
   if (printer.outputFormat() != QPrinter::PdfFormat) return std::make_unique<PaperPrintTarget>(printer);
   const QString name = Ui().SaveFileName(QStringLiteral("PDFファイル"), QStringLiteral("PDFファイル (*.pdf)"),
-                                         printer.outputFileName());
+                                         printer.outputFileName(), QStringLiteral("pdf"));
   if (name.isEmpty()) {
     cancelled = true;
     return nullptr;

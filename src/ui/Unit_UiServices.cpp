@@ -72,14 +72,24 @@ MsgResult QtUiServices::Message(const QString& text, const QString& title, MsgIc
   }
 }
 
+// Qt's own file dialog on every desktop: the one the program is tested with,
+// modal, so its answer (and the question whether to replace a file) comes
+// before the command goes on.
 QString QtUiServices::OpenFileName(const QString& title, const QString& filter, const QString& dir) {
-  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter);
+  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
-QString QtUiServices::SaveFileName(const QString& title, const QString& filter,
-                                   const QString& proposedName) {
-  // The dialog asks before overwriting an existing file.
-  return QFileDialog::getSaveFileName(DialogParent(), title, proposedName, filter);
+QString QtUiServices::SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
+                                   const QString& defaultSuffix) {
+  // The dialog asks before overwriting an existing file: Yes takes the name,
+  // No returns to the dialog.
+  QFileDialog dialog(DialogParent(), title, proposedName, filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
 
 bool QtUiServices::PrinterSetup() {

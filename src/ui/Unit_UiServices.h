@@ -12,8 +12,8 @@ class QtUiServices : public UiServices {
   MsgResult Message(const QString& text, const QString& title, MsgIcon icon,
                     MsgButtons buttons) override;
   QString OpenFileName(const QString& title, const QString& filter, const QString& dir) override;
-  QString SaveFileName(const QString& title, const QString& filter,
-                       const QString& proposedName) override;
+  QString SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
+                       const QString& defaultSuffix = QString()) override;
   bool PrinterSetup() override;
   // Shows the dialog registered for the form (SetModalDialog) and waits for it.
   bool RunModal(ModalForm form) override;

@@ -1,4 +1,4 @@
-// The print list of each group and the run of its ticked sheets: order, refill first, lazy target, stops; core only.
+// The print list of each group and the run of its ticked sheets: target asked first, then refill, order, stops; core only.
 
 #include <gtest/gtest.h>
 
@@ -84,10 +84,12 @@ struct PrintRunTest : ::testing::Test {
     p.Calc.CalcDone_2Storey[3] = 1;
     SetPrintTargetOpener([this](bool&) {
       ++opened;
+      order << QStringLiteral("open");
       auto t = std::make_unique<LoggingTarget>(&log);
       if (setUp) setUp(*t);
       return std::unique_ptr<PrintTarget>(std::move(t));
     });
+    hooks.Started = [this] { order << QStringLiteral("started"); };
     hooks.Refill = [this](int g) { order << QStringLiteral("refill %1").arg(g); };
     hooks.PlanName = [this] {
       order << QStringLiteral("name");
@@ -109,7 +111,9 @@ TEST_F(PrintRunTest, TickedSheetsInListOrderRefillFirst) {
   EXPECT_EQ(out.Message, QString());
   EXPECT_EQ(out.SheetsPrinted, 2);
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(order, (QStringList{"refill 3", "name", "sheet 柱-1", "name", "sheet 柱-3"}));
+  // The target (and whatever its opener asks) before the run holds the
+  // interface and before anything is refilled.
+  EXPECT_EQ(order, (QStringList{"open", "started", "refill 3", "name", "sheet 柱-1", "name", "sheet 柱-3"}));
   EXPECT_EQ(log.filter(QStringLiteral("begin")).size(), 2);
   EXPECT_EQ(log.last(), QStringLiteral("end run"));
 }
@@ -118,7 +122,7 @@ TEST_F(PrintRunTest, NothingTickedOpensNothing) {
   const auto out = RunPrintList(Ticked(3, {}), 3, p, w, hooks);
   EXPECT_EQ(out.Message, QString());
   EXPECT_EQ(opened, 0);
-  EXPECT_EQ(order, (QStringList{"refill 3"}));  // the grids are refilled all the same
+  EXPECT_EQ(order, (QStringList{"started", "refill 3"}));  // the grids are refilled all the same
 }
 
 TEST_F(PrintRunTest, FlagNotSetPrintsNothing) {
@@ -152,14 +156,22 @@ TEST_F(PrintRunTest, TargetReasonAndFailedEndRun) {
   EXPECT_EQ(out.SheetsPrinted, 1);
 }
 
+// No printer: the grids are refilled, then the first ticked sheet cannot
+// begin. A cancelled file name takes the run back before anything happens.
 TEST_F(PrintRunTest, NoPrinterOrCancelledName) {
   SetPrintTargetOpener({});
   EXPECT_EQ(RunPrintList(Ticked(3, {0}), 3, p, w, hooks).Message, QStringLiteral("プリンターの準備ができていません"));
-  SetPrintTargetOpener([](bool& cancelled) {
+  EXPECT_EQ(order, (QStringList{"started", "refill 3"}));
+  order.clear();
+  SetPrintTargetOpener([this](bool& cancelled) {
+    order << QStringLiteral("asked");
     cancelled = true;
     return std::unique_ptr<PrintTarget>();
   });
-  EXPECT_EQ(RunPrintList(Ticked(3, {0}), 3, p, w, hooks).Message, QString());
+  const auto out = RunPrintList(Ticked(3, {0}), 3, p, w, hooks);
+  EXPECT_EQ(out.Message, QString());
+  EXPECT_EQ(out.SheetsPrinted, 0);
+  EXPECT_EQ(order, QStringList{"asked"});
 }
 
 // Every sheet of every group prints at least its frame, one job each, in list order.

@@ -73,7 +73,9 @@ TEST_F(OneStorey, RefillThatStopsPrintsNothing) {
   p.QuickRef.WallCoef_1Storey = QStringLiteral("abc");
   const PrintRunOutcome out = RunPrintList(AllTicked(), 2, p, w, {});
   EXPECT_EQ(out.SheetsPrinted, 0);
-  EXPECT_EQ(opened, 0);
+  // The target is asked for before the refill (a PDF file's name while the
+  // user can answer); no job is begun on it.
+  EXPECT_EQ(opened, 1);
   EXPECT_TRUE(out.Message.contains(QStringLiteral("「abc」"))) << out.Message.toStdString();
   EXPECT_TRUE(target.Jobs().empty());
 }

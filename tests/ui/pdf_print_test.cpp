@@ -233,8 +233,8 @@ TEST(SharedPrinterTarget, PdfEntryAsksForTheFile) {
   TestUi().AnswerPath(QString());
   EXPECT_EQ(OpenSharedPrinterTarget(cancelled), nullptr);
   EXPECT_TRUE(cancelled);
+  printer.setOutputFileName(oldName);  // an empty name turns a printer back on: the format after it
   printer.setOutputFormat(format);
-  printer.setOutputFileName(oldName);
   TestUi().Clear();
 }
 
