@@ -168,7 +168,9 @@ void TForm_Calc::BuildWallJudgementPage() {
 
   // 小屋裏面積 (shown, not used)
   AddLabel(Panel2, QStringLiteral("小屋裏面積"), 67, 392);
-  StringGrid1 = AddGrid(Panel2, "StringGrid1", w.StringGrid1, {63, 408, 438, 55, 86, 16});
+  // "平均天井高(m)" needs 85 px after the cell's 2 px inset: its column is 2 px wider, and the grid with it.
+  StringGrid1 = AddGrid(Panel2, "StringGrid1", w.StringGrid1, {63, 408, 440, 55, 86, 16});
+  StringGrid1->SetColWidths({86, 86, 88});
   StringGrid1->setEnabled(false);
 
   // 算定用床面積
