@@ -100,7 +100,8 @@ void RigidityFrame(Canvas& c, bool torsion) {
   c.TextOut(15, 45, QStringLiteral("Ly") + QChar(kMiddleDot) + QStringLiteral("X"));
   if (torsion) {
     c.Line(34, 41, 41, 41);
-    Square(c, 42, 39);
+    // A pixel left of the heading column's rule at x 47, which the face's "2" would otherwise reach.
+    Square(c, 41, 39);
   }
   c.TextOut(15, 89, QStringLiteral("X"));
   if (torsion) c.Line(15, 87, 22, 87);

@@ -171,7 +171,8 @@ const FrameCase kFrames[] = {
       "text 851 140 10 Y", "line 851 139 858 139",
       "text 907 140 10 Lx" + kDot + "Y", "line 926 139 933 139", "text 936 135 8 2",
       "rect 8 18 758 168", "line 8 72 758 72", "line 8 120 758 120", "line 47 168 47 18",
-      "text 15 45 10 Ly" + kDot + "X", "line 34 41 41 41", "text 42 39 8 2",
+      // The square of Ly·X̄ a pixel left of its place in the layout, clear of the column rule at x 47.
+      "text 15 45 10 Ly" + kDot + "X", "line 34 41 41 41", "text 41 39 8 2",
       "text 15 89 10 X", "line 15 87 22 87",
       "text 15 138 10 Ly"}},
     {"QuarterPlan", DrawQuarterPlanBackground, {}},
