@@ -96,17 +96,20 @@ void SumOnWhite(SheetPage& page, int y, const QString& t) {
     c.SetClearBrush();
 }
 
-// Right table: Lx at 2600 / 2681, the coordinate at 2804 / 2885, the product
-// at 2999 / 3080 by the line's parity.
+// Right table: Lx at 2606 / 2681, the coordinate at 2804 / 2885, the product
+// at 3005 / 3080 by the line's parity. The first places of Lx and the product
+// (and their sums) stand 6 units right of the columns' rules at 2600 and 3000,
+// where the face's figures would touch the rule or, with a leading 4, cross it.
+constexpr int kLxX = 2606, kProductX = 3005;
 void WriteLx(SheetPage& page, const GridLineTableX& lx) {
   for (int j = 1; j <= kLinesY; ++j)
-    if (lx[At(j)] > 0) Text(page, SubColumnX(j, 2600, 2681), LineRowY(j), Fixed2(lx[At(j)]));
+    if (lx[At(j)] > 0) Text(page, SubColumnX(j, kLxX, 2681), LineRowY(j), Fixed2(lx[At(j)]));
 }
 void WriteCoordsY(SheetPage& page, const PlanData& d) {
   for (int j = 1; j <= kLinesY; ++j) {
     if (!(d.Lx[At(j)] > 0)) continue;
     Text(page, SubColumnX(j, 2804, 2885), LineRowY(j), Fixed2(d.CoordY[At(j)]));
-    Text(page, SubColumnX(j, 2999, 3080), LineRowY(j), Fixed2(d.ProductY[At(j)]));
+    Text(page, SubColumnX(j, kProductX, 3080), LineRowY(j), Fixed2(d.ProductY[At(j)]));
   }
 }
 void WriteLy(SheetPage& page, const GridLineTableY& ly) {
@@ -367,7 +370,7 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     Text(page, 2870, 672, QStringLiteral("Y"));
     Text(page, 3070, 672, QStringLiteral("LxY"));
     WriteLx(page, d.Lx);
-    if (sumLx > 0) Text(page, 2600, 3650, Fixed2(sumLx));
+    if (sumLx > 0) Text(page, kLxX, 3650, Fixed2(sumLx));
     TopTableRules(page, 400);
     Text(page, 315, 668, QStringLiteral("Ly"));
     Text(page, 315, 543, QStringLiteral("X"));
@@ -375,7 +378,7 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     WriteLy(page, d.Ly);
     SumOnWhite(page, 630, sumLy > 0 ? Fixed2(sumLy) : QString());
     WriteCoordsY(page, d);
-    if (sumLx > 0) Text(page, 2999, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
+    if (sumLx > 0) Text(page, kProductX, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
     WriteCoordsX(page, d);
     SumOnWhite(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
     RigidityDimensions(page, p, f, d);
@@ -415,8 +418,8 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
   WriteCoordsY(page, d);
   WriteLx(page, d.Lx);
   if (sumLx != 0) {
-    Text(page, 2600, 3650, Fixed2(sumLx));
-    Text(page, 2999, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
+    Text(page, kLxX, 3650, Fixed2(sumLx));
+    Text(page, kProductX, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
   }
   WriteCoordsX(page, d);
   WriteLy(page, d.Ly);

@@ -128,14 +128,14 @@ TEST_F(EccentricityPdf, HouseLowerFloorSheetsWorkedByHand) {
 
   const RecordingCanvas& rigidity = PageOf(target, 0);
   // Y9 is line j = 73 (odd): y = 25 · 73 + 875 = 2700; Y = 9 · 0.94 = 8.46; Lx·Y = 31.58 · 8.46 = 267.1668.
-  EXPECT_EQ(TextsAt(rigidity, {2600, 2700}), QStringList{QStringLiteral("31.58")});
+  EXPECT_EQ(TextsAt(rigidity, {2606, 2700}), QStringList{QStringLiteral("31.58")});
   EXPECT_EQ(TextsAt(rigidity, {2804, 2700}), QStringList{QStringLiteral("8.46")});
-  EXPECT_EQ(TextsAt(rigidity, {2999, 2700}), QStringList{QStringLiteral("267.17")});
+  EXPECT_EQ(TextsAt(rigidity, {3005, 2700}), QStringList{QStringLiteral("267.17")});
   // Y0 is line 109 (odd, y 3600): Y and Lx·Y 0.00; the sums below at 3650.
-  EXPECT_EQ(TextsAt(rigidity, {2600, 3600}), QStringList{QStringLiteral("22.94")});
+  EXPECT_EQ(TextsAt(rigidity, {2606, 3600}), QStringList{QStringLiteral("22.94")});
   EXPECT_EQ(TextsAt(rigidity, {2804, 3600}), QStringList{QStringLiteral("0.00")});
-  EXPECT_EQ(TextsAt(rigidity, {2600, 3650}), QStringList{QStringLiteral("54.52")});
-  EXPECT_EQ(TextsAt(rigidity, {2999, 3650}), QStringList{QStringLiteral("267.17")});
+  EXPECT_EQ(TextsAt(rigidity, {2606, 3650}), QStringList{QStringLiteral("54.52")});
+  EXPECT_EQ(TextsAt(rigidity, {3005, 3650}), QStringList{QStringLiteral("267.17")});
   // X0 is line i = 1 (mod 4 = 1): x 460, heights 738, 589, 434; ΣLy at (2460, 630), Σ(Ly·X) 0.00 at (2460, 320).
   EXPECT_EQ(TextsAt(rigidity, {460, 738}), QStringList{QStringLiteral("51.61")});
   EXPECT_EQ(TextsAt(rigidity, {460, 589}), QStringList{QStringLiteral("0.00")});

@@ -214,18 +214,19 @@ TEST(RigidityPlanSheet, StaggersValuesByLineAndPutsLine77AtTheFirstHeight) {
   const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Rigidity);
   const BalanceResults& b = p->Balance;
   const auto f2 = [](double v) { return FormatFixed(v, 2); };
-  // Right table: odd lines at 2600 / 2804 / 2999, even at 2681 / 2885 / 3080; line j at y 875 + 25 j.
-  EXPECT_EQ(TextsAt(c, {2600, 900}), QStringList{QStringLiteral("1.11")});
+  // Right table: odd lines at 2606 / 2804 / 3005 (Lx and the product clear of the rules at 2600 and 3000), even at
+  // 2681 / 2885 / 3080; line j at y 875 + 25 j.
+  EXPECT_EQ(TextsAt(c, {2606, 900}), QStringList{QStringLiteral("1.11")});
   EXPECT_EQ(TextsAt(c, {2681, 925}), QStringList{QStringLiteral("2.22")});
   EXPECT_EQ(TextsAt(c, {2804, 900}), QStringList{QStringLiteral("24.57")});  // 27 modules of 0.91
   EXPECT_EQ(TextsAt(c, {2885, 925}), QStringList{QStringLiteral("24.34")});
-  EXPECT_EQ(TextsAt(c, {2999, 900}), QStringList{f2(b.RigidityMomentsY[Floor1F][1])});
+  EXPECT_EQ(TextsAt(c, {3005, 900}), QStringList{f2(b.RigidityMomentsY[Floor1F][1])});
   EXPECT_EQ(TextsAt(c, {3080, 925}), QStringList{f2(b.RigidityMomentsY[Floor1F][2])});
   // A wall line on Y0: Lx, Y 0.00 and Lx·Y 0.00 at y 3600.
-  EXPECT_EQ(TextsAt(c, {2600, 3600}), QStringList{QStringLiteral("3.33")});
+  EXPECT_EQ(TextsAt(c, {2606, 3600}), QStringList{QStringLiteral("3.33")});
   EXPECT_EQ(TextsAt(c, {2804, 3600}), QStringList{QStringLiteral("0.00")});
-  EXPECT_EQ(TextsAt(c, {2999, 3600}), QStringList{QStringLiteral("0.00")});
-  EXPECT_EQ(TextsAt(c, {2600, 3650}), QStringList{QStringLiteral("6.66")});
+  EXPECT_EQ(TextsAt(c, {3005, 3600}), QStringList{QStringLiteral("0.00")});
+  EXPECT_EQ(TextsAt(c, {2606, 3650}), QStringList{QStringLiteral("6.66")});
   // Top table: four heights by i mod 4; X0 at x 460 with X and Ly·X 0.00; line 77 at 2360 on the first height.
   EXPECT_EQ(TextsAt(c, {460, 738}), QStringList{QStringLiteral("1.50")});
   EXPECT_EQ(TextsAt(c, {460, 589}), QStringList{QStringLiteral("0.00")});
@@ -261,8 +262,8 @@ TEST(RigidityPlanSheet, SumRulesAndTheHeadingRule) {
   SetLines(*p, Floor1F, {}, {});  // no walls in either direction
   RecordingPrintTarget t;
   const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Rigidity);
-  EXPECT_TRUE(TextsAt(c, {2600, 3650}).empty());
-  EXPECT_TRUE(TextsAt(c, {2999, 3650}).empty());
+  EXPECT_TRUE(TextsAt(c, {2606, 3650}).empty());
+  EXPECT_TRUE(TextsAt(c, {3005, 3650}).empty());
   EXPECT_TRUE(TextsAt(c, {2460, 630}).empty());
   EXPECT_EQ(TextsAt(c, {2460, 320}), QStringList{QStringLiteral("0.00")});  // Σ(Ly·X) always
   EXPECT_TRUE(HasLine(c, 400, 785, 400, 320));
@@ -415,7 +416,7 @@ TEST(TorsionPlanSheet, NoCentreOfRigidityDrawsNoMarksAndNoDimensionLines) {
   EXPECT_TRUE(TextCalls(c, QStringLiteral("重")).empty());
   EXPECT_TRUE(DimLines(c, true).empty());
   EXPECT_TRUE(DimLines(c, false).empty());
-  EXPECT_EQ(TextsAt(c, {2600, 3650}), QStringList{QStringLiteral("4.00")});  // ΣLx still printed
+  EXPECT_EQ(TextsAt(c, {2606, 3650}), QStringList{QStringLiteral("4.00")});  // ΣLx still printed
   EXPECT_TRUE(TextsAt(c, {2460, 630}).empty());
 }
 
@@ -598,16 +599,16 @@ TEST_F(GroupRun, SheetsPrintTheFiguresOfTheNewTallies) {
   const RecordingCanvas& rigidity = PageOf(target, 1);
   // Y4 at 3.64 m: Lx·Y = 5.46 · 3.64 = 19.87.
   EXPECT_EQ(TextsAt(rigidity, {2804, 875 + 25 * 93}), QStringList{QStringLiteral("3.64")});
-  EXPECT_EQ(TextsAt(rigidity, {2999, 875 + 25 * 93}), QStringList{QStringLiteral("19.87")});
-  EXPECT_EQ(TextsAt(rigidity, {2600, 3650}), QStringList{QStringLiteral("16.38")});
+  EXPECT_EQ(TextsAt(rigidity, {3005, 875 + 25 * 93}), QStringList{QStringLiteral("19.87")});
+  EXPECT_EQ(TextsAt(rigidity, {2606, 3650}), QStringList{QStringLiteral("16.38")});
   // Σ(Lx·Y) = 19.87 + 5.46 · 8.19 (Y9) = 19.87 + 44.72 = 64.59, not the old run's 44.72.
-  EXPECT_EQ(TextsAt(rigidity, {2999, 3650}), QStringList{QStringLiteral("64.59")});
+  EXPECT_EQ(TextsAt(rigidity, {3005, 3650}), QStringList{QStringLiteral("64.59")});
   int bars = 0;
   for (const CanvasCall& r : rigidity.CallsOf(CanvasOp::Rectangle)) bars += r.Brush.Color == clGray ? 1 : 0;
   EXPECT_EQ(bars, 5);
   // The torsion sheet's figures come from the same run: a Ȳ beside the new line.
   const RecordingCanvas& torsion = PageOf(target, 2);
-  EXPECT_EQ(TextsAt(torsion, {2600, 3650}), QStringList{QStringLiteral("16.38")});
+  EXPECT_EQ(TextsAt(torsion, {2606, 3650}), QStringList{QStringLiteral("16.38")});
   EXPECT_FALSE(TextsAt(torsion, {2804, 875 + 25 * 93}).isEmpty());
 }
 
