@@ -409,7 +409,9 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
   Text(page, 315, 388, QStringLiteral("LyX"));
   c.SetPenWidth(2);
   bar(310, 538, 340);
-  bar(340, 380, 370);
+  // The face sets "Ly" 49 units wide, so the X of "LyX" stands at 364 to 395: its bar goes over it, not over the
+  // y, and stops short of the exponent at 390.
+  bar(361, 380, 388);
   c.SetFont(CanvasFont{kFace, 7, clBlack});
   Text(page, 390, 360, QStringLiteral("2"));
   c.SetPenWidth(1);
