@@ -28,6 +28,7 @@
 #include "SavedWindows.h"
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
@@ -42,35 +43,9 @@ namespace {
 
 void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-void PickRow(QListWidget* list, int row) {
-  list->scrollToItem(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-  ASSERT_EQ(list->currentRow(), row) << list->objectName().toStdString();
-}
-
-// A pick from the drop-down list of a combo box.
-void PickItem(QComboBox* c, int index) {
-  c->showPopup();
-  QAbstractItemView* view = c->view();
-  QApplication::processEvents();
-  const QRect r = view->visualRect(view->model()->index(index, 0));
-  ASSERT_TRUE(r.isValid());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-  QApplication::processEvents();
-  ASSERT_EQ(c->currentIndex(), index);
-}
-
 // Key presses that carry the characters of a text, one each (Japanese too).
 void Keys(QWidget* w, const QString& text) {
   for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// Types over the whole text of an edit, key by key.
-void TypeOver(QLineEdit* e, const QString& text) {
-  e->setFocus();
-  e->selectAll();
-  Keys(e, text);
-  ASSERT_EQ(e->text(), text) << e->objectName().toStdString();
 }
 
 QImage Grab(QWidget* w) {

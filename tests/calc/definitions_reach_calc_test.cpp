@@ -17,6 +17,7 @@
 
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_InputCheck.h"
 #include "calc/WallJudgement.h"
@@ -30,26 +31,6 @@
 #include "walls/WallDrawing.h"
 
 namespace {
-
-// Key presses that carry the characters of a text over the whole text of an edit.
-void TypeOver(QLineEdit* e, const QString& text) {
-  e->setFocus();
-  e->selectAll();
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  ASSERT_EQ(e->text(), text) << e->objectName().toStdString();
-}
-
-// Picks item `index` of a list by a click in its drop-down, as the user does.
-void PickItem(QComboBox* c, int index) {
-  c->showPopup();
-  QAbstractItemView* view = c->view();
-  QApplication::processEvents();
-  const QRect r = view->visualRect(view->model()->index(index, 0));
-  ASSERT_TRUE(r.isValid());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-  QApplication::processEvents();
-  ASSERT_EQ(c->currentIndex(), index);
-}
 
 // The figures a designer reads on the lower floor: the bearing-wall quantities in X and Y, the quasi-wall
 // quantity in Y and the design value B + Q in Y.

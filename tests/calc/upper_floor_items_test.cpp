@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -24,23 +25,6 @@
 #include "print/PrintWindowsFixture.h"
 
 namespace {
-
-// Key presses that carry the characters of a text over the whole text of an
-// edit; an empty text is one backspace over the selection.
-void TypeOver(QLineEdit* e, const QString& text) {
-  e->setFocus();
-  e->selectAll();
-  if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  ASSERT_EQ(e->text(), text) << e->objectName().toStdString();
-}
-
-// A click on a row of a list box, as the user picks it.
-void PickRow(QListWidget* list, int row) {
-  list->scrollToItem(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-  ASSERT_EQ(list->currentRow(), row) << list->objectName().toStdString();
-}
 
 class UpperFloorItems : public testing::Test {
  protected:
