@@ -68,7 +68,8 @@ bool TextRoom::IsClear(const TextCellBox& cell) const {
   return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return CellsRunInto(cell, t); });
 }
 
-QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways) {
+QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+                       const QRect& within) {
   const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
   if (IsClear(cell)) {
     Take(cell);
@@ -87,7 +88,8 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
       if (step == 0) break;
       by += step;
     }
-    if (by < best && IsClear(Moved(cell, way, by))) {
+    const TextCellBox moved = Moved(cell, way, by);
+    if (by < best && IsClear(moved) && (within.isNull() || within.contains(moved.Box))) {
       best = by;
       bestWay = way;
     }

@@ -40,9 +40,11 @@ class TextRoom {
   // The text at (x, y) in the canvas's current font, taken; nothing drawn.
   void Take(const Canvas& c, int x, int y, const QString& text) { Take(TextCellAt(c, x, y, text)); }
   // Where `text` may stand: at `at` when it runs into no text taken, else
-  // moved the least distance along one of `ways` that clears every one. The
-  // place returned is taken. A text that no way clears stays at `at`.
-  QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways);
+  // moved the least distance along one of `ways` that clears every one (and,
+  // with `within`, keeps its cell inside it). The place returned is taken. A
+  // text that no way clears stays at `at`.
+  QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+               const QRect& within = QRect());
 
  private:
   std::vector<TextCellBox> taken_;
