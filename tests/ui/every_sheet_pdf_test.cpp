@@ -1,8 +1,10 @@
 // Every group of the print house, calculated through the windows, prints from 印刷 with every item ticked into one PDF
 // file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked, its text read
 // back exactly as printed, no rule through a text and no text into another (nor on the calculation window's pages);
-// a second run replaces the file whole, an unwritable folder is said and keeps the older file. Real windows
-// offscreen, Qt's PDF writer read back with poppler.
+// every sheet of the print house and of the acceptance houses keeps its texts apart (measured in the faces at the
+// PDF's resolution) and its tables' rules and the column plans' rings whole under the texts' boxes; a second run
+// replaces the file whole, an unwritable folder is said and keeps the older file. Real windows offscreen, Qt's PDF
+// writer read back with poppler.
 
 #include <gtest/gtest.h>
 
