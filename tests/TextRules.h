@@ -105,3 +105,102 @@ inline void ExpectTextsClear(const char* sheet, const RecordingCanvas& page, int
     }
   }
 }
+
+// The cell of a text as the page sets it: from the text's top, one em high (the font's pixel size at the target's
+// resolution), as wide as the face's advance of the text; blanks at either end take their room but print nothing, so
+// the cell starts and ends at the first and last character that prints.
+struct TextCell {
+  QRect box;
+  int em;
+  std::size_t order;
+  QString text;
+  QPoint at;
+};
+
+inline std::vector<TextCell> TextCells(const RecordingCanvas& page, int dpi) {
+  std::vector<TextCell> cells;
+  const auto& calls = page.Calls();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const CanvasCall& c = calls[i];
+    if (c.Op != CanvasOp::Text) continue;
+    const QString shown = c.Text.trimmed();
+    if (shown.isEmpty()) continue;
+    QFont f(c.Font.Name);
+    const int em = Canvas::FontPixelSize(c.Font.Size, dpi);
+    f.setPixelSize(em);
+    const QFontMetrics fm(f);
+    const int lead = fm.horizontalAdvance(c.Text.left(static_cast<int>(c.Text.indexOf(shown))));
+    cells.push_back({QRect(c.X1 + lead, c.Y1, fm.horizontalAdvance(shown), em), em, i, c.Text, QPoint(c.X1, c.Y1)});
+  }
+  return cells;
+}
+
+// The least room kept between two texts of one row: 0.14 em of the smaller, as the plan grids' labels keep.
+inline int RowGap(int em) { return (em * 14 + 99) / 100; }
+
+// How two texts of a page stand: they share a row when their cells share more than a third of the smaller one's
+// height; two texts of one row run into each other when their cells meet across, or stand closer than RowGap.
+inline bool ShareRow(const TextCell& a, const TextCell& b) {
+  const int shared = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) + 1;
+  return 3 * shared > std::min(a.em, b.em);
+}
+inline int RowDistance(const TextCell& a, const TextCell& b) {
+  // The room between the two cells across: negative when they meet.
+  return std::max(a.box.left() - (b.box.right() + 1), b.box.left() - (a.box.right() + 1));
+}
+inline bool RunInto(const TextCell& a, const TextCell& b) {
+  return ShareRow(a, b) && RowDistance(a, b) < RowGap(std::min(a.em, b.em));
+}
+
+inline std::string Where(const TextCell& t) {
+  return "\"" + t.text.toStdString() + "\" at (" + std::to_string(t.at.x()) + ", " + std::to_string(t.at.y()) +
+         "), cell (" + std::to_string(t.box.left()) + ", " + std::to_string(t.box.top()) + ")-(" +
+         std::to_string(t.box.right()) + ", " + std::to_string(t.box.bottom()) + ")";
+}
+
+// No text of the page runs into another (whichever is drawn later, and whether its box hides the other or not).
+inline void ExpectNoTextRunsIntoAnother(const std::string& sheet, const RecordingCanvas& page, int dpi) {
+  const std::vector<TextCell> cells = TextCells(page, dpi);
+  for (std::size_t k = 0; k < cells.size(); ++k)
+    for (std::size_t j = k + 1; j < cells.size(); ++j)
+      EXPECT_FALSE(RunInto(cells[k], cells[j]))
+          << sheet << ": " << Where(cells[k]) << " and " << Where(cells[j]) << " stand "
+          << RowDistance(cells[k], cells[j]) << " px apart";
+}
+
+// No text's box hides a rule or a ring drawn before it: a text written on a solid brush paints its cell (the face's
+// advance of the whole text, one em high) in the brush colour, and that cell may not reach over a solid line or a
+// rectangle's edge (as wide as its pen) or over the outline of an ellipse (its bounds grown by half its pen) drawn
+// earlier on the page.
+// Texts inside `plan` (a plan's labels, which stand on white over the dimension lines they name) are left out.
+inline void ExpectBoxesKeepRulesWhole(const std::string& sheet, const RecordingCanvas& page, int dpi,
+                                      const QRect& plan = QRect()) {
+  std::vector<Rule> rules;
+  std::vector<Ink> inks;
+  CollectRulesAndInks(page, dpi, rules, inks);
+  const auto& calls = page.Calls();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const CanvasCall& c = calls[i];
+    if (c.Op == CanvasOp::Ellipse && c.Pen.Style == PenStyle::Solid) {
+      const int half = c.Pen.Width / 2;
+      rules.push_back({QRect(QPoint(std::min(c.X1, c.X2) - half, std::min(c.Y1, c.Y2) - half),
+                             QPoint(std::max(c.X1, c.X2) - 1 + half, std::max(c.Y1, c.Y2) - 1 + half)),
+                       i});
+    }
+  }
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const CanvasCall& c = calls[i];
+    if (c.Op != CanvasOp::Text || c.Brush.Style != BrushStyle::Solid || c.Text.isEmpty()) continue;
+    QFont f(c.Font.Name);
+    const int em = Canvas::FontPixelSize(c.Font.Size, dpi);
+    f.setPixelSize(em);
+    const QFontMetrics fm(f);
+    const QRect box(c.X1, c.Y1, fm.horizontalAdvance(c.Text), std::min(fm.height(), em));
+    if (!plan.isNull() && plan.contains(box)) continue;
+    for (const Rule& r : rules)
+      EXPECT_FALSE(r.order < i && r.band.intersects(box))
+          << sheet << ": the box of \"" << c.Text.toStdString() << "\" at (" << c.X1 << ", " << c.Y1 << ")-("
+          << box.right() << ", " << box.bottom() << ") hides part of (" << r.band.left() << ", " << r.band.top()
+          << ")-(" << r.band.right() << ", " << r.band.bottom() << ")";
+  }
+}

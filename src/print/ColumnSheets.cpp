@@ -12,6 +12,7 @@ namespace {
 const QString kFace = QStringLiteral("MS Pゴシック");
 constexpr int kBlockRows = 70;   // columns in one block of the table
 constexpr int kTableColumns = 6;
+constexpr int kMarkPen = 6;  // the outline of a column's ring or cross
 
 // Rows first..last of a floor's grid: cell (m, k) at (c(col0 + 2m), r(4 + 2(k − rowBase))).
 void TableRows(SheetPage& page, const SheetLattice& L, const ResultGrid& grid, int col0, int first, int last,
@@ -83,7 +84,7 @@ void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
     if (col.Result != 0 && col.Result != 1) continue;
     const int px = page.R(PaperX(GridForm::A, col.X));
     const int py = page.R(PaperY(GridForm::A, col.Y));
-    c.SetSolidPen(clBlack, 6);
+    c.SetSolidPen(clBlack, kMarkPen);
     if (col.Result == 1) {
       c.SetSolidBrush(clWhite);
       c.Ellipse(px - d, py - d, px + d, py + d);
@@ -93,10 +94,15 @@ void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
       c.Line(px + d, py - d, px - d, py + d);
     }
     c.SetFont(CanvasFont{kFace, 6, clBlack});
+    // The size stands above the mark to its left, on white. Its box ends
+    // above the mark's outline (half the pen outside d), so the ring or cross
+    // stays whole under it: where the face's em is taller than the layout's
+    // 45 units leave, the size goes up by the difference.
+    const int top = std::min(py - page.T(45), py - d - kMarkPen / 2 - c.FontPixelSize());
     switch (col.Size) {
-      case 1: c.TextOut(px - page.T(50), py - page.T(45), QStringLiteral("90")); break;
-      case 2: c.TextOut(px - page.T(60), py - page.T(45), QStringLiteral("105")); break;
-      case 3: c.TextOut(px - page.T(60), py - page.T(45), QStringLiteral("120")); break;
+      case 1: c.TextOut(px - page.T(50), top, QStringLiteral("90")); break;
+      case 2: c.TextOut(px - page.T(60), top, QStringLiteral("105")); break;
+      case 3: c.TextOut(px - page.T(60), top, QStringLiteral("120")); break;
       default: break;
     }
   }

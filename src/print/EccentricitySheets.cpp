@@ -13,6 +13,7 @@
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "print/PaperWallBar.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -81,19 +82,65 @@ QString Fixed2(double v) { return FormatFixed(v, 2); }
 int SubColumnX(int line, int odd, int even) { return line % 2 == 0 ? even : odd; }
 
 void Text(SheetPage& page, int x, int y, const QString& t) { page.C().TextOut(page.T(x), page.T(y), t); }
-// A sum of the top table, in its last column. Its six figures in the IPA face
-// reach past the table's right border, so it is written on white: the border
-// gives way to the figures rather than running through them.
-void SumOnWhite(SheetPage& page, int y, const QString& t) {
+
+// The sums of the top table stand in its last column, 2460 or, where a sum's
+// figures would reach the table's right border at 2600, as far left as keeps
+// them 6 units clear of it. They are written on the clear brush, so the
+// table's rules stay whole about them.
+int SumLeft(SheetPage& page, const QString& t) {
+  return std::min(page.T(kSumX), page.T(2600) - page.T(6) - TextAdvance(page.C(), t));
+}
+void Sum(SheetPage& page, int y, const QString& t) {
   if (t.isEmpty()) return;
   Canvas& c = page.C();
-  const CanvasBrush before = c.Brush();
-  c.SetSolidBrush(clWhite);
-  Text(page, kSumX, y, t);
-  if (before.Style == BrushStyle::Solid)
-    c.SetSolidBrush(before.Color);
-  else
-    c.SetClearBrush();
+  c.SetClearBrush();
+  c.TextOut(SumLeft(page, t), page.T(y), t);
+}
+
+// The sub-row (an index by i mod 4 into the heights of each band) the figures
+// of each vertical line stand in. A line stands in its own sub-row unless one
+// of its three figures would run into a figure of a line to its left (or a
+// sum) there; then it takes the nearest sub-row where none of them does, so
+// that lines a module apart, whose figures are wider than the module, print
+// one above the other.
+using TopRows = std::array<int, kLinesX + 1>;
+TopRows TopTableRows(SheetPage& page, const PlanData& d, bool sumLy, bool sumProduct) {
+  Canvas& c = page.C();
+  TextRoom room;
+  const double lySum = d.Ly[At(kEccSumX)];
+  if (sumLy) room.Take(c, SumLeft(page, Fixed2(lySum)), page.T(kSubLy[0]), Fixed2(lySum));
+  if (sumProduct) {
+    const QString t = Fixed2(d.ProductX[At(kEccSumX)]);
+    room.Take(c, SumLeft(page, t), page.T(kSubLyX[0]), t);
+  }
+  TopRows rows{};
+  // The sub-rows from the top of a band: i mod 4 = 0, 3, 2, 1.
+  constexpr std::array<int, 4> kLevel{0, 3, 2, 1};
+  for (int i = 1; i <= kLinesX; ++i) {
+    if (!(d.Ly[At(i)] > 0)) continue;
+    const int own = i == kLinesX ? 0 : i % 4;
+    const int x = page.T(i == kLinesX ? kLastLineX : LineColX(i));
+    const QString texts[3] = {Fixed2(d.Ly[At(i)]), Fixed2(d.CoordX[At(i)]), Fixed2(d.ProductX[At(i)])};
+    const auto cells = [&](int r) {
+      return std::array<TextCellBox, 3>{TextCellAt(c, x, page.T(kSubLy[At(r)]), texts[0]),
+                                        TextCellAt(c, x, page.T(kSubX[At(r)]), texts[1]),
+                                        TextCellAt(c, x, page.T(kSubLyX[At(r)]), texts[2])};
+    };
+    const auto clear = [&](int r) {
+      const auto cs = cells(r);
+      return std::all_of(cs.begin(), cs.end(), [&](const TextCellBox& b) { return room.IsClear(b); });
+    };
+    int chosen = own;
+    if (!clear(own)) {
+      const int level = kLevel[At(own)];
+      for (int step = 1; step < 4 && chosen == own; ++step)
+        for (int l : {level - step, level + step})
+          if (l >= 0 && l < 4 && chosen == own && clear(kLevel[At(l)])) chosen = kLevel[At(l)];
+    }
+    rows[At(i)] = chosen;
+    for (const TextCellBox& b : cells(chosen)) room.Take(b);
+  }
+  return rows;
 }
 
 // Right table: Lx at 2606 / 2681, the coordinate at 2804 / 2885, the product
@@ -112,31 +159,27 @@ void WriteCoordsY(SheetPage& page, const PlanData& d) {
     Text(page, SubColumnX(j, kProductX, 3080), LineRowY(j), Fixed2(d.ProductY[At(j)]));
   }
 }
-void WriteLy(SheetPage& page, const GridLineTableY& ly) {
-  for (int i = 1; i < kLinesX; ++i)
-    if (ly[At(i)] > 0) Text(page, LineColX(i), kSubLy[At(i % 4)], Fixed2(ly[At(i)]));
-  if (ly[At(kLinesX)] > 0) Text(page, kLastLineX, kSubLy[0], Fixed2(ly[At(kLinesX)]));
+int TopX(int i) { return i == kLinesX ? kLastLineX : LineColX(i); }
+void WriteLy(SheetPage& page, const GridLineTableY& ly, const TopRows& rows) {
+  for (int i = 1; i <= kLinesX; ++i)
+    if (ly[At(i)] > 0) Text(page, TopX(i), kSubLy[At(rows[At(i)])], Fixed2(ly[At(i)]));
 }
-void WriteCoordsX(SheetPage& page, const PlanData& d) {
-  for (int i = 1; i < kLinesX; ++i) {
+void WriteCoordsX(SheetPage& page, const PlanData& d, const TopRows& rows) {
+  for (int i = 1; i <= kLinesX; ++i) {
     if (!(d.Ly[At(i)] > 0)) continue;
-    Text(page, LineColX(i), kSubX[At(i % 4)], Fixed2(d.CoordX[At(i)]));
-    Text(page, LineColX(i), kSubLyX[At(i % 4)], Fixed2(d.ProductX[At(i)]));
-  }
-  if (d.Ly[At(kLinesX)] > 0) {
-    Text(page, kLastLineX, kSubX[0], Fixed2(d.CoordX[At(kLinesX)]));
-    Text(page, kLastLineX, kSubLyX[0], Fixed2(d.ProductX[At(kLinesX)]));
+    Text(page, TopX(i), kSubX[At(rows[At(i)])], Fixed2(d.CoordX[At(i)]));
+    Text(page, TopX(i), kSubLyX[At(rows[At(i)])], Fixed2(d.ProductX[At(i)]));
   }
 }
 
-void Bars(SheetPage& page, const ProjectData& p, Floor f) {
+void Bars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f) {
   const CalcResults& r = p.Calc;
   const PaperWallBarStyle style{2, true};
   for (Dir d : {DirX, DirY}) {
     const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
     for (int j = 1; j <= n; ++j) {
       const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
-      DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], 10), style);
+      DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], 10), style, &room);
     }
   }
 }
@@ -233,7 +276,7 @@ void RigidityDimensions(SheetPage& page, const ProjectData& p, Floor f, const Pl
 
 bool NotNegative(const QString& label) { return !(label.toDouble() < 0); }
 
-void TorsionDimensionsAndMarks(SheetPage& page, ProjectData& p, Floor f) {
+void TorsionDimensionsAndMarks(SheetPage& page, TextRoom& room, ProjectData& p, Floor f) {
   const long double s = page.S;
   FloorEccentricity& e = p.Balance.Eccentricity[f];
   // The upper floor's page positions are whole units from the start.
@@ -286,10 +329,16 @@ void TorsionDimensionsAndMarks(SheetPage& page, ProjectData& p, Floor f) {
   circle(RX, RY, 20 * s);
   circle(RX, RY, 10 * s);
   cross(RX, RY);
-  c.TextOut(Rnd(RX - 20 * s), Rnd(RY - 60 * s), QStringLiteral("剛"));
+  // The two marks' characters, above the centre of rigidity and below the
+  // centre of gravity, each moved off a wall's multiplier it would cover.
+  const auto mark = [&](long double x, long double y, const QString& t, Shift away) {
+    const QPoint at = room.Place(c, QPoint(Rnd(x), Rnd(y)), t, {away, Shift::Left, Shift::Right});
+    c.TextOut(at.x(), at.y(), t);
+  };
+  mark(RX - 20 * s, RY - 60 * s, QStringLiteral("剛"), Shift::Up);
   circle(GX, GY, 15 * s);
   cross(GX, GY);
-  c.TextOut(Rnd(GX - 20 * s), Rnd(GY + 30 * s), QStringLiteral("重"));
+  mark(GX - 20 * s, GY + 30 * s, QStringLiteral("重"), Shift::Down);
   c.SetPenWidth(1);
 }
 
@@ -357,7 +406,8 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
                                         b.RigidityMomentsX[f]};
   Canvas& c = page.C();
   DrawPaperGrid(page, kGrid);
-  Bars(page, p, f);
+  TextRoom room;
+  Bars(page, room, p, f);
 
   const CanvasFont font8{kFace, 8, clBlack};
   const double sumLx = d.Lx[At(kEccSumY)], sumLy = d.Ly[At(kEccSumX)];
@@ -375,12 +425,13 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     Text(page, 315, 668, QStringLiteral("Ly"));
     Text(page, 315, 543, QStringLiteral("X"));
     Text(page, 315, 388, QStringLiteral("LyX"));
-    WriteLy(page, d.Ly);
-    SumOnWhite(page, 630, sumLy > 0 ? Fixed2(sumLy) : QString());
+    const TopRows rows = TopTableRows(page, d, sumLy > 0, true);
+    WriteLy(page, d.Ly, rows);
+    Sum(page, 630, sumLy > 0 ? Fixed2(sumLy) : QString());
     WriteCoordsY(page, d);
     if (sumLx > 0) Text(page, kProductX, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
-    WriteCoordsX(page, d);
-    SumOnWhite(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+    WriteCoordsX(page, d, rows);
+    Sum(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
     RigidityDimensions(page, p, f, d);
     return;
   }
@@ -423,13 +474,14 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     Text(page, kLxX, 3650, Fixed2(sumLx));
     Text(page, kProductX, 3650, Fixed2(d.ProductY[At(kEccSumY)]));
   }
-  WriteCoordsX(page, d);
-  WriteLy(page, d.Ly);
+  const TopRows rows = TopTableRows(page, d, sumLy != 0, sumLy != 0);
+  WriteCoordsX(page, d, rows);
+  WriteLy(page, d.Ly, rows);
   if (sumLy != 0) {
-    SumOnWhite(page, 630, Fixed2(sumLy));
-    SumOnWhite(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
+    Sum(page, 630, Fixed2(sumLy));
+    Sum(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
   }
-  TorsionDimensionsAndMarks(page, p, f);
+  TorsionDimensionsAndMarks(page, room, p, f);
 }
 
 bool PrintEccentricityPlan(PrintTarget& target, ProjectData& p, Floor floor, EccPlanKind kind,

@@ -16,12 +16,17 @@
 // - along Y at (P1x − T72, Round(P1y − T27 + (P2y − P1y) / 2)), 6 units left
 //   of the layout's place so its digits keep clear of the bar;
 // over a solid white brush (its box hides what lies below) or a clear one.
+// With a room, a label that would run into a text taken before it moves the
+// least distance that clears it, along its wall or away from it (below an X
+// wall, left of a Y wall), and takes its place.
 // Pen, brush and font stay as the label left them.
 
 #include <QString>
 
 #include "model/Records.h"
 #include "print/SheetFrame.h"
+
+class TextRoom;
 
 struct PaperWallBarStyle {
   int PenWidth = 4;
@@ -36,4 +41,4 @@ QString WallMultiplierLabel(int stored, int divisor);
 // One wall's bar and label on grid form `form`; `d` is the wall's direction
 // (DirX: y1 = y2, x1 < x2; DirY: x1 = x2, y1 > y2).
 void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,
-                      const PaperWallBarStyle& style);
+                      const PaperWallBarStyle& style, TextRoom* room = nullptr);

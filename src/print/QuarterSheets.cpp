@@ -9,6 +9,7 @@
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "print/SheetLattice.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ bool IsCentral(const BearingWallSegment& s, Dir d, const std::array<QuarterLineC
   return lines[BandW].X1 < s[0] && s[0] < lines[BandE].X1;
 }
 
-void DrawSideEndWallBars(SheetPage& page, const ProjectData& p, Floor f, Dir d) {
+void DrawSideEndWallBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f, Dir d) {
   Canvas& c = page.C();
   const CalcResults& r = p.Calc;
   const int count = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
@@ -209,35 +210,70 @@ void DrawSideEndWallBars(SheetPage& page, const ProjectData& p, Floor f, Dir d) 
     c.SetFont(CanvasFont{kFace, 7, clBlack});
     c.SetSolidBrush(clWhite);
     const QString label = FormatFixed(s[4] / 10.0, 1);
-    if (d == DirX)
-      c.TextOut(RoundHalfEven(q.X1 - page.R(36) + (q.X2 - q.X1) / 2.0L), q.Y1 - page.R(45), label);
-    else
-      c.TextOut(q.X1 - page.R(54), RoundHalfEven(q.Y1 - page.R(27) + (q.Y2 - q.Y1) / 2.0L), label);
+    // A multiplier that would run into one drawn before it moves the least
+    // that clears it, along its wall or away from it (above an X wall, left
+    // of a Y wall).
+    const QPoint at =
+        d == DirX ? room.Place(c, {RoundHalfEven(q.X1 - page.R(36) + (q.X2 - q.X1) / 2.0L), q.Y1 - page.R(45)}, label,
+                               {Shift::Left, Shift::Right, Shift::Up})
+                  : room.Place(c, {q.X1 - page.R(54), RoundHalfEven(q.Y1 - page.R(27) + (q.Y2 - q.Y1) / 2.0L)}, label,
+                               {Shift::Up, Shift::Down, Shift::Left});
+    c.TextOut(at.x(), at.y(), label);
   }
 }
 
+// A figure of the side-end tables, placed clear of those written before it:
+// where it would run into one, it moves the least along `ways` that clears
+// it within its cell of the table (`within`).
+void TableFigure(SheetPage& page, TextRoom& room, QPoint at, const QString& text, const std::vector<Shift>& ways,
+                 const QRect& within) {
+  const QPoint placed = room.Place(page.C(), at, text, ways, within);
+  page.C().TextOut(placed.x(), placed.y(), text);
+}
+
+// The inside of a table's cell between the rules at x1, x2 and y1, y2.
+QRect Inside(SheetPage& page, int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(page.T(x1) + 1, page.T(y1) + 1), QPoint(page.T(x2) - 1, page.T(y2) - 1));
+}
+
+// The Lx of a band's lines at their heights, the band's sum at its quarter
+// line. Lines a quarter module apart stand 25 units apart, less than their
+// figures' height: a figure that would run into the one above it goes down
+// the least that clears it. Two sums at one height (quarter lines that
+// meet) stand one over the other, the north sum above.
 template <class Table>
-void LxBand(SheetPage& page, const Table& t, int quarterY) {
-  Canvas& c = page.C();
+void LxBand(SheetPage& page, TextRoom& room, const Table& t, int quarterY, QuarterBand band) {
+  const QRect values = Inside(page, 2610, 940, 2800, 4000), sums = Inside(page, 2800, 940, 2990, 4000);
   for (int k = 1; k <= kLinesX; ++k) {
     const double v = t[static_cast<std::size_t>(k)][kBandValue];
     if (v == 0) continue;
-    c.TextOut(page.T(k % 2 == 1 ? 2620 : 2644), page.T((8.0L * k + 184) * kPlanToPaper + 500), FormatFixed(v, 2));
+    TableFigure(page, room, {page.T(k % 2 == 1 ? 2620 : 2644), page.T((8.0L * k + 184) * kPlanToPaper + 500)},
+                FormatFixed(v, 2), {Shift::Down}, values);
   }
-  c.TextOut(page.T(2820), page.T((static_cast<long double>(quarterY) + 160) * kPlanToPaper + 500),
-            FormatFixed(t[kGridLineSlotsX][kBandValue], 2));
+  TableFigure(page, room, {page.T(2820), page.T((static_cast<long double>(quarterY) + 160) * kPlanToPaper + 500)},
+              FormatFixed(t[kGridLineSlotsX][kBandValue], 2),
+              band == BandN ? std::vector<Shift>{Shift::Up, Shift::Down} : std::vector<Shift>{Shift::Down, Shift::Up},
+              sums);
 }
 
+// The Ly of a band's lines at the four heights, the band's sum at its
+// quarter line: a figure that would run into one written before it moves the
+// least that clears it, across within its row.
 template <class Table>
-void LyBand(SheetPage& page, const Table& t, int quarterX) {
-  Canvas& c = page.C();
+void LyBand(SheetPage& page, TextRoom& room, const Table& t, int quarterX, QuarterBand band) {
+  const QRect values = Inside(page, 310, 676, 2610, 840), sums = Inside(page, 310, 506, 2610, 676);
   for (int k = 1; k <= kLinesY; ++k) {
     const double v = t[static_cast<std::size_t>(k)][kBandValue];
     if (v == 0) continue;
-    c.TextOut(page.R((8.0L * k + 56) * kPlanToPaper + 230), page.R(kLyHeight[k % 4]), FormatFixed(v, 2));
+    TableFigure(page, room, {page.R((8.0L * k + 56) * kPlanToPaper + 230), page.R(kLyHeight[k % 4])},
+                FormatFixed(v, 2), {Shift::Right, Shift::Left}, values);
   }
   const double sum = t[kGridLineSlotsY][kBandValue];
-  if (sum != 0) c.TextOut(page.R(kPlanToPaper * quarterX + 230), page.R(620.86L), FormatFixed(sum, 2));
+  if (sum != 0)
+    TableFigure(page, room, {page.R(kPlanToPaper * quarterX + 230), page.R(620.86L)}, FormatFixed(sum, 2),
+                band == BandW ? std::vector<Shift>{Shift::Left, Shift::Right}
+                              : std::vector<Shift>{Shift::Right, Shift::Left},
+                sums);
 }
 
 void TableLines(SheetPage& page, std::initializer_list<std::array<int, 4>> lines) {
@@ -356,8 +392,9 @@ void DrawSideEndWalls(SheetPage& page, const ProjectData& p, Floor floor) {
     c.Rectangle(q.X1, q.Y1, q.X2, q.Y2);
   }
 
-  DrawSideEndWallBars(page, p, floor, DirX);
-  DrawSideEndWallBars(page, p, floor, DirY);
+  TextRoom room;
+  DrawSideEndWallBars(page, room, p, floor, DirX);
+  DrawSideEndWallBars(page, room, p, floor, DirY);
 
   // Lx of the north and south bands at the right, every position truncated.
   c.SetSolidPen(clBlack, 1);
@@ -371,9 +408,12 @@ void DrawSideEndWalls(SheetPage& page, const ProjectData& p, Floor floor) {
   c.SetSolidBrush(clWhite);
   c.TextOut(page.T(2670), page.T(870), QStringLiteral("Lx"));
   c.TextOut(page.T(2870), page.T(870), QStringLiteral("計"));
+  // The figures on the clear brush: where two stand close, neither's box
+  // hides the other.
   c.SetFontSize(7);
-  LxBand(page, r.SideEndLxN[floor], lines[BandN].Y1);
-  LxBand(page, r.SideEndLxS[floor], lines[BandS].Y1);
+  c.SetClearBrush();
+  LxBand(page, room, r.SideEndLxN[floor], lines[BandN].Y1, BandN);
+  LxBand(page, room, r.SideEndLxS[floor], lines[BandS].Y1, BandS);
 
   // Ly of the west and east bands at the top, the values rounded.
   TableLines(page, {{210, 506, 2610, 506},
@@ -386,8 +426,9 @@ void DrawSideEndWalls(SheetPage& page, const ProjectData& p, Floor floor) {
   c.TextOut(page.T(225), page.T(570), QStringLiteral("計"));
   c.TextOut(page.T(225), page.T(710), QStringLiteral("Ly"));
   c.SetFontSize(7);
-  LyBand(page, r.SideEndLyW[floor], lines[BandW].X1);
-  LyBand(page, r.SideEndLyE[floor], lines[BandE].X1);
+  c.SetClearBrush();
+  LyBand(page, room, r.SideEndLyW[floor], lines[BandW].X1, BandW);
+  LyBand(page, room, r.SideEndLyE[floor], lines[BandE].X1, BandE);
 }
 
 bool PrintWallRatioTable(PrintTarget& target, ProjectData& p, const CalcWindowState& w, const QString& planName) {

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "draw/Canvas.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
 #include "print/SheetLattice.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -44,11 +46,22 @@ int MidPlus(int first, int offset, int second) {
 
 int CheckedCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
-// An item's label: 7 pt on white.
-void Label(Canvas& c, int x, int y, const QString& text) {
+// An item's label: 7 pt on white. A label that would run into one drawn
+// before it moves the least distance that clears it, along its item or away
+// from it (`ways`); the place it takes is returned.
+QPoint Label(Canvas& c, TextRoom& room, int x, int y, const QString& text, const std::vector<Shift>& ways) {
   c.SetSolidBrush(clWhite);
   c.SetFont(CanvasFont{kFace, 7, clBlack});
-  c.TextOut(x, y, text);
+  const QPoint at = room.Place(c, QPoint(x, y), text, ways);
+  c.TextOut(at.x(), at.y(), text);
+  return at;
+}
+
+// The ways a label of an item along `d` may move: along the item, or away
+// from it to the side it stands on.
+std::vector<Shift> Ways(Dir d, Shift away) {
+  if (d == DirX) return {Shift::Left, Shift::Right, away};
+  return {Shift::Up, Shift::Down, away};
 }
 
 void Polygon(Canvas& c, std::initializer_list<QPoint> corners) {
@@ -198,7 +211,7 @@ QString KindMultiplier(const std::array<double, N>& multipliers, int kind) {
   return FormatFixed(multipliers[static_cast<std::size_t>(kind)], 1);
 }
 
-void DrawPanelWalls(SheetPage& page, const ProjectData& p, Floor floor) {
+void DrawPanelWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.PanelWalls[floor][d];
     const int n = CheckedCount(p.PanelWallCount[floor][d], kPlacedWallCapacity);
@@ -208,12 +221,12 @@ void DrawPanelWalls(SheetPage& page, const ProjectData& p, Floor floor) {
       const Ends e = MapWall(page, w);
       DoubleLines(page, d, e);
       const QPoint at = WallLabelAt(page, d, e);
-      Label(page.C(), at.x(), at.y(), label);
+      Label(page.C(), room, at.x(), at.y(), label, Ways(d, d == DirX ? Shift::Down : Shift::Left));
     }
   }
 }
 
-void DrawQuasiWalls(SheetPage& page, const ProjectData& p, Floor floor) {
+void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.PanelQuasiWalls[floor][d];
     const int n = CheckedCount(p.PanelQuasiWallCount[floor][d], kPlacedWallCapacity);
@@ -223,9 +236,9 @@ void DrawQuasiWalls(SheetPage& page, const ProjectData& p, Floor floor) {
       const QString b = FormatFixed(w.Attribute / 100.0, 2);
       const Ends e = MapWall(page, w);
       DoubleLines(page, d, e);
-      const QPoint at = WallLabelAt(page, d, e);
-      Label(page.C(), at.x(), at.y(), a);
-      Label(page.C(), at.x(), at.y() + page.T(40), b);
+      const auto ways = Ways(d, d == DirX ? Shift::Down : Shift::Left);
+      const QPoint at = Label(page.C(), room, WallLabelAt(page, d, e).x(), WallLabelAt(page, d, e).y(), a, ways);
+      Label(page.C(), room, at.x(), at.y() + page.T(40), b, ways);
     }
   }
 }
@@ -239,7 +252,7 @@ QString MudWallLabel(int type) {
   }
 }
 
-void DrawMudWalls(SheetPage& page, const ProjectData& p, Floor floor) {
+void DrawMudWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
   Canvas& c = page.C();
   const int t3 = page.T(3), t12 = page.T(12);
   for (Dir d : {DirX, DirY}) {
@@ -252,10 +265,10 @@ void DrawMudWalls(SheetPage& page, const ProjectData& p, Floor floor) {
       c.SetSolidPen(clBlack, 1);
       if (d == DirX) {
         for (int dy : {0, t3, -t3}) c.Line(e.X1 + t12, e.Y1 + dy, e.X2 - t12, e.Y1 + dy);
-        Label(c, MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51), label);
+        Label(c, room, MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51), label, Ways(d, Shift::Up));
       } else {
         for (int dx : {0, t3, -t3}) c.Line(e.X1 + dx, e.Y1 - t12, e.X1 + dx, e.Y2 + t12);
-        Label(c, e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1), label);
+        Label(c, room, e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1), label, Ways(d, Shift::Left));
       }
     }
   }
@@ -268,7 +281,7 @@ int StrokeCount(long double span, int step) {
   return static_cast<int>(std::clamp(n, 0.0L, static_cast<long double>(kMaxBraceStrokes)));
 }
 
-void BraceAlongX(SheetPage& page, const Ends& e, int type, int attr) {
+void BraceAlongX(SheetPage& page, TextRoom& room, const Ends& e, int type, int attr) {
   Canvas& c = page.C();
   const int y = e.Y1;
   const int step = page.T(20), len = page.T(12);
@@ -301,10 +314,10 @@ void BraceAlongX(SheetPage& page, const Ends& e, int type, int attr) {
       }
     }
   }
-  Label(c, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type));
+  Label(c, room, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type), Ways(DirX, Shift::Down));
 }
 
-void BraceAlongY(SheetPage& page, const Ends& e, int type, int attr) {
+void BraceAlongY(SheetPage& page, TextRoom& room, const Ends& e, int type, int attr) {
   Canvas& c = page.C();
   const int x = e.X1;
   const int len = page.T(8);
@@ -338,10 +351,10 @@ void BraceAlongY(SheetPage& page, const Ends& e, int type, int attr) {
       }
     }
   }
-  Label(c, x + page.R(42), g - page.R(21), BraceSizeLabel(type));
+  Label(c, room, x + page.R(42), g - page.R(21), BraceSizeLabel(type), Ways(DirY, Shift::Right));
 }
 
-void DrawBraces(SheetPage& page, const ProjectData& p, Floor floor) {
+void DrawBraces(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.Braces[floor][d];
     const int n = CheckedCount(p.BraceCount[floor][d], kPlacedWallCapacity);
@@ -349,9 +362,9 @@ void DrawBraces(SheetPage& page, const ProjectData& p, Floor floor) {
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
       const Ends e = MapWall(page, w);
       if (d == DirX)
-        BraceAlongX(page, e, w.Kind, w.Attribute);
+        BraceAlongX(page, room, e, w.Kind, w.Attribute);
       else
-        BraceAlongY(page, e, w.Kind, w.Attribute);
+        BraceAlongY(page, room, e, w.Kind, w.Attribute);
     }
   }
 }
@@ -474,14 +487,16 @@ void DrawWallPlan(SheetPage& page, const ProjectData& p, Floor floor, WallPlanCl
   DrawLegend(page, floor, cls);
   DrawPaperGrid(page, GridForm::A);
   DrawColumns(page, p, floor);
+  // The labels of the plan's items, each clear of those drawn before it.
+  TextRoom room;
   if (cls == WallPlanClass::Bearing) {
-    DrawPanelWalls(page, p, floor);
-    DrawMudWalls(page, p, floor);
-    DrawBraces(page, p, floor);
+    DrawPanelWalls(page, room, p, floor);
+    DrawMudWalls(page, room, p, floor);
+    DrawBraces(page, room, p, floor);
     DrawRoomNames(page, p, floor);
     if (floor == Floor1F) DrawSpecificationTable(page, p.WallWindow, cls);
   } else {
-    DrawQuasiWalls(page, p, floor);
+    DrawQuasiWalls(page, room, p, floor);
     if (floor == Floor1F) {
       DrawSpecificationTable(page, p.WallWindow, cls);
       DrawOpeningReductionTable(page, p.WallWindow);

@@ -69,7 +69,8 @@ TEST_F(ColumnHouse, TwoStoreyLShapeColumnSheets) {
   // 柱-2: every lower column passed, 28 rings beside the legend's. The first
   // column (64, 896), 105: P = (Round(260.02 × 1.4), Round(3258.65 × 1.4)) =
   // (Round(364.028), Round(4562.11)) = (364, 4562), d = 21; label at
-  // P − (84, 63). The sixth (128, 896), 120: x = Round(460.66 × 1.4) = Round(644.924) = 645.
+  // P − (84, 74): its box (6 pt, 50 px at 600 dpi) ends above the ring's
+  // outline at P.y − 21 − 3. The sixth (128, 896), 120: x = Round(460.66 × 1.4) = Round(644.924) = 645.
   const RecordingCanvas& plan1 = *jobs_[1].Pages.at(0);
   const auto rings = plan1.CallsOf(CanvasOp::Ellipse);
   ASSERT_EQ(rings.size(), 1u + 28);
@@ -80,9 +81,9 @@ TEST_F(ColumnHouse, TwoStoreyLShapeColumnSheets) {
     if (c.Font.Size == 6) labels.push_back(c);
   ASSERT_EQ(labels.size(), 28u);
   EXPECT_EQ(labels[0].Text, QStringLiteral("105"));
-  EXPECT_EQ(At(labels[0]), (std::array<int, 2>{280, 4499}));
+  EXPECT_EQ(At(labels[0]), (std::array<int, 2>{280, 4488}));
   EXPECT_EQ(labels[5].Text, QStringLiteral("120"));
-  EXPECT_EQ(At(labels[5]), (std::array<int, 2>{561, 4499}));
+  EXPECT_EQ(At(labels[5]), (std::array<int, 2>{561, 4488}));
 
   // 柱-3: the 24 upper columns; the first (128, 896), 105.
   const RecordingCanvas& plan2 = *jobs_[2].Pages.at(0);

@@ -150,7 +150,9 @@ std::vector<CanvasCall> SizeLabels(const RecordingCanvas& page) {
 //   P = (Round((x × 3.135 + 59.38) s), Round((y × 3.135 + 449.69) s)), d = Trunc(15 s)
 //   s = 1:   (260.02, 550.01) → (260, 550), d 15; (686.38, 1703.69) → (686, 1704)
 //   s = 1.4: (364.028, 770.014) → (364, 770), d 21; (960.932, 2385.166) → (961, 2385)
-//   labels: "105" at P − (Trunc(60 s), Trunc(45 s)), "90" at P − (Trunc(50 s), Trunc(45 s)).
+//   labels: "105" at P.x − Trunc(60 s), "90" at P.x − Trunc(50 s); their top d + 3 + 50 above P.y (the
+//   mark's outline, half of its pen 6 beyond d, and the 6 pt em of 50 px at 600 dpi), higher than Trunc(45 s):
+//   s = 1: 550 − 68 = 482, 1704 − 68 = 1636; s = 1.4: 770 − 74 = 696, 2385 − 74 = 2311.
 TEST(ColumnPlan, RingAndCrossWorkedByHand) {
   const ProjectData p = PlanProject(Floor2F, {{64, 32, 2, 2, 1}, {200, 400, 1, 3, 0}});
   const struct {
@@ -158,8 +160,8 @@ TEST(ColumnPlan, RingAndCrossWorkedByHand) {
     std::array<int, 4> Ring, Line1, Line2;
     std::array<int, 2> L105, L90;
   } cases[] = {
-      {3360, {245, 535, 275, 565}, {671, 1689, 701, 1719}, {701, 1689, 671, 1719}, {200, 505}, {636, 1659}},
-      {4792, {343, 749, 385, 791}, {940, 2364, 982, 2406}, {982, 2364, 940, 2406}, {280, 707}, {891, 2322}},
+      {3360, {245, 535, 275, 565}, {671, 1689, 701, 1719}, {701, 1689, 671, 1719}, {200, 482}, {636, 1636}},
+      {4792, {343, 749, 385, 791}, {940, 2364, 982, 2406}, {982, 2364, 940, 2406}, {280, 696}, {891, 2311}},
   };
   for (const auto& c : cases) {
     ProjectData q = p;

@@ -118,6 +118,7 @@ TEST_F(EccentricityPdf, HouseGroupFiveIsSevenPortraitPagesInListOrder) {
 // columns up to X9 and down to Y9 (352, 608); one centroid rectangle (64, 896)-(352, 608) of kind 1.
 TEST_F(EccentricityPdf, HouseLowerFloorSheetsWorkedByHand) {
   RecordingPrintTarget target;
+  target.Dpi = 421;  // A4's printable width of 3360 pixels: the faces in paper's proportions to the layout
   SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target)); });
   OpenCalculateAndShowGroupFive(dir);
   if (HasFatalFailure()) return;

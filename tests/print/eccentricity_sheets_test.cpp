@@ -96,7 +96,12 @@ void SetLines(ProjectData& p, Floor f, std::initializer_list<std::pair<int, doub
   CalcTorsionTable(p, f);
 }
 
+// The page in paper's proportions of type to layout: A4's printable width (575 pt) is 4792 pixels at 600 dpi, so a
+// page W pixels wide prints its faces at W × 600 / 4792 dpi (421 for the 3360 of s = 1).
+int PaperDpi(int width) { return (width * 600 + 2396) / 4792; }
+
 const RecordingCanvas& Print(RecordingPrintTarget& t, ProjectData& p, Floor f, EccPlanKind kind) {
+  t.Dpi = PaperDpi(t.WidthPortrait);
   EXPECT_TRUE(PrintEccentricityPlan(t, p, f, kind, QStringLiteral("邸名")));
   return PageOf(t, static_cast<int>(t.Jobs().size()) - 1);
 }
@@ -208,7 +213,7 @@ std::unique_ptr<ProjectData> StaggerFloor(Floor f, int storeys = 2) {
   return p;
 }
 
-TEST(RigidityPlanSheet, StaggersValuesByLineAndPutsLine77AtTheFirstHeight) {
+TEST(RigidityPlanSheet, StaggersValuesByLineAndKeepsLine77ClearOfTheSums) {
   auto p = StaggerFloor(Floor1F);
   RecordingPrintTarget t;
   const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Rigidity);
@@ -235,11 +240,15 @@ TEST(RigidityPlanSheet, StaggersValuesByLineAndPutsLine77AtTheFirstHeight) {
   EXPECT_EQ(TextsAt(c, {510, 666}), QStringList{QStringLiteral("3.50")});
   EXPECT_EQ(TextsAt(c, {535, 630}), QStringList{QStringLiteral("4.50")});
   EXPECT_EQ(TextsAt(c, {535, 475}), QStringList{QStringLiteral("0.68")});  // X3 · 0.91 / 4 steps: 0.6825
-  EXPECT_EQ(TextsAt(c, {2360, 630}), QStringList{QStringLiteral("5.50")});
-  EXPECT_EQ(TextsAt(c, {2360, 475}), QStringList{QStringLiteral("17.29")});
-  EXPECT_EQ(TextsAt(c, {2360, 320}), QStringList{f2(b.RigidityMomentsX[Floor1F][77])});
+  // Line 77 stands on the first height unless its figures would run into the sums beside it, 100 units to its
+  // right: here "5.50" reaches the ΣLy "17.50" at 2460, so the line takes the next height down (666, 513, 358).
+  // A sum whose figures would reach the table's right border at 2600 stands 6 units clear of it: "100.35", 160
+  // pixels wide at the page's 421 dpi, at 2600 − 6 − 160.
+  EXPECT_EQ(TextsAt(c, {2360, 666}), QStringList{QStringLiteral("5.50")});
+  EXPECT_EQ(TextsAt(c, {2360, 513}), QStringList{QStringLiteral("17.29")});
+  EXPECT_EQ(TextsAt(c, {2360, 358}), QStringList{f2(b.RigidityMomentsX[Floor1F][77])});
   EXPECT_EQ(TextsAt(c, {2460, 630}), QStringList{QStringLiteral("17.50")});
-  EXPECT_EQ(TextsAt(c, {2460, 320}), QStringList{f2(b.RigidityMomentsX[Floor1F][78])});
+  EXPECT_EQ(At(OneText(c, f2(b.RigidityMomentsX[Floor1F][78]))), (Point{2434, 320}));
   // The Lx and Ly printed are the sheet's copies.
   EXPECT_EQ(p->Print.PrintQuantityPerLineX[Floor1F], p->Calc.BearingQuantityPerLineX[Floor1F]);
   EXPECT_EQ(p->Print.PrintQuantityPerLineY[Floor1F], p->Calc.BearingQuantityPerLineY[Floor1F]);
@@ -361,9 +370,10 @@ TEST(TorsionPlanSheet, MarksTablesAndTheClosingLines) {
   p->Calc.BearingQuantityPerLineY[Floor1F][77] = 1;
   RecordingPrintTarget t;
   const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Torsion);
-  // Lines 76 and 77 on the first sub-row, 25 apart.
+  // Lines 76 and 77 both belong on the first sub-row, 25 apart, where line 77's figures would cover line 76's: it
+  // takes the nearest sub-row where they stand clear, the next one down (666).
   EXPECT_EQ(TextsAt(c, {2335, 630}), QStringList{QStringLiteral("1.00")});
-  EXPECT_EQ(TextsAt(c, {2360, 630}), QStringList{QStringLiteral("1.00")});
+  EXPECT_EQ(TextsAt(c, {2360, 666}), QStringList{QStringLiteral("1.00")});
   // 剛: circles of 20 and 10, 重: one of 15, all pen 4; about (200 · 3.135 + 259.36, 640 · 3.135 + 800) for 重.
   const auto marks = EllipsesOfPen(c, 4);
   ASSERT_EQ(marks.size(), 3u);

@@ -101,16 +101,18 @@ struct Scale {
   Point lowerHeading;            // (c2 + Trunc(s), r2 − Trunc(10 × s))
   Point upperHeading;            // (c27 + Trunc(s), r2 − Trunc(10 × s))
   int d;                         // Trunc(15 × s)
-  int label90, label, labelUp;   // Trunc(50 × s), Trunc(60 × s), Trunc(45 × s)
+  // Trunc(50 × s), Trunc(60 × s); the size's top above P: d + 3 (the ring's outline, half of its pen 6 beyond d)
+  // + 50 (the 6 pt size's em at 600 dpi), where Trunc(45 × s) would let its box cover the ring's top.
+  int label90, label, labelUp;
   bool oneFour;
 };
 const Scale kScales[] = {
     // s = 1: c2 = 260 … c12 = 1060, c27 = 2260 … c37 = 3060, r4 = 520 … r18 = 940, r2 = 460.
     {"s1", 3360, {260, 420, 580, 740, 900, 1060}, {2260, 2420, 2580, 2740, 2900, 3060},
-     {520, 580, 640, 700, 760, 820, 880, 940}, {261, 450}, {2261, 450}, 15, 50, 60, 45, false},
+     {520, 580, 640, 700, 760, 820, 880, 940}, {261, 450}, {2261, 450}, 15, 50, 60, 68, false},
     // s = 1.4: each of the above × 1.4; r2 = 644, so the headings stand at 644 − 14 = 630.
     {"s1_4", 4792, {364, 588, 812, 1036, 1260, 1484}, {3164, 3388, 3612, 3836, 4060, 4284},
-     {728, 812, 896, 980, 1064, 1148, 1232, 1316}, {365, 630}, {3165, 630}, 21, 70, 84, 63, true},
+     {728, 812, 896, 980, 1064, 1148, 1232, 1316}, {365, 630}, {3165, 630}, 21, 70, 84, 74, true},
 };
 
 void PrintTo(const Scale& s, std::ostream* os) { *os << s.name; }

@@ -7,6 +7,7 @@
 #include "PrintTestSupport.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
+#include "TextRules.h"
 #include "print/QuarterSheets.h"
 
 namespace {
@@ -445,7 +446,8 @@ TEST(SideEndWallsSheet, BarCornersAndLabelsRoundedAtOnePointFour) {
   EXPECT_EQ(OneText(page, QStringLiteral("2階 側端部壁量")).X1, 392);  // Trunc(280 × 1.4)
 }
 
-// North values alternate 2620 / 2644 by the line's parity at the line's height; the four west values stand
+// North values alternate 2620 / 2644 by the line's parity at the line's height (line 4's 3 pixels lower: at 25
+// units below line 3's, its 41-pixel figure would share more than a third of its height); the four west values stand
 // at four heights; the north sum at its line, the empty south band's "0.00" too; the empty east band no sum.
 // s = 1: y of line k = Trunc((8k + 184) × 3.135 + 500): k 3 → 1152, k 4 → 1177.
 //   sum N at Trunc((680 + 160) × 3.135 + 500) = 3133, S at Trunc(984 × 3.135 + 500) = 3584.
@@ -466,13 +468,14 @@ TEST(SideEndWallsSheet, BandValuesStaggerAndSums) {
   w[4][kBandValue] = 4.0;
   w[80][kBandValue] = 10.0;
   RecordingPrintTarget t;
+  t.Dpi = 421;  // A4's printable width of 3360 pixels: the faces in paper's proportions to the layout
   ASSERT_TRUE(PrintSideEndWalls(t, f.p, Floor1F, {}));
   const RecordingCanvas& page = PageOf(t);
   const auto values = Labels(page, 7);
   std::vector<std::pair<QString, Point>> got;
   for (const CanvasCall& c : values) got.push_back({c.Text, At(c)});
   const std::vector<std::pair<QString, Point>> want = {
-      {"1.50", {2620, 1152}}, {"2.25", {2644, 1177}}, {"3.75", {2820, 3133}}, {"0.00", {2820, 3584}},
+      {"1.50", {2620, 1152}}, {"2.25", {2644, 1180}}, {"3.75", {2820, 3133}}, {"0.00", {2820, 3584}},
       {"1.00", {431, 791}},   {"2.00", {456, 756}},   {"3.00", {481, 722}},   {"4.00", {506, 687}},
       {"10.00", {656, 621}},
   };
@@ -495,6 +498,54 @@ TEST(SideEndWallsSheet, BandValuesStaggerAndSums) {
                                      {210, 840, 210, 506},
                                      {310, 840, 310, 506},
                                      {2610, 840, 2610, 506}}));
+}
+
+// 壁率-7 with the upper floor's walls on lines a quarter module apart (Y3 and Y3.25: lines 13 and 14), and quarter
+// lines that meet (a floor no deeper than a module's quarter puts its north and south lines on one height): every
+// figure of the tables shows, none runs into another, none hides another under a box. Line 14's Lx goes down the
+// least below line 13's; the north sum keeps its line's height and the south sum goes down the least under it.
+TEST(SideEndWallsSheet, FiguresOfNeighbouringLinesAndMeetingBandsStandApart) {
+  SideFixture f;
+  f.p.Calc.QuarterLine[Floor2F][BandN] = {48, 136, 368, 136};
+  f.p.Calc.QuarterLine[Floor2F][BandS] = {48, 136, 368, 136};
+  auto& n = f.p.Calc.SideEndLxN[Floor2F];
+  n[13][kBandValue] = 6.73;
+  n[14][kBandValue] = 8.55;
+  n[112][kBandValue] = 15.28;
+  auto& so = f.p.Calc.SideEndLxS[Floor2F];
+  so[15][kBandValue] = 2.5;
+  so[17][kBandValue] = 0.3;
+  so[112][kBandValue] = 2.8;
+  RecordingPrintTarget t;
+  t.Dpi = 421;  // as above
+  ASSERT_TRUE(PrintSideEndWalls(t, f.p, Floor2F, {}));
+  const RecordingCanvas& page = PageOf(t);
+  // s = 1: line k at Trunc((8k + 184) × 3.135 + 500): 13 → 1402, 14 → 1427, 15 → 1453, 17 → 1503; the quarter
+  // line's height Trunc((136 + 160) × 3.135 + 500) = 1427. A figure goes down at most a third of its 41 pixels.
+  const Point line13 = At(OneText(page, QStringLiteral("6.73"))), line14 = At(OneText(page, QStringLiteral("8.55")));
+  EXPECT_EQ(line13, (Point{2620, 1402}));
+  EXPECT_EQ(line14[0], 2644);
+  EXPECT_GT(line14[1], 1427);
+  EXPECT_LE(line14[1], 1427 + 41 / 3);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("15.28"))), (Point{2820, 1427}));
+  const Point south = At(OneText(page, QStringLiteral("2.80")));
+  EXPECT_EQ(south[0], 2820);
+  EXPECT_GT(south[1], 1427);
+  // Line 15 under the lowered line 14 goes down as little; line 17 keeps its place.
+  const Point line15 = At(OneText(page, QStringLiteral("2.50")));
+  EXPECT_EQ(line15[0], 2620);
+  EXPECT_GT(line15[1], 1453);
+  EXPECT_LE(line15[1], 1453 + 41 / 3);
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0.30"))), (Point{2620, 1503}));
+  std::vector<TextCell> figures;
+  for (const TextCell& c : TextCells(page, t.Dpi))
+    if (page.Calls()[c.order].Font.Size == 7) figures.push_back(c);
+  ASSERT_EQ(figures.size(), 6u);
+  for (std::size_t k = 0; k < figures.size(); ++k) {
+    EXPECT_EQ(page.Calls()[figures[k].order].Brush.Style, BrushStyle::Clear) << Where(figures[k]);
+    for (std::size_t j = k + 1; j < figures.size(); ++j)
+      EXPECT_FALSE(RunInto(figures[k], figures[j])) << Where(figures[k]) << " and " << Where(figures[j]);
+  }
 }
 
 // The side-end sheets end their 1.0 row at 3449; the band sheets keep 3499.

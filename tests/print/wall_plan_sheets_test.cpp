@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "TextRules.h"
 #include "file/ProjectFile.h"
 #include "model/ProjectData.h"
 #include "print/WallPlanSheets.h"
@@ -270,6 +273,66 @@ TEST(WallLabels, PanelKindsFollowTheirMultiplier) {
   EXPECT_EQ(labelTexts(), (QStringList{"2.5", "1.0", "2.5", "0.0", "0.0", "?", "?", "?"}));
   p.PanelWallMultiplier[1] = 3.75;
   EXPECT_EQ(labelTexts(), (QStringList{"3.8", "1.0", "3.8", "0.0", "0.0", "?", "?", "?"}));
+}
+
+// Labels that would run into one drawn before them, printed as the PDF prints (A4, 600 dpi, s = 4792 / 3360): the
+// multipliers of an X wall ending at a corner and of a Y wall going down from it, one module each, and a brace's
+// size under the multiplier of the panel wall on its line. Where an item alone puts its label is the layout's place;
+// together, the label drawn first keeps it and the later one moves along one of its ways (along its item, or away
+// from it) by no more than its own width and the gap; no two labels of the plan run into each other.
+TEST(WallLabels, LabelsThatWouldMeetMoveTheLeastThatClears) {
+  const PlacedWall cornerX = Wall(64, 64, 96, 64, 1), cornerY = Wall(96, 96, 96, 64, 1);
+  const PlacedWall panel = Wall(192, 256, 256, 256, 1), brace = Wall(192, 256, 256, 256, 2, 1);
+  const auto print = [](const std::vector<std::pair<Dir, PlacedWall>>& walls, const PlacedWall* braceX) {
+    auto p = std::make_unique<ProjectData>();
+    p->PanelWallMultiplier = {0, 3.7, 0, 0, 0, 0, 0};
+    for (const auto& [d, w] : walls) Place(p->PanelWalls, p->PanelWallCount, Floor1F, d, w);
+    if (braceX) Place(p->Braces, p->BraceCount, Floor1F, DirX, *braceX);
+    auto t = std::make_unique<RecordingPrintTarget>();
+    t->Dpi = 600;
+    PrintPlan(*t, *p, Floor1F, WallPlanClass::Bearing, 4792);
+    return t;
+  };
+  const auto labelsOf = [](const RecordingPrintTarget& t) { return Labels(ItemCalls(PageOf(t))); };
+  const auto alone = [&](Dir d, const PlacedWall& w) { return At(labelsOf(*print({{d, w}}, nullptr)).at(0)); };
+  const Point cornerXAlone = alone(DirX, cornerX), cornerYAlone = alone(DirY, cornerY), panelAlone = alone(DirX, panel);
+  const Point braceAlone = At(labelsOf(*print({}, &brace)).at(0));
+
+  const auto all = print({{DirX, cornerX}, {DirY, cornerY}, {DirX, panel}}, &brace);
+  const auto labels = labelsOf(*all);
+  // The X walls' labels first, then the Y wall's, then the brace's.
+  ASSERT_EQ(labels.size(), 4u);
+  EXPECT_EQ(At(labels[0]), cornerXAlone);
+  EXPECT_EQ(At(labels[1]), panelAlone);
+  const std::vector<TextCell> cells = TextCells(PageOf(*all), all->Dpi);
+  const auto width = [&](const CanvasCall& c) {
+    for (const TextCell& cell : cells)
+      if (cell.at == QPoint(c.X1, c.Y1) && cell.text == c.Text) return cell.box.width() + RowGap(cell.em);
+    return -1;
+  };
+  // The Y wall's multiplier: up, down or further left; the brace's size: left, right or further down.
+  const Point y = At(labels[2]), b = At(labels[3]);
+  EXPECT_NE(y, cornerYAlone);
+  EXPECT_TRUE((y[0] == cornerYAlone[0] || (y[1] == cornerYAlone[1] && y[0] < cornerYAlone[0])));
+  EXPECT_LE(std::abs(y[0] - cornerYAlone[0]) + std::abs(y[1] - cornerYAlone[1]), width(labels[2]));
+  EXPECT_NE(b, braceAlone);
+  EXPECT_TRUE((b[1] == braceAlone[1] || (b[0] == braceAlone[0] && b[1] > braceAlone[1])));
+  EXPECT_LE(std::abs(b[0] - braceAlone[0]) + std::abs(b[1] - braceAlone[1]), width(labels[3]));
+  std::vector<TextCell> plan;
+  for (const TextCell& cell : cells)
+    if (PageOf(*all).Calls()[cell.order].Font.Size == 7) plan.push_back(cell);
+  ASSERT_EQ(plan.size(), 4u);
+  for (std::size_t k = 0; k < plan.size(); ++k)
+    for (std::size_t j = k + 1; j < plan.size(); ++j)
+      EXPECT_FALSE(RunInto(plan[k], plan[j])) << Where(plan[k]) << " and " << Where(plan[j]);
+  // Alone, the corner's and the line's labels would have run into each other.
+  const auto cell = [&](const CanvasCall& c, Point at) {
+    TextCell moved = *std::find_if(cells.begin(), cells.end(), [&](const TextCell& x) { return x.at == QPoint(c.X1, c.Y1); });
+    moved.box.moveTo(moved.box.topLeft() + QPoint(at[0] - c.X1, at[1] - c.Y1));
+    return moved;
+  };
+  EXPECT_TRUE(RunInto(cell(labels[0], cornerXAlone), cell(labels[2], cornerYAlone)));
+  EXPECT_TRUE(RunInto(cell(labels[1], panelAlone), cell(labels[3], braceAlone)));
 }
 
 // Quasi labels: the kind's multiplier "0.0" and the reduction Attr / 100 "0.00"; a kind outside 1..4

@@ -1,13 +1,16 @@
 // Every group of the print house, calculated through the windows, prints from 印刷 with every item ticked into one PDF
 // file per run: its sheets in list order, each page A4 (portrait, the frame sheets landscape) and inked, its text read
 // back exactly as printed, no rule through a text and no text into another (nor on the calculation window's pages);
-// a second run replaces the file whole, an unwritable folder is said and keeps the older file. Real windows
-// offscreen, Qt's PDF writer read back with poppler.
+// every sheet of the print house and of the acceptance houses keeps its texts apart (measured in the faces at the
+// PDF's resolution) and its tables' rules and the column plans' rings whole under the texts' boxes; a second run
+// replaces the file whole, an unwritable folder is said and keeps the older file. Real windows offscreen, Qt's PDF
+// writer read back with poppler.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +37,7 @@
 #include "model/ProjectData.h"
 #include "TextRules.h"
 #include "print/PrintTestSupport.h"
+#include "print/SheetFrame.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
 
@@ -422,6 +427,113 @@ TEST_F(EverySheetPdf, CalculationPagesKeepTheirTextsClear) {
     ExpectTextsClear(page.name, c, 96, page.plan);
   }
 }
+
+// The houses every sheet of which is measured: the print house and the worked houses of the acceptance data.
+const char* const kMeasuredHouses[] = {
+    "print_house.jk2",
+    "acceptance/check-stops.jk2",
+    "acceptance/exact-ties.jk2",
+    "acceptance/one-storey-frames.jk2",
+    "acceptance/one-storey.jk2",
+    "acceptance/two-storey-carry-down.jk2",
+    "acceptance/two-storey-l-shape.jk2",
+    "acceptance/balance/one-storey-eccentricity.jk2",
+};
+
+class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
+ protected:
+  // 既存ファイル: a copy of the house.
+  void Open(const QString& name) {
+    const QString path = dir_.filePath(QFileInfo(name).fileName());
+    ASSERT_TRUE(QFile::copy(TestDataPath(name), path));
+    TestUi().AnswerPath(path);
+    Form_Main->N12->trigger();
+    ASSERT_EQ(Project.CurrentFileName, path) << TestUi().Messages().join('|').toStdString();
+    TestUi().Clear();
+  }
+
+  // The group's menu item, 全て Check On, 印刷, onto a recording target at the PDF's resolution; every page of every
+  // sheet measured. False when the menu refuses the group.
+  bool MeasureGroup(const Group& g, const std::string& house) {
+    auto target = std::make_unique<RecordingPrintTarget>();
+    target->Time = kJobTime;
+    target->Dpi = PdfPrintTarget::kResolution;
+    target->WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target->Dpi).width();
+    target->WidthLandscape = PdfSheetLayout(SheetOrientation::Landscape).paintRectPixels(target->Dpi).width();
+    recording_ = target.get();
+    (Form_Main->*g.menu)->trigger();
+    const bool shown = Form_Prn->isVisible();
+    if (shown) {
+      QTest::mouseClick(Form_Prn->Button1, Qt::LeftButton);
+      QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+      EXPECT_TRUE(TestUi().Messages().isEmpty()) << house << " " << g.name << ": "
+                                                 << TestUi().Messages().join('|').toStdString();
+      EXPECT_EQ(static_cast<int>(target->Jobs().size()), Form_Prn->CheckListBox1->count()) << house << " " << g.name;
+      Form_Prn->hide();
+    }
+    QStringList items;
+    for (int i = 0; i < Form_Prn->CheckListBox1->count(); ++i) items << Form_Prn->CheckListBox1->item(i)->text();
+    TestUi().Clear();
+    recording_ = nullptr;
+    const auto& jobs = target->Jobs();
+    for (std::size_t j = 0; j < jobs.size(); ++j)
+      for (std::size_t k = 0; k < jobs[j].Pages.size(); ++k) {
+        const QString item = static_cast<int>(j) < items.size() ? items[static_cast<int>(j)] : QString::number(j + 1);
+        const std::string sheet = house + " " + item.toStdString() + " page " + std::to_string(k + 1);
+        ExpectNoTextRunsIntoAnother(sheet, *jobs[j].Pages[k], target->Dpi);
+        // The column plans' sizes stand on white beside their rings, and the eccentricity plans' tables keep their
+        // rules whole about their figures and sums (a plan's labels on white over its grid, walls and dimension
+        // lines are meant to hide what they cover).
+        if (item.contains(QStringLiteral("柱伏図"))) ExpectBoxesKeepRulesWhole(sheet, *jobs[j].Pages[k], target->Dpi);
+        if (item.contains(QStringLiteral("剛心算定伏図")) || item.contains(QStringLiteral("ねじり剛性伏図"))) {
+          const long double s = PageScale(target->WidthPortrait);
+          const QRect plan(QPoint(0, TruncAt(790, s)), QPoint(TruncAt(2590, s), TruncAt(4800, s)));
+          ExpectBoxesKeepRulesWhole(sheet, *jobs[j].Pages[k], target->Dpi, plan);
+        }
+      }
+    return shown;
+  }
+};
+
+// Every sheet of every group of each house, printed from the dialog with every item ticked after the group's own
+// calculation: no text runs into another, figures of one table row keep a gap between them, and no text's box hides
+// another text.
+TEST_P(EveryHouseSheets, NoTextRunsIntoAnother) {
+  const std::string house = GetParam();
+  Open(QString::fromUtf8(GetParam()));
+  const struct {
+    QPushButton* TForm_InputCheck::*button;
+    std::vector<std::size_t> groups;
+  } steps[] = {{&TForm_InputCheck::Button1, {0, 1, 2}},
+               {&TForm_InputCheck::Button3, {3}},
+               {&TForm_InputCheck::Button4, {4}},
+               {&TForm_InputCheck::Button5, {5}}};
+  int printed = 0, calculations = 0;
+  for (const auto& step : steps) {
+    Form_Main->N6->trigger();
+    QPushButton* button = Form_InputCheck->*step.button;
+    // A house the input check stops has no calculation to print.
+    if (!button->isEnabled()) continue;
+    ++calculations;
+    QTest::mouseClick(button, Qt::LeftButton);
+    const bool calculated = TestUi().Messages().isEmpty();
+    TestUi().Clear();
+    for (std::size_t g : step.groups) {
+      const bool shown = MeasureGroup(Groups()[g], house);
+      EXPECT_TRUE(shown || !calculated) << house << " " << Groups()[g].name;
+      printed += shown ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(printed > 0, calculations > 0) << house;
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, EveryHouseSheets, testing::ValuesIn(kMeasuredHouses),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char ch : QFileInfo(QString::fromUtf8(info.param)).baseName().toStdString())
+                             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return name;
+                         });
 
 // Into a folder that cannot be written: said, with the file's name, and the older file kept as it was.
 TEST_F(EverySheetPdf, UnwritableFolderKeepsTheOlderFile) {

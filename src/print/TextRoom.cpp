@@ -1,0 +1,104 @@
+#include "print/TextRoom.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+#include <climits>
+
+#include "draw/Canvas.h"
+
+namespace {
+
+int RowGap(int em) { return (em * 14 + 99) / 100; }
+
+QFont FontOf(const Canvas& c) {
+  QFont f(c.Font().Name);
+  f.setPixelSize(std::max(1, c.FontPixelSize()));
+  return f;
+}
+
+// How far `cell` must go along `way` to clear `other` (0 when it is clear of it already).
+int DistanceToClear(const TextCellBox& cell, const TextCellBox& other, Shift way) {
+  if (!CellsRunInto(cell, other)) return 0;
+  const int em = std::min(cell.Em, other.Em);
+  const QRect& a = cell.Box;
+  const QRect& b = other.Box;
+  switch (way) {
+    case Shift::Right: return b.right() + 1 + RowGap(em) - a.left();
+    case Shift::Left: return a.right() + 1 + RowGap(em) - b.left();
+    // Down or up until the two share no more than a third of the smaller height.
+    case Shift::Down: return b.bottom() + 1 - em / 3 - a.top();
+    case Shift::Up: return a.bottom() + 1 - em / 3 - b.top();
+  }
+  return 0;
+}
+
+TextCellBox Moved(TextCellBox cell, Shift way, int by) {
+  switch (way) {
+    case Shift::Right: cell.Box.translate(by, 0); break;
+    case Shift::Left: cell.Box.translate(-by, 0); break;
+    case Shift::Down: cell.Box.translate(0, by); break;
+    case Shift::Up: cell.Box.translate(0, -by); break;
+  }
+  return cell;
+}
+
+}  // namespace
+
+int TextAdvance(const Canvas& c, const QString& text) { return QFontMetrics(FontOf(c)).horizontalAdvance(text); }
+
+TextCellBox TextCellAt(const Canvas& c, int x, int y, const QString& text) {
+  const QString shown = text.trimmed();
+  const QFontMetrics fm(FontOf(c));
+  const int lead = shown.isEmpty() ? 0 : fm.horizontalAdvance(text.left(static_cast<int>(text.indexOf(shown))));
+  const int em = std::max(1, c.FontPixelSize());
+  return {QRect(x + lead, y, fm.horizontalAdvance(shown), em), em};
+}
+
+bool CellsRunInto(const TextCellBox& a, const TextCellBox& b) {
+  if (a.Box.width() <= 0 || b.Box.width() <= 0) return false;
+  const int em = std::min(a.Em, b.Em);
+  const int shared = std::min(a.Box.bottom(), b.Box.bottom()) - std::max(a.Box.top(), b.Box.top()) + 1;
+  if (3 * shared <= em) return false;
+  const int apart = std::max(a.Box.left() - (b.Box.right() + 1), b.Box.left() - (a.Box.right() + 1));
+  return apart < RowGap(em);
+}
+
+bool TextRoom::IsClear(const TextCellBox& cell) const {
+  return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return CellsRunInto(cell, t); });
+}
+
+QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+                       const QRect& within) {
+  const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
+  if (IsClear(cell)) {
+    Take(cell);
+    return at;
+  }
+  int best = INT_MAX;
+  Shift bestWay = Shift::Down;
+  for (Shift way : ways) {
+    // Step past each text in the way until none is left; a text stepped past
+    // may bring the cell onto another further along.
+    int by = 0;
+    for (std::size_t guard = 0; guard <= taken_.size() && by < best; ++guard) {
+      int step = 0;
+      const TextCellBox moved = Moved(cell, way, by);
+      for (const TextCellBox& t : taken_) step = std::max(step, DistanceToClear(moved, t, way));
+      if (step == 0) break;
+      by += step;
+    }
+    const TextCellBox moved = Moved(cell, way, by);
+    if (by < best && IsClear(moved) && (within.isNull() || within.contains(moved.Box))) {
+      best = by;
+      bestWay = way;
+    }
+  }
+  if (best == INT_MAX) {
+    Take(cell);
+    return at;
+  }
+  const TextCellBox placed = Moved(cell, bestWay, best);
+  Take(placed);
+  return at + (placed.Box.topLeft() - cell.Box.topLeft());
+}
