@@ -503,9 +503,6 @@ TEST_F(RefusedValuesTest, OneStoreyLeavesTheUpperWindAreasUnread) {
   EXPECT_EQ(CalcWindow.StringGrid4.Cell(1, 2), QStringLiteral("0.00"));  // 1F X
   EXPECT_EQ(CalcWindow.StringGrid4.Cell(1, 1), QString());               // 2F X
   EXPECT_EQ(Form_Ippan->Edit13->text(), QStringLiteral("-5"));
-  // The general-items window, left for the calculation window, applies its items as the events are delivered:
-  // here, before the project is put back for the next test.
-  QApplication::processEvents();
 }
 
 }  // namespace
