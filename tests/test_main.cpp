@@ -84,6 +84,9 @@ class PutBackSharedState : public ::testing::EmptyTestEventListener {
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     if (g_started) {
+      // What the test's windows still have to hear (a child window left, which
+      // applies its items) arrives first, not over the state put back.
+      ActivateFrame();
       PutStartPagesBack();
       g_started->Restore();
       ActivateFrame();

@@ -112,6 +112,33 @@ class Checker {
     return found;
   }
 
+  // Key-plan walls or openings of a floor and direction written twice: records
+  // 2..count with the same two ends as an earlier one, in either order and
+  // whatever their kinds. The direct-below calculation would count them twice.
+  // A record of length 0 counts nothing and is passed over: the editors store
+  // one for an element drawn wholly in the margin, and may store two alike.
+  int DuplicateSegments(Floor f, Dir d, bool openings) {
+    const SegmentList& list = openings ? p_.Openings[f][d] : p_.PlanWalls[f][d];
+    const int n = std::clamp(openings ? p_.OpeningCount[f][d] : p_.PlanWallCount[f][d], 0, kSegmentCapacity);
+    int found = 0;
+    for (int j = 2; j <= n; ++j) {
+      const PlanSegment& b = list[static_cast<std::size_t>(j)];
+      if (b.X1 == b.X2 && b.Y1 == b.Y2) continue;
+      const auto same = [&b](const PlanSegment& a) {
+        return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
+               (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
+      };
+      if (std::none_of(list.begin() + 1, list.begin() + j, same)) continue;
+      // X: the left end; Y: the lower end on the plan.
+      const bool firstEnd = d == DirX ? b.X1 <= b.X2 : b.Y1 >= b.Y2;
+      Add(PositionLine(f, d, firstEnd ? b.X1 : b.X2, firstEnd ? b.Y1 : b.Y2,
+                       QStringLiteral("を始点とする%1方向%2が二重に入力されています！")
+                           .arg(DirLetter(d), openings ? QStringLiteral("開口") : QStringLiteral("非耐力壁"))));
+      ++found;
+    }
+    return found;
+  }
+
  private:
   int WalkOpenings(Floor f, Dir d, bool overWall) {
     const SegmentList& list = p_.Openings[f][d];
@@ -196,6 +223,13 @@ void KeyPlanGroup(const ProjectData& p, Checker& c, InputCheckResult& out) {
         c.db = 1;
       }
   }
+  // Key-plan walls and openings written twice; only the direct-below
+  // calculation of a two-storey house reads their lengths.
+  if (two)
+    for (Floor f : {Floor2F, Floor1F})
+      for (bool openings : {false, true})
+        for (Dir d : {DirX, DirY})
+          if (c.DuplicateSegments(f, d, openings)) c.db = 1;
 }
 
 void BearingWallGroup(const ProjectData& p, Checker& c) {

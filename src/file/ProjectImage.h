@@ -33,8 +33,9 @@ void BuildImageFromProject(ProjectData& p);
 // which the caller has reset: the multipliers, the storey count, every count
 // and every integer array. Checks everything it converts: integers where
 // integers belong, counts within 0..capacity (the reserved counts have none),
-// list choices within their lists or -1, and rows beyond a count empty in
-// their position fields. Room-name positions are free text like the names
+// list choices within their lists or -1, rows beyond a count empty in
+// their position fields, and the ends of the walls and openings in the order
+// the editors store them (along X X1 <= X2, along Y Y1 >= Y2). Room-name positions are free text like the names
 // (a row beyond the count may hold no position but 0). On the first
 // fault it stops with the line and the reason, and p is to be thrown away.
 // It also puts the bearing-wall window's definitions into p.WallWindow

@@ -212,6 +212,29 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
   return messages;
 }
 
+bool WindItemsNotNegative(const ProjectData& p, QString& reason) {
+  const struct {
+    int edit;
+    const char* name;
+    double value;
+  } items[] = {
+      {13, "見付面積・2階X方向", p.ExposedArea[Floor2F][DirX]},
+      {14, "見付面積・1階X方向", p.ExposedArea[Floor1F][DirX]},
+      {15, "見付面積・2階Y方向", p.ExposedArea[Floor2F][DirY]},
+      {16, "見付面積・1階Y方向", p.ExposedArea[Floor1F][DirY]},
+      {17, "見付面積に乗ずる数値", p.WindCoefficient},
+  };
+  for (const auto& item : items) {
+    if (!GeneralItemCounts(item.edit, p.StoreyCount) || !(item.value < 0)) continue;
+    // Named as typed when the typed text is the value the calculation holds.
+    const QString& typed = p.GeneralItemsText[static_cast<std::size_t>(item.edit)];
+    const QString shown = ParseNumber(typed) == item.value ? typed : FormatGeneral(item.value);
+    reason = QString::fromUtf8(item.name) + QStringLiteral("「") + shown + QStringLiteral("」が負の値です！");
+    return false;
+  }
+  return true;
+}
+
 QStringList CheckStoreyHeight2F(const QString& edit18, const QString& previous, ProjectData& p) {
   return CheckStoreyHeight2F(edit18, previous, p.StoreyCount, p);
 }

@@ -67,6 +67,14 @@ bool GeneralItemCounts(int edit, int storeyCount);
 // is 0 as a number and is never reported.
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
 
+// The wind items as the general items stored them: 見付面積 (Edit13..Edit16)
+// and 見付面積に乗ずる数値 (Edit17). A negative one would ask for a negative
+// wall quantity against the wind: the first, in the order of the edits, is
+// named with its text in reason ("見付面積・1階X方向「-5」が負の値です！") and
+// false returned. An item that does not count for the storey count
+// (GeneralItemCounts) is not read; -0 is 0.
+bool WindItemsNotNegative(const ProjectData& p, QString& reason);
+
 // Range warnings run on every change of the storey-height and floor-area edits.
 // Each stores its value(s) and returns the warnings to show. A text that is
 // still being typed ("", "-", ".") is no number yet: nothing is stored and

@@ -48,6 +48,30 @@ RoomLabelList& RoomNamesOf(ProjectData& p) { return p.RoomNames[Index]; }
 template <int Index>
 RoomLabelList& ReservedTextsOf(ProjectData& p) { return p.ReservedRoomTexts[Index]; }
 
+// The walls and openings run along one direction, and the editors store their
+// ends in one order: along X X1 <= X2, along Y Y1 >= Y2 (the lower end on the
+// plan first). Each family of four lists (X_1F, Y_1F, X_2F, Y_2F) starts at one
+// of these blocks: panel walls, braces, mud walls, key-plan walls, openings,
+// panel quasi-bearing walls.
+constexpr int kOrderedFamilies[] = {5, 11, 17, 23, 29, 111};
+
+// Refuses a record 1..count of such a list whose ends are in the reverse order,
+// as a position out of range is refused; it names the field of the second end.
+// Ends that meet (length 0) are in order.
+bool EndsInOrder(const BlockSpec& b, int row, int x1, int y1, int x2, int y2, LoadContext& c) {
+  for (int first : kOrderedFamilies) {
+    if (b.Block < first || b.Block >= first + 4) continue;
+    const bool alongX = (b.Block - first) % 2 == 0;
+    if (alongX && x1 > x2)
+      return c.Fail(b.LineOf(row, 2),
+                    QStringLiteral("X2の値%1がX1の値%2より小さく、両端の順が逆です").arg(x2).arg(x1));
+    if (!alongX && y1 < y2)
+      return c.Fail(b.LineOf(row, 3),
+                    QStringLiteral("Y2の値%1がY1の値%2より大きく、両端の順が逆です").arg(y2).arg(y1));
+  }
+  return true;
+}
+
 // Records of a list -> lines of the image, and back.
 template <class Access>
 void BuildRecords(const ProjectData& p, const BlockSpec& b, ImageBuilder& out) {
@@ -68,6 +92,8 @@ bool LoadRecords(ProjectData& p, const BlockSpec& b, LoadContext& c) {
       if (f < b.CoordinateFields && !c.Position(b, r, f, v)) return false;
       rec.Field(f) = v;
     }
+    if (r >= 1 && r <= b.Count(p) && !EndsInOrder(b, r, rec.Field(0), rec.Field(1), rec.Field(2), rec.Field(3), c))
+      return false;
   }
   if (b.PositionFields > 0) {
     const int count = b.Count(p);

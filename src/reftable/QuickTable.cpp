@@ -432,7 +432,7 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   if (ground && upperCounts)
     upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
                           reason);
-  const bool areasOk = ground && upper && CalcFloorAreasNotNegative(p, reason);
+  const bool areasOk = ground && upper && CalcFloorAreasNotNegative(p, reason) && WindItemsNotNegative(p, reason);
   if (!areasOk) {
     q.FloorAreaRatio = 0;
     q.FloorAreaRatioClass.clear();

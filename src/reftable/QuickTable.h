@@ -29,6 +29,7 @@ struct QuickLookupResult {
 // place), finds the row that carries them and copies its required wall
 // quantities and column sizes into p.QuickRef. Initialises the table first if
 // nothing has written it yet. A legal floor area that is no number or negative,
-// and a negative floor area of the wall calculation (the upper floor's unless
-// the house has one storey), end the lookup the same way, naming the item.
+// a negative floor area of the wall calculation and a negative wind item (見付
+// 面積, 見付面積に乗ずる数値; the upper floor's items unless the house has one
+// storey), end the lookup the same way, naming the item.
 QuickLookupResult LookUpQuickTable(ProjectData& p);

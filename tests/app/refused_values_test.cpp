@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "app/JkFixtures.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_FileCommands.h"
@@ -21,6 +23,7 @@
 #include "app/Unit_Main.h"
 #include "app/Unit_ProjectForms.h"
 #include "calc/Unit_InputCheck.h"
+#include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "walls/Unit_Wall.h"
 
@@ -28,6 +31,7 @@ namespace {
 
 // Lines of print_house.jk2 (from 1).
 constexpr int kCalcArea1FLine = 8;           // GeneralItemsText[7]
+constexpr int kWindAreaX2FLine = 14;         // GeneralItemsText[13] .. [17]: X 2F, X 1F, Y 2F, Y 1F, multiplier
 constexpr int kPanelMultiplier1Line = 21;    // GeneralItemsText[20]
 constexpr int kQuasiMultiplier3Line = 27;    // GeneralItemsText[26]
 constexpr int kPanelWallCountX1FLine = 125;  // ItemCountsText[3]
@@ -140,13 +144,6 @@ class RefusedValuesTest : public ::testing::Test {
   int files = 0;
 };
 
-// Types over the whole text of an edit, key by key.
-void TypeOver(QLineEdit* e, const QString& text) {
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClicks(e, text);
-}
-
 // A face multiplier of the definitions page typed over; the total reaches the
 // kind's multiplier when the bearing-wall window is activated again.
 void TypeFace(int edit, const QString& text) {
@@ -195,6 +192,27 @@ TEST_F(RefusedValuesTest, EachRefusedValueNamesItsItemAndChangesNothing) {
        Step::WallButton, 0, "", QStringLiteral("壁量算定用床面積・2階「-0.5」が負の値です！")},
       {"1F calculation area from a file", [] { return PrintHouseWith({{kCalcArea1FLine, "-1.00"}}); }, nullptr,
        Step::WallButton, 0, "", QStringLiteral("壁量算定用床面積・1階「-1.00」が負の値です！")},
+      // 見付面積 and its multiplier below 0, typed and from a file.
+      {"2F X wind area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit13, QStringLiteral("-18.5")); },
+       Step::WallButton, 0, "", QStringLiteral("見付面積・2階X方向「-18.5」が負の値です！")},
+      {"1F X wind area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit14, QStringLiteral("-5")); },
+       Step::WallButton, 0, "", QStringLiteral("見付面積・1階X方向「-5」が負の値です！")},
+      {"2F Y wind area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit15, QStringLiteral("-0.01")); },
+       Step::WallButton, 0, "", QStringLiteral("見付面積・2階Y方向「-0.01」が負の値です！")},
+      {"1F Y wind area typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit16, QStringLiteral("-38.75")); },
+       Step::WallButton, 0, "", QStringLiteral("見付面積・1階Y方向「-38.75」が負の値です！")},
+      {"wind multiplier typed", PrintHouse, [] { TypeOver(Form_Ippan->Edit17, QStringLiteral("-50")); },
+       Step::WallButton, 0, "", QStringLiteral("見付面積に乗ずる数値「-50」が負の値です！")},
+      {"2F X wind area from a file", [] { return PrintHouseWith({{kWindAreaX2FLine, "-1"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("見付面積・2階X方向「-1」が負の値です！")},
+      {"1F X wind area from a file", [] { return PrintHouseWith({{kWindAreaX2FLine + 1, "-5"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("見付面積・1階X方向「-5」が負の値です！")},
+      {"2F Y wind area from a file", [] { return PrintHouseWith({{kWindAreaX2FLine + 2, "-20.0"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("見付面積・2階Y方向「-20.0」が負の値です！")},
+      {"1F Y wind area from a file", [] { return PrintHouseWith({{kWindAreaX2FLine + 3, "-0.5"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("見付面積・1階Y方向「-0.5」が負の値です！")},
+      {"wind multiplier from a file", [] { return PrintHouseWith({{kWindAreaX2FLine + 4, "-50"}}); }, nullptr,
+       Step::WallButton, 0, "", QStringLiteral("見付面積に乗ずる数値「-50」が負の値です！")},
       // A multiplier of a placed kind below 0.
       {"panel multiplier typed", PrintHouse, [] { TypeFace(20, QStringLiteral("-3.7")); }, Step::CheckRequest, 0,
        "", QStringLiteral("面材の壁倍率（種別1）が負の値です！")},
@@ -268,17 +286,17 @@ TEST_F(RefusedValuesTest, EachRefusedValueNamesItsItemAndChangesNothing) {
   }
 }
 
-// Two records of one list with the same ends, in either order and whatever
-// their kinds: the check names the copy and blocks the calculations; a brace
-// on a panel wall's span is no copy.
+// Two records of one list with the same ends, whatever their kinds: the check
+// names the copy and blocks the calculations; a brace on a panel wall's span is
+// no copy. (A copy with its ends reversed no longer opens.)
 TEST_F(RefusedValuesTest, AWallWrittenTwiceBlocksTheCalculations) {
   struct Case {
     const char* what;
     QByteArray (*file)();
     QStringList lines;  // the findings about copies
   } cases[] = {
-      {"a panel wall again, ends reversed, another kind",
-       [] { return PrintHouseWithWall(kPanelWallsX1F, kPanelWallCountX1FLine, 3, {192, 896, 64, 896, 2, 0, 0}); },
+      {"a panel wall again, another kind",
+       [] { return PrintHouseWithWall(kPanelWallsX1F, kPanelWallCountX1FLine, 3, {64, 896, 192, 896, 2, 0, 0}); },
        {QStringLiteral("1階　Y0通 X0を始点とするX方向面材壁が二重に入力されています！")}},
       {"a brace again, another type",
        [] { return PrintHouseWithWall(kBracesX1F, kBraceCountX1FLine, 2, {192, 608, 352, 608, 2, 1, 0}); },
@@ -303,6 +321,188 @@ TEST_F(RefusedValuesTest, AWallWrittenTwiceBlocksTheCalculations) {
     EXPECT_EQ(Project.Calc.WallCalcBlocked, blocked ? 1 : 0);
     Form_InputCheck->hide();
   }
+}
+
+// The lists whose records run along one direction, with their ends in the
+// order the editors store them, and where print_house.jk2 keeps them.
+struct OrderedList {
+  QString label;  // as a message names the list
+  int block;      // line of row 0, field X1
+  int countLine;
+  Dir dir;
+};
+
+std::vector<OrderedList> OrderedLists() {
+  const struct {
+    const char* kind;
+    int block;      // line of the X_1F list; X_1F, Y_1F, X_2F, Y_2F follow 707 lines apart
+    int countLine;  // line of the X_1F count; the others follow it
+  } families[] = {
+      {"面材耐力壁", kPanelWallsX1F, kPanelWallCountX1FLine},
+      {"筋カイ", kBracesX1F, kBraceCountX1FLine},
+      {"土壁", kBracesX1F + 6 * 707, kBraceCountX1FLine + 6},
+      {"非耐力壁", kBracesX1F + 12 * 707, kBraceCountX1FLine + 12},
+      {"開口", kOpeningsX1F, kBraceCountX1FLine + 18},
+      {"面材準耐力壁", kProjectFileLines - 4 * 707 + 1, 231},
+  };
+  std::vector<OrderedList> lists;
+  for (const auto& f : families)
+    for (int k = 0; k < 4; ++k)
+      lists.push_back({QStringLiteral("%1階%2方向の%3").arg(k < 2 ? 1 : 2).arg(k % 2 ? "Y" : "X").arg(QString::fromUtf8(f.kind)),
+                       f.block + k * 707, f.countLine + k, k % 2 ? DirY : DirX});
+  return lists;
+}
+
+// The house with `records` appended to a list after its last record, its count raised; the row of the first.
+QByteArray PrintHouseAppending(const OrderedList& l, std::initializer_list<std::array<int, 7>> records, int* row = nullptr) {
+  QList<QByteArray> lines = Lines(PrintHouse());
+  int count = lines[l.countLine - 1].toInt();
+  if (row) *row = count + 1;
+  for (const auto& fields : records) {
+    ++count;
+    for (int f = 0; f < 7; ++f) lines[l.block + count * 7 + f - 1] = QByteArray::number(fields[static_cast<std::size_t>(f)]);
+  }
+  lines[l.countLine - 1] = QByteArray::number(count);
+  return JoinCrLf(lines);
+}
+
+// A record whose ends are in the reverse order (X2 left of X1 along X, Y2 below Y1 along Y) is refused as 既存ファイル
+// opens the file, naming the line, the list, the record and the field; the project, the windows and the caption stay.
+TEST_F(RefusedValuesTest, ARecordWithItsEndsReversedIsRefusedOnOpening) {
+  const std::vector<OrderedList> lists = OrderedLists();
+  ASSERT_EQ(lists.size(), 24u);
+  OpenClean(PrintHouse());
+  for (const OrderedList& l : lists) {
+    SCOPED_TRACE(l.label.toStdString());
+    int row = 0;
+    const bool x = l.dir == DirX;
+    const QString badFile =
+        Write(PrintHouseAppending(l, {x ? std::array{352, 480, 224, 480, 1, 1, 0} : std::array{288, 480, 288, 736, 1, 1, 0}}, &row));
+    TestUi().Clear();
+    const Snapshot before = Snapshot::Take();
+    Open(badFile);
+    const int line = l.block + row * 7 + (x ? 2 : 3);
+    const QString reason = x ? QStringLiteral("X2の値224がX1の値352より小さく、両端の順が逆です")
+                             : QStringLiteral("Y2の値736がY1の値480より大きく、両端の順が逆です");
+    EXPECT_EQ(TestUi().Messages(),
+              QStringList{QStringLiteral("ファイルを読み込めませんでした。\r%1\r%2行目（%3 %4番目の%5）：%6")
+                              .arg(badFile)
+                              .arg(line)
+                              .arg(l.label)
+                              .arg(row)
+                              .arg(x ? QStringLiteral("X2") : QStringLiteral("Y2"), reason)});
+    EXPECT_TRUE(Snapshot::Take() == before);
+  }
+}
+
+// Ends that meet (a record of length 0, which older files may hold) are in no wrong order: such a file opens, each
+// list one record longer.
+TEST_F(RefusedValuesTest, ARecordWhoseEndsMeetStillLoads) {
+  const std::vector<OrderedList> lists = OrderedLists();
+  QList<QByteArray> lines = Lines(PrintHouse());
+  std::vector<int> counts;
+  for (const OrderedList& l : lists) {
+    const int count = lines[l.countLine - 1].toInt() + 1;
+    counts.push_back(count);
+    const std::array<int, 7> fields = l.dir == DirX ? std::array{352, 480, 352, 480, 1, 1, 0} : std::array{288, 480, 288, 480, 1, 1, 0};
+    for (int f = 0; f < 7; ++f) lines[l.block + count * 7 + f - 1] = QByteArray::number(fields[static_cast<std::size_t>(f)]);
+    lines[l.countLine - 1] = QByteArray::number(count);
+  }
+  const QString path = Write(JoinCrLf(lines));
+  Open(path);
+  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(Project.CurrentFileName, path);
+  BuildProjectImage();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(lists[i].label.toStdString());
+    EXPECT_EQ(Project.ItemCountsText[static_cast<std::size_t>(lists[i].countLine - 122)], QString::number(counts[i]));
+  }
+  EXPECT_EQ(Project.PlanWalls[Floor2F][DirY][static_cast<std::size_t>(counts[15])].Y2, 480);
+}
+
+// A key-plan wall or opening written twice is a finding of the check that stops the direct-below calculation,
+// named by its first end; a repeat of length 0, or in a house of one storey, is none.
+TEST_F(RefusedValuesTest, AKeyPlanElementWrittenTwiceStopsTheDirectBelowCalculation) {
+  const std::vector<OrderedList> lists = OrderedLists();
+  const auto list = [&lists](const char* label) {
+    for (const OrderedList& l : lists)
+      if (l.label == QString::fromUtf8(label)) return l;
+    ADD_FAILURE() << label;
+    return lists[0];
+  };
+  using R = std::array<int, 7>;
+  struct Case {
+    const char* what;
+    QByteArray file;
+    QStringList lines;  // the findings about copies
+  };
+  const Case cases[] = {
+      {"1F X wall", PrintHouseAppending(list("1階X方向の非耐力壁"), {R{64, 896, 352, 896, 0, 0, 0}}),
+       {QStringLiteral("1階　Y0通 X0を始点とするX方向非耐力壁が二重に入力されています！")}},
+      {"1F Y wall", PrintHouseAppending(list("1階Y方向の非耐力壁"), {R{64, 896, 64, 608, 0, 0, 0}}),
+       {QStringLiteral("1階　X0通 Y0を始点とするY方向非耐力壁が二重に入力されています！")}},
+      {"2F X wall", PrintHouseAppending(list("2階X方向の非耐力壁"), {R{64, 896, 192, 896, 0, 0, 0}}),
+       {QStringLiteral("2階　Y0通 X0を始点とするX方向非耐力壁が二重に入力されています！")}},
+      {"2F Y wall", PrintHouseAppending(list("2階Y方向の非耐力壁"), {R{64, 896, 64, 608, 0, 0, 0}}),
+       {QStringLiteral("2階　X0通 Y0を始点とするY方向非耐力壁が二重に入力されています！")}},
+      {"1F X opening, another kind", PrintHouseAppending(list("1階X方向の開口"), {R{192, 896, 352, 896, 2, 0, 0}}),
+       {QStringLiteral("1階　Y0通 X4を始点とするX方向開口が二重に入力されています！")}},
+      {"1F Y openings", PrintHouseAppending(list("1階Y方向の開口"), {R{64, 896, 64, 608, 2, 0, 0}, R{64, 896, 64, 608, 2, 0, 0}}),
+       {QStringLiteral("1階　X0通 Y0を始点とするY方向開口が二重に入力されています！")}},
+      {"2F X opening", PrintHouseAppending(list("2階X方向の開口"), {R{64, 608, 192, 608, 1, 0, 0}}),
+       {QStringLiteral("2階　Y9通 X0を始点とするX方向開口が二重に入力されています！")}},
+      {"2F Y openings, three", PrintHouseAppending(list("2階Y方向の開口"), {R{64, 800, 64, 704, 3, 0, 0}, R{64, 800, 64, 704, 3, 0, 0}, R{64, 800, 64, 704, 3, 0, 0}}),
+       {QStringLiteral("2階　X0通 Y3を始点とするY方向開口が二重に入力されています！"),
+        QStringLiteral("2階　X0通 Y3を始点とするY方向開口が二重に入力されています！")}},
+      {"two walls of length 0 at one point", PrintHouseAppending(list("2階X方向の非耐力壁"), {R{64, 480, 64, 480, 0, 0, 0}, R{64, 480, 64, 480, 0, 0, 0}}), {}},
+      {"one storey", [&] {
+         QList<QByteArray> l = Lines(PrintHouseAppending(list("1階X方向の非耐力壁"), {R{64, 896, 352, 896, 0, 0, 0}}));
+         l[28] = "0";  // 階数: 平屋
+         return JoinCrLf(l);
+       }(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenClean(c.file);
+    const auto done = Project.Calc.CalcDone_2Storey;
+    const double ratio = Project.Balance.WallDirectBelowRatio;
+    Check();
+    ASSERT_TRUE(Form_InputCheck->isVisible());
+    const QStringList memo = Form_InputCheck->MemoLines();
+    QStringList copies;
+    for (const QString& l : memo)
+      if (l.contains(QStringLiteral("二重"))) copies << l;
+    EXPECT_EQ(copies, c.lines);
+    if (!c.lines.isEmpty()) {
+      EXPECT_TRUE(memo.contains(QStringLiteral("直下率計算結果を中止します！"))) << memo.join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(Project.Calc.DirectBelowBlocked, 1);
+    }
+    // The check computes nothing.
+    EXPECT_EQ(Project.Calc.CalcDone_2Storey, done);
+    EXPECT_EQ(Project.Balance.WallDirectBelowRatio, ratio);
+    Form_InputCheck->hide();
+  }
+}
+
+// In a house of one storey the upper floor's wind areas are not read, whatever they hold, and -0 is 0: the
+// calculation runs and its wind table shows no negative area.
+TEST_F(RefusedValuesTest, OneStoreyLeavesTheUpperWindAreasUnread) {
+  OpenClean(PrintHouse());
+  ASSERT_NO_FATAL_FAILURE(PickRow(Form_Ippan->ListBox1, 0));  // 平屋
+  ASSERT_NO_FATAL_FAILURE(TypeOver(Form_Ippan->Edit13, QStringLiteral("-5")));
+  ASSERT_NO_FATAL_FAILURE(TypeOver(Form_Ippan->Edit14, QStringLiteral("-0")));
+  ASSERT_NO_FATAL_FAILURE(TypeOver(Form_Ippan->Edit15, QStringLiteral("-1")));
+  Form_Ippan->Edit15->clearFocus();
+  TestUi().Clear();
+  Check();
+  ASSERT_TRUE(Form_InputCheck->isVisible());
+  ASSERT_EQ(Project.StoreyCount, 1);
+  ASSERT_NO_FATAL_FAILURE(WallQuantityButton());
+  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(Project.Calc.CalcDone_1Storey[1], 1);
+  EXPECT_EQ(CalcWindow.StringGrid4.Cell(1, 2), QStringLiteral("0.00"));  // 1F X
+  EXPECT_EQ(CalcWindow.StringGrid4.Cell(1, 1), QString());               // 2F X
+  EXPECT_EQ(Form_Ippan->Edit13->text(), QStringLiteral("-5"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
+#include <utility>
 #include <unistd.h>
 
 #include "FullLists.h"
@@ -48,6 +49,21 @@ std::unique_ptr<ProjectData> FullProject(unsigned seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> coord(1, 900);
   FillEveryList(*p, [&] { return coord(rng); }, QStringLiteral("部屋%1"));
+  // Walls and openings with their ends in the order the editors store them.
+  const auto order = [](auto& lists) {
+    for (Floor f : {Floor1F, Floor2F})
+      for (Dir d : {DirX, DirY})
+        for (auto& r : lists[f][d]) {
+          if (d == DirX && r.X1 > r.X2) std::swap(r.X1, r.X2);
+          if (d == DirY && r.Y1 < r.Y2) std::swap(r.Y1, r.Y2);
+        }
+  };
+  order(p->PanelWalls);
+  order(p->Braces);
+  order(p->MudWalls);
+  order(p->PanelQuasiWalls);
+  order(p->PlanWalls);
+  order(p->Openings);
   for (ReservedIntBlock& r : p->ReservedItems)
     for (int& v : r.Cells) v = coord(rng) - 450;
   for (int s = 1; s <= 112; ++s)
@@ -402,6 +418,9 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
       {"a frame line beyond its count far outside", ProjectBlock(79).FirstLine + 50 * 8 + 2, "2147483647",
        "位置2147483647が範囲"},
       {"a room name far outside", rooms1F + 3 + 1, " +1073741824", "位置1073741824が範囲"},
+      {"a wall along X ending left of its start", wallsX1F + 7 + 2, "32", "X2の値32がX1の値64より小さく、両端の順が逆です"},
+      {"a wall along Y ending below its start", ProjectBlock(6).FirstLine + 7 + 3, "800",
+       "Y2の値800がY1の値704より大きく、両端の順が逆です"},
   };
   for (const BadLineCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -420,10 +439,10 @@ TEST(ProjectFileRead, BadValuesAreRefusedNamingTheLine) {
 TEST(ProjectFileRead, PositionsUpToTheLimitOpen) {
   const int wallsX1F = ProjectBlock(5).FirstLine;
   const int rooms1F = ProjectBlock(108).FirstLine;
-  Loaded l = Load(WithLine(WithLine(WithLine(KnownValues(), wallsX1F + 7, "100000"), wallsX1F + 7 + 3, "-100000"),
+  Loaded l = Load(WithLine(WithLine(WithLine(KnownValues(), wallsX1F + 7 + 2, "100000"), wallsX1F + 7 + 3, "-100000"),
                            rooms1F + 3, "99999999999"));
   ASSERT_TRUE(l.ok) << ProjectFileErrorText(l.error).toStdString();
-  EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].X1, 100000);
+  EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].X2, 100000);
   EXPECT_EQ(l.project->PanelWalls[Floor1F][DirX][1].Y2, -100000);
 }
 
