@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
@@ -82,16 +84,32 @@ TEST_F(WindowPlaces, ShownAgainWhereItWasHidden) {
 // bar, so ファイル takes a click and its menu opens.
 TEST_F(WindowPlaces, StartWindowsFittedBelowTheMenuBar) {
   QWidget* const starts[] = {Form_InputCheck, Form_Ver, Form_Sousa};
+  // Put back when the case ends, whatever its outcome: the other cases share
+  // the windows.
+  struct PutBack {
+    QRect normal = Form_Main->normalGeometry();
+    std::vector<std::pair<QWidget*, QPoint>> places;
+    ~PutBack() {
+      Form_Main->setGeometry(normal);
+      Form_Main->showMaximized();
+      for (const auto& [w, pos] : places) w->move(pos);
+      QApplication::processEvents();
+    }
+  } putBack;
+  for (QWidget* w : starts) putBack.places.emplace_back(w, w->pos());
+
   Form_Main->showNormal();
   Form_Main->setGeometry(308, 182, 838, 520);
-  for (QWidget* w : starts) {
-    w->show();
-    w->move(360, 150);
-  }
   QApplication::processEvents();
-  const QRect area = Form_Main->screen()->availableGeometry();
   QMenuBar* bar = Form_Main->menuBar();
   const QPoint file = bar->actionGeometry(Form_Main->N1->menuAction()).center();
+  // The start windows over the menu bar, as a bare display leaves them.
+  const int left = bar->mapToGlobal(file).x() - 20;
+  for (QWidget* w : starts) {
+    w->show();
+    w->move(left, Form_Main->y() - 30);
+  }
+  QApplication::processEvents();
   auto covered = [&] {
     const QPoint onScreen = bar->mapToGlobal(file);
     for (QWidget* w : starts)
@@ -102,19 +120,16 @@ TEST_F(WindowPlaces, StartWindowsFittedBelowTheMenuBar) {
 
   FitStartWindowsToScreen();
   QApplication::processEvents();
-  EXPECT_EQ(Form_Main->frameGeometry(), area);
+  EXPECT_EQ(Form_Main->frameGeometry(), Form_Main->screen()->availableGeometry());
   const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
   for (QWidget* w : starts) {
     EXPECT_GE(w->frameGeometry().top(), barBottom) << w->windowTitle().toStdString();
-    EXPECT_EQ(w->frameGeometry().left(), 360) << w->windowTitle().toStdString();
+    EXPECT_EQ(w->frameGeometry().left(), left) << w->windowTitle().toStdString();
   }
   EXPECT_FALSE(covered());
   QTest::mouseClick(bar, Qt::LeftButton, {}, file);
   EXPECT_TRUE(Form_Main->N1->isVisible());
   Form_Main->N1->hide();
-
-  Form_Main->showMaximized();
-  QApplication::processEvents();
 }
 
 }  // namespace
