@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -325,6 +326,7 @@ void CreateApplicationWindows() {
     // while keeping the buttons of an ordinary window.
     form->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    KeepPlaceWhenShownAgain(form);
     form->show();
     form->raise();
   };
@@ -360,8 +362,10 @@ void CreateApplicationWindows() {
   Form_Sousa = new TForm_Sousa(Form_Main);
   separate(Form_Sousa);
   Form_Shitsu = new TForm_Shitsu(Form_Main);
+  KeepPlaceWhenShownAgain(Form_Shitsu);
   SetModalDialog(ModalForm::RoomName, Form_Shitsu);
   Form_Prn = new TForm_Prn(Form_Main);
+  KeepPlaceWhenShownAgain(Form_Prn);
   Form_Prn->GeneralItems = [] { return Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{}; };
   Form_Fes = new TForm_Fes();
   child(Form_Fes, false);
@@ -384,4 +388,47 @@ void CreateApplicationWindows() {
   };
   raiseSeparate();
   QTimer::singleShot(0, Form_Main, raiseSeparate);
+  // Without a window manager (a bare virtual display) nothing maximizes or
+  // frames the main window: it stays at its restored size under the start
+  // windows, its menu bar covered.
+  QTimer::singleShot(kWindowManagerMoment, Form_Main, [] {
+    if (MaximizeIgnored()) FitStartWindowsToScreen();
+  });
+}
+
+namespace {
+
+// The main window's menu bar, in screen coordinates.
+QRect MenuBarOnScreen() {
+  QMenuBar* bar = Form_Main->menuBar();
+  return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+}
+
+}  // namespace
+
+bool MaximizeIgnored() {
+  if (!Form_Main || !Form_Main->isVisible() || Form_Main->isMinimized()) return false;
+  const QScreen* screen = Form_Main->screen();
+  if (!screen) return false;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = Form_Main->frameGeometry();
+  // A window manager frames its windows; with one, the maximize is its own.
+  const bool framed = frame != Form_Main->geometry();
+  return !framed && (frame.width() < area.width() || frame.height() < area.height());
+}
+
+void FitStartWindowsToScreen() {
+  if (!Form_Main || !Form_Main->screen()) return;
+  // The frame (where there is one) fills the area.
+  const QRect frame = Form_Main->frameGeometry(), client = Form_Main->geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  Form_Main->setGeometry(Form_Main->screen()->availableGeometry().marginsRemoved(margins));
+  const QRect bar = MenuBarOnScreen();
+  for (QWidget* w : {static_cast<QWidget*>(Form_InputCheck), static_cast<QWidget*>(Form_Ver),
+                     static_cast<QWidget*>(Form_Sousa)}) {
+    if (!w || !w->isVisible()) continue;
+    const QRect place = w->frameGeometry();
+    if (place.top() <= bar.bottom()) w->move(place.left(), bar.bottom() + 1);
+  }
 }

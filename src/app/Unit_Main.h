@@ -78,6 +78,18 @@ extern TForm_Main* Form_Main;
 // Creates the thirteen windows in their start-up order; once per run.
 void CreateApplicationWindows();
 
+// How long after the start the main window must be maximized, in ms; when it
+// is not by then, no window manager did it (MaximizeIgnored), and the start
+// windows are fitted to the screen (FitStartWindowsToScreen).
+inline constexpr int kWindowManagerMoment = 700;
+// Whether the main window stands unframed and smaller than the screen's
+// available area, as on a display without a window manager.
+bool MaximizeIgnored();
+// Sizes the main window to the screen's available area and moves the
+// separate windows shown at start (入力チェック, バージョン情報, 操作の概要)
+// down below its menu bar, where they stand over it.
+void FitStartWindowsToScreen();
+
 // After a new or an opened project: the calculation results and the result
 // windows (計算表, 変換N値, 偏心率, 直下率) as a program just started shows them,
 // their grids emptied and their pages drawn from no result.

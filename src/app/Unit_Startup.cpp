@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,14 +11,41 @@
 
 #include "ui/Unit_FormSupport.h"
 
+namespace {
+
+// Texts of Qt's standard dialogs that Qt's Japanese catalogue lacks: the
+// file dialogs' type column names a folder, a link and a drive with these.
+class TMissingQtTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    Q_UNUSED(disambiguation);
+    Q_UNUSED(n);
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0 || !sourceText) return {};
+    if (qstrcmp(sourceText, "Folder") == 0) return QStringLiteral("フォルダー");
+    if (qstrcmp(sourceText, "Shortcut") == 0) return QStringLiteral("ショートカット");
+    if (qstrcmp(sourceText, "Drive") == 0) return QStringLiteral("ドライブ");
+    return {};
+  }
+};
+
+}  // namespace
+
 bool InstallQtJapaneseTranslations(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  bool loaded = translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (loaded)
+    loaded = QCoreApplication::installTranslator(translator);
+  else
     delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
+  // Installed after Qt's, so it is asked first for the texts it holds.
+  QCoreApplication::installTranslator(new TMissingQtTexts(&app));
+  return loaded;
 }
+
+void SetJapaneseLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
 
 namespace {
 
@@ -61,6 +89,7 @@ QIcon ProgramIcon() {
 
 void StartApplication(QApplication& app) {
   InitApplication(app);
+  SetJapaneseLocale();
   InstallQtJapaneseTranslations(app);
   QApplication::setWindowIcon(ProgramIcon());
 }

@@ -31,6 +31,13 @@ QFont WindowFont(int pixelHeight = 12);
 // program and by the test programs before any window exists.
 void InitApplication(QApplication& app);
 
+// Keeps a separate window where it stood when it was hidden: shown again, it
+// comes back to that place (its frame's top-left corner). Under a window
+// manager Qt would otherwise map it again a frame's height lower, or the
+// manager would centre it on its owner again, wherever the user had put it.
+// The first showing is left to the window system.
+void KeepPlaceWhenShownAgain(QWidget* window);
+
 // Runs a function on chosen events of chosen controls and lets every event go
 // on to its control (a press before the control acts on it, a focus leaving).
 class TControlEvents : public QObject {

@@ -36,11 +36,13 @@ int PaperPrintTarget::PageWidth() const { return printer_.width(); }
 int PaperPrintTarget::Resolution() const { return printer_.resolution(); }
 
 bool PaperPrintTarget::BeginSheet() {
-  // Without a printer Qt would begin an unnamed PDF file: not ready. The
-  // printer is looked up afresh for every sheet: a queue removed since it was
-  // picked (or since the last sheet) is not ready either, where Qt would
-  // hand the job to a queue that is no longer there.
-  if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty() ||
+  // Without a printer Qt would begin an unnamed PDF file: not ready. A printer
+  // holding a file name would write every sheet into that file in place of a
+  // job: not ready either. The printer is looked up afresh for every sheet: a
+  // queue removed since it was picked (or since the last sheet) is not ready,
+  // where Qt would hand the job to a queue that is no longer there.
+  if (printer_.outputFormat() != QPrinter::NativeFormat || !printer_.outputFileName().isEmpty() ||
+      printer_.printerName().isEmpty() ||
       !printer_.isValid() || QPrinterInfo::printerInfo(printer_.printerName()).isNull())
     return false;
   if (!painter_.begin(&printer_)) return false;
@@ -131,15 +133,26 @@ bool PdfPrintTarget::EndRun() {
 
 // --- The program's opener ---
 
+namespace {
+
+// The file of the last PDF run, proposed by the next one. Kept apart from the
+// shared printer: a file name set there would take a printer picked later.
+QString& LastPdfFile() {
+  static QString name;
+  return name;
+}
+
+}  // namespace
+
 std::unique_ptr<PrintTarget> OpenSharedPrinterTarget(bool& cancelled) {
   QPrinter& printer = SharedPrinter();
   if (printer.outputFormat() != QPrinter::PdfFormat) return std::make_unique<PaperPrintTarget>(printer);
   const QString name = Ui().SaveFileName(QStringLiteral("PDFファイル"), QStringLiteral("PDFファイル (*.pdf)"),
-                                         printer.outputFileName(), QStringLiteral("pdf"));
+                                         LastPdfFile(), QStringLiteral("pdf"));
   if (name.isEmpty()) {
     cancelled = true;
     return nullptr;
   }
-  printer.setOutputFileName(name);
+  LastPdfFile() = name;
   return std::make_unique<PdfPrintTarget>(name);
 }

@@ -71,6 +71,7 @@ QPageLayout PdfSheetLayout(SheetOrientation o);
 
 // Opens a run on the printer of 印刷設定 (SharedPrinter); for its PDF entry
 // the file is asked through the seam, proposing the last one, ".pdf" added
-// to a name typed without it (a cancelled name cancels the run). A printer
-// that is gone when a sheet begins is not ready.
+// to a name typed without it (a cancelled name cancels the run); the name is
+// kept by the opener, never set on the printer. A printer that is gone when a
+// sheet begins, or that would write to a file, is not ready.
 std::unique_ptr<PrintTarget> OpenSharedPrinterTarget(bool& cancelled);

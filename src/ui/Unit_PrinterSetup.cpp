@@ -101,6 +101,9 @@ void TPrinterSetupDialog::accept() {
   if (name.isEmpty()) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
   } else {
+    // A file name left on the printer (Qt writes to it whatever the printer)
+    // is dropped, so the jobs reach the printer picked.
+    printer_.setOutputFileName(QString());
     printer_.setOutputFormat(QPrinter::NativeFormat);
     printer_.setPrinterName(name);
   }

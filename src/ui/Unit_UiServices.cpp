@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -28,6 +31,31 @@ MsgIcon IconOf(ReportKind kind) {
 std::map<ModalForm, QPointer<QDialog>>& ModalDialogs() {
   static std::map<ModalForm, QPointer<QDialog>> dialogs;
   return dialogs;
+}
+
+// The file dialogs' list as Qt's model gives it, but with the sizes and the
+// dates of change written in the program's locale: Qt writes those two in
+// the machine's ("13 Dec 2026 01:02" on a machine set to C).
+class TFileListInProgramLocale : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || !index.isValid() || (index.column() != 1 && index.column() != 3))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale locale;
+    if (index.column() == 3) return locale.toString(files->lastModified(source), QLocale::ShortFormat);
+    if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+    return locale.formattedDataSize(files->size(source));
+  }
+};
+
+// Qt's own file dialog on every desktop (the one the program is tested with),
+// its list in the program's locale.
+void PrepareFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new TFileListInProgramLocale(&dialog));
 }
 
 }  // namespace
@@ -72,11 +100,15 @@ MsgResult QtUiServices::Message(const QString& text, const QString& title, MsgIc
   }
 }
 
-// Qt's own file dialog on every desktop: the one the program is tested with,
-// modal, so its answer (and the question whether to replace a file) comes
-// before the command goes on.
+// The file dialogs are modal, so their answer (and the question whether to
+// replace a file) comes before the command goes on.
 QString QtUiServices::OpenFileName(const QString& title, const QString& filter, const QString& dir) {
-  return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter, nullptr, QFileDialog::DontUseNativeDialog);
+  QFileDialog dialog(DialogParent(), title, dir, filter);
+  PrepareFileDialog(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
 }
 
 QString QtUiServices::SaveFileName(const QString& title, const QString& filter, const QString& proposedName,
@@ -84,7 +116,7 @@ QString QtUiServices::SaveFileName(const QString& title, const QString& filter, 
   // The dialog asks before overwriting an existing file: Yes takes the name,
   // No returns to the dialog.
   QFileDialog dialog(DialogParent(), title, proposedName, filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  PrepareFileDialog(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(defaultSuffix);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "model/Numbers.h"
 
 namespace {
@@ -30,6 +32,24 @@ TEST(FormatGeneral, ShortestTextWithinFifteenDigits) {
       {27, "27"},       {1e21, "1e+21"},  {123456789012345.0, "123456789012345"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), c.text) << c.v;
+}
+
+// The program runs in a Japanese locale; a locale with a decimal comma and
+// grouping stands for any: the number texts and their readers never follow it.
+TEST(NumberTexts, FollowNoLocale) {
+  const QLocale before;
+  for (const QLocale& l : {QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::German, QLocale::Germany)}) {
+    QLocale::setDefault(l);
+    SCOPED_TRACE(l.name().toStdString());
+    EXPECT_EQ(FormatFixed(1234.625, 2), "1234.63");
+    EXPECT_EQ(FormatFixed(12345678.125, 1), "12345678.1");
+    EXPECT_EQ(FormatGeneral(12345.5), "12345.5");
+    EXPECT_EQ(IntText(123456), "123456");
+    EXPECT_EQ(ParseNumber("1234.5"), 1234.5);
+    EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
+    EXPECT_EQ(ParseScaled("2.4", 2), 240);
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(ParseNumber, AcceptsPlainDecimalsOnly) {

@@ -214,26 +214,28 @@ TEST(PdfTarget, A4At600DpiWithTenPointMargins) {
 namespace {
 
 // The PDF entry of 印刷設定 asks for the file through the seam, proposing the
-// last one; a cancelled name cancels the run. A printer entry gives a paper target.
+// last one, which the printer itself never holds (a printer picked later
+// would write into it); a cancelled name cancels the run.
 TEST(SharedPrinterTarget, PdfEntryAsksForTheFile) {
   TestUi().Clear();
   QPrinter& printer = SharedPrinter();
   const QPrinter::OutputFormat format = printer.outputFormat();
-  const QString oldName = printer.outputFileName();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QStringLiteral("/tmp/last.pdf"));
-  TestUi().AnswerPath(QStringLiteral("/tmp/chosen.pdf"));
   bool cancelled = false;
+  TestUi().AnswerPath(QStringLiteral("/tmp/last.pdf"));
+  ASSERT_NE(OpenSharedPrinterTarget(cancelled), nullptr);
+  TestUi().AnswerPath(QStringLiteral("/tmp/chosen.pdf"));
   auto t = OpenSharedPrinterTarget(cancelled);
   EXPECT_NE(dynamic_cast<PdfPrintTarget*>(t.get()), nullptr);
   EXPECT_FALSE(cancelled);
-  ASSERT_EQ(TestUi().Events().size(), 1u);
-  EXPECT_EQ(TestUi().Events()[0].extra, QStringLiteral("/tmp/last.pdf"));
-  EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/chosen.pdf"));
+  ASSERT_EQ(TestUi().Events().size(), 2u);
+  EXPECT_EQ(TestUi().Events()[1].extra, QStringLiteral("/tmp/last.pdf"));
+  EXPECT_EQ(printer.outputFileName(), QString());
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   TestUi().AnswerPath(QString());
   EXPECT_EQ(OpenSharedPrinterTarget(cancelled), nullptr);
   EXPECT_TRUE(cancelled);
-  printer.setOutputFileName(oldName);  // an empty name turns a printer back on: the format after it
+  EXPECT_EQ(TestUi().Events().back().extra, QStringLiteral("/tmp/chosen.pdf"));
   printer.setOutputFormat(format);
   TestUi().Clear();
 }

@@ -161,8 +161,17 @@ TEST_F(PdfSaveDialogTest, TypedNameIsWritten) {
   }
   ExpectDialogUsable();
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("columns"))));
-  // The next run proposes the name chosen.
-  EXPECT_EQ(SharedPrinter().outputFileName(), file);
+  // The next run proposes the name chosen; the printer itself holds no file.
+  EXPECT_EQ(SharedPrinter().outputFileName(), QString());
+  QString proposed;
+  ModalScript next;
+  next.Then<QFileDialog>([&](QFileDialog* d) {
+    proposed = d->selectedFiles().value(0);
+    ClickCancel(d);
+  });
+  Print(next);
+  EXPECT_TRUE(next.Done());
+  EXPECT_EQ(proposed, file);
 }
 
 // キャンセル and Escape take the run back: no file, no message, the print

@@ -1,5 +1,6 @@
-// A printer picked in 印刷設定 gets one job per printed sheet, A4 in the sheet's orientation with its texts, and a
-// queue gone before a sheet ends the run as not ready; the real windows, Qt's CUPS printing and a private CUPS server.
+// A printer picked in 印刷設定 gets one job per printed sheet, A4 in the sheet's orientation with its texts, also after
+// a run to a PDF file (which stays as written), and a queue gone before a sheet or a printer that would write to a file
+// ends the run as not ready; the real windows and dialogs, Qt's CUPS printing and a private CUPS server.
 //
 // scripts/test.sh starts the server (scripts/test-cups.sh: CUPS_SERVER, HORUNDA_CUPS_DIR); each case adds its own
 // queue, a file device writing to /dev/null, and reads each job's document from the server's spool.
@@ -8,8 +9,11 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -174,13 +178,13 @@ struct PrintQueueTest : ::testing::Test {
     NValueWindow = savedNchi;
   }
 
-  // 印刷設定 from the menu, the queue picked in its dialog and confirmed.
-  void PickQueueInPrinterSetup() {
+  // 印刷設定 from the menu, an entry picked in its dialog and confirmed.
+  void PickInPrinterSetup(const QString& entry) {
     SetUiServices(&real);
     bool listed = false;
     ModalScript script;
     script.Then<TPrinterSetupDialog>([&](TPrinterSetupDialog* d) {
-      const int row = d->ComboPrinter->findText(queue);
+      const int row = d->ComboPrinter->findText(entry);
       listed = row >= 0;
       if (listed) d->ComboPrinter->setCurrentIndex(row);
       QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -191,9 +195,34 @@ struct PrintQueueTest : ::testing::Test {
     SetUiServices(&TestUi());
     ASSERT_TRUE(script.Done());
     ASSERT_FALSE(script.TimedOut());
-    ASSERT_TRUE(listed) << "印刷設定 does not list " << queue.toStdString();
+    ASSERT_TRUE(listed) << "印刷設定 does not list " << entry.toStdString();
+  }
+  void PickQueueInPrinterSetup() {
+    ASSERT_NO_FATAL_FAILURE(PickInPrinterSetup(queue));
     ASSERT_EQ(SharedPrinter().outputFormat(), QPrinter::NativeFormat);
     ASSERT_EQ(SharedPrinter().printerName(), queue);
+  }
+
+  // 印刷 clicked; for a PDF run the file is named in the real save dialog.
+  void ClickPrint(const QString& pdfFile = QString()) {
+    ModalScript script;
+    if (!pdfFile.isEmpty())
+      script.Then<QFileDialog>([&](QFileDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, pdfFile);
+        QTest::keyClick(edit, Qt::Key_Return);
+      });
+    // A PDF run goes through the real seam for its save dialog: a message
+    // box it met would stay up until the script's time is over.
+    if (!pdfFile.isEmpty()) SetUiServices(&real);
+    script.Start();
+    QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+    SetUiServices(&TestUi());
+    ASSERT_TRUE(script.Done());
+    ASSERT_FALSE(script.TimedOut());
   }
 
   void ShowGroup(int group) {
@@ -237,6 +266,61 @@ TEST_F(PrintQueueTest, EachSheetIsOneJobOnThePickedPrinter) {
   }
   EXPECT_EQ(ReadDocument(JobDocument(jobs[0])).pageSizes.size(), 1);
   EXPECT_FALSE(HasText(ReadDocument(JobDocument(jobs[1])), QStringLiteral("Ｎ値計算書")));
+}
+
+// A group printed to a PDF file, then the queue picked in 印刷設定 and the
+// group printed again: one job per sheet reaches the queue, and the PDF file
+// stays byte for byte as the first run wrote it.
+TEST_F(PrintQueueTest, PrinterPickedAfterAPdfRunGetsTheJobs) {
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/horunda-pdf-XXXXXX"));
+  const QString pdf = dir.filePath(QStringLiteral("columns.pdf"));
+  ASSERT_NO_FATAL_FAILURE(PickInPrinterSetup(kPdfPrinterEntry));
+  ASSERT_EQ(SharedPrinter().outputFormat(), QPrinter::PdfFormat);
+  Project.Calc.CalcDone_2Storey[3] = 1;
+  ShowGroup(3);
+  ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
+  ASSERT_NO_FATAL_FAILURE(ClickPrint(pdf));
+  EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
+  QFile written(pdf);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray firstRun = written.readAll();
+  written.close();
+  ASSERT_TRUE(firstRun.startsWith("%PDF"));
+  EXPECT_EQ(ReadDocument(pdf).pageSizes.size(), 3);
+
+  PickQueueInPrinterSetup();
+  ASSERT_NO_FATAL_FAILURE(ClickPrint());
+  EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
+  const std::vector<int> jobs = WaitForCompletedJobs(queue, 3);
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(JobsRequested(queue), 3);
+  const QString codes[] = {QStringLiteral("柱-1"), QStringLiteral("柱-2"), QStringLiteral("柱-3")};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Document doc = ReadDocument(JobDocument(jobs[k]));
+    EXPECT_EQ(doc.pageSizes, QStringList{kPortrait}) << "job " << k + 1;
+    EXPECT_TRUE(HasText(doc, codes[k])) << "job " << k + 1 << ": " << doc.text.toStdString();
+  }
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll() == firstRun) << "the PDF file was written again";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("columns.pdf")});
+}
+
+// A printer that would write to a file in place of a job is not ready: the
+// run stops before its first sheet, and neither the file nor a job is made.
+TEST_F(PrintQueueTest, PrinterWritingToAFileIsNotReady) {
+  PickQueueInPrinterSetup();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sheets.prn"));
+  SharedPrinter().setOutputFileName(file);
+  ASSERT_EQ(SharedPrinter().outputFormat(), QPrinter::NativeFormat);
+  Project.Calc.CalcDone_2Storey[3] = 1;
+  ShowGroup(3);
+  QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+  SharedPrinter().setOutputFileName(QString());
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("プリンターの準備ができていません")});
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(JobsRequested(queue), 0);
+  EXPECT_TRUE(Form_Prn->isVisible());
 }
 
 // The queue removed once the first sheet is printed: the second sheet is not
