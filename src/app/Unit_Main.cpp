@@ -187,6 +187,8 @@ void TForm_Main::N17Click() { PrinterSetupCommand(); }
 // otherwise what to run first.
 namespace {
 void PrintItem(PrintGroup group) {
+  // Texts typed into the general items count, whether or not their window was left.
+  if (Form_Ippan) NoteGeneralItems(Project, Form_Ippan->ReadInput());
   const PrintMenuOutcome r = PickPrintItem(Project, group);
   if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
   if (!r.OpenDialog || !Form_Prn) return;
@@ -384,4 +386,6 @@ void CreateApplicationWindows() {
   };
   raiseSeparate();
   QTimer::singleShot(0, Form_Main, raiseSeparate);
+  // What the windows show now is the project as it starts: unchanged.
+  StartUnchanged(Project, Form_Ippan->ReadInput());
 }
