@@ -60,6 +60,7 @@ const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
 void HouseForColumns(ProjectData& p, CalcWindowState& w) {
   p.Calc.CalcDone_2Storey[3] = 1;
   p.Calc.CalcDone_2Storey[4] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   p.PrintMenuChoice = 3;
   const int xs[] = {64, 160, 256, 352};
   for (int f = 0; f < 2; ++f) {

@@ -95,6 +95,7 @@ struct PdfSaveDialogTest : ::testing::Test {
     SetPrintTargetOpener(&OpenSharedPrinterTarget);
     file = dir.filePath(QStringLiteral("columns.pdf"));
     Project.Calc.CalcDone_2Storey[3] = 1;
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     Project.PrintMenuChoice = 3;
     Form_Prn->GeneralItems = [] {
       GeneralItemsInput in;

@@ -209,6 +209,7 @@ struct PrintQueueTest : ::testing::Test {
 TEST_F(PrintQueueTest, EachSheetIsOneJobOnThePickedPrinter) {
   PickQueueInPrinterSetup();
   Project.Calc.CalcDone_2Storey[4] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   NValueWindow.SpeedButtonCaption[2] = QStringLiteral("X2通");
   ShowGroup(4);
   ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
@@ -245,6 +246,7 @@ TEST_F(PrintQueueTest, EachSheetIsOneJobOnThePickedPrinter) {
 TEST_F(PrintQueueTest, QueueGoneBetweenSheetsIsNotReady) {
   PickQueueInPrinterSetup();
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   ShowGroup(3);
   ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
 
