@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "JkFixtures.h"
 #include "SavedWindows.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "model/ProjectData.h"
 #include "model/ProjectImage.h"
 #include "file/ProjectFile.h"
@@ -701,6 +703,98 @@ TEST_F(FileCommandsTest, TheMenuItemsRunTheCommands) {
   Form_Main->SetCaption(QStringLiteral("x"));
   Form_Main->N11->trigger();
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
+}
+
+// --- The question before 新規ファイル and 既存ファイル discard a changed project ---
+
+const QString kSaveChanges = QStringLiteral(" 変更を保存しますか？ ");
+
+// A text typed over a general item and left with Tab, as a user leaves it.
+void TypeAndTab(QLineEdit* e, const QString& text) {
+  Form_Main->N2->trigger();
+  ASSERT_NO_FATAL_FAILURE(TypeOver(e, text));
+  QTest::keyClick(e, Qt::Key_Tab);
+}
+
+// Unchanged: nothing asked. Changed: asked first (before the open dialog) with the close question's title, icon
+// and buttons; Yes saves and goes on, No goes on without saving, キャンセル leaves everything as it was.
+TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
+  const QString other = Path(QStringLiteral("other.jk2"));
+  ASSERT_TRUE(WriteBytes(other, KnownValues()));
+  enum class Answer { Unchanged, Yes, No, Cancel };
+  for (bool open : {false, true}) {
+    for (Answer answer : {Answer::Unchanged, Answer::Yes, Answer::No, Answer::Cancel}) {
+      SCOPED_TRACE(testing::Message() << (open ? "既存ファイル" : "新規ファイル") << " answer " << int(answer));
+      const QString mine = Path(QStringLiteral("mine.jk2"));
+      ASSERT_TRUE(WriteBytes(mine, KnownValues()));
+      Open(mine);
+      TestUi().Clear();
+      ASSERT_FALSE(ChangedSinceSaved(Project));
+      if (answer != Answer::Unchanged) ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit7, QStringLiteral("77.77")));
+      TestUi().Clear();
+      const Snapshot before = Snapshot::Take();
+      const QByteArray bytesBefore = FileBytes(mine);
+
+      if (answer == Answer::Yes) TestUi().AnswerButton(MsgResult::Yes);
+      if (answer == Answer::No) TestUi().AnswerButton(MsgResult::No);
+      if (answer == Answer::Cancel) TestUi().AnswerButton(MsgResult::Cancel);
+      if (open && answer != Answer::Cancel) TestUi().AnswerPath(other);
+      (open ? Form_Main->N12 : Form_Main->N11)->trigger();
+
+      const std::vector<UiEvent>& events = TestUi().Events();
+      if (answer == Answer::Unchanged) {
+        EXPECT_FALSE(TestUi().Messages().contains(kSaveChanges));
+      } else {
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().kind, UiEvent::Message);
+        EXPECT_EQ(events.front().text, kSaveChanges);
+        EXPECT_EQ(events.front().title, QStringLiteral("　 ホルンダ  の終了"));
+        EXPECT_EQ(events.front().icon, MsgIcon::Question);
+        EXPECT_EQ(events.front().buttons, MsgButtons::YesNoCancel);
+      }
+      if (answer == Answer::Cancel) {
+        EXPECT_EQ(events.size(), 1u);  // no open dialog
+        EXPECT_TRUE(Snapshot::Take() == before);
+        EXPECT_EQ(Form_Ippan->Edit7->text(), QStringLiteral("77.77"));
+        EXPECT_EQ(FileBytes(mine), bytesBefore);
+        EXPECT_TRUE(ChangedSinceSaved(Project));
+        continue;
+      }
+      // Saved on Yes only, to the file it was opened from.
+      EXPECT_EQ(FileBytes(mine).contains(Cp932(QStringLiteral("77.77"))), answer == Answer::Yes);
+      if (answer != Answer::Yes) {
+        EXPECT_EQ(FileBytes(mine), bytesBefore);
+      }
+      // The command went on: the other file, or a new project.
+      EXPECT_EQ(Project.CurrentFileName, open ? other : QString());
+      EXPECT_EQ(Form_Main->Caption(), open ? CaptionWithFile(other) : QStringLiteral(" ホルンダ"));
+      EXPECT_NE(Form_Ippan->Edit7->text(), QStringLiteral("77.77"));
+      EXPECT_FALSE(ChangedSinceSaved(Project));
+    }
+  }
+}
+
+// Yes with a save that does not happen (no plan name, or the save dialog cancelled) stops the command.
+TEST_F(FileCommandsTest, YesWithASaveThatDoesNotHappenStopsTheCommand) {
+  for (bool planName : {false, true}) {
+    SCOPED_TRACE(planName ? "save dialog cancelled" : "no plan name");
+    NewProjectCommand();
+    TestUi().Clear();
+    ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit3, planName ? QStringLiteral("計画") : QString()));
+    ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit7, QStringLiteral("77.77")));
+    TestUi().Clear();
+    const Snapshot before = Snapshot::Take();
+    TestUi().AnswerButton(MsgResult::Yes);
+    if (planName) TestUi().AnswerPath(QString());  // the save dialog cancelled
+    Form_Main->N12->trigger();
+
+    QStringList expected{kSaveChanges};
+    if (!planName) expected << kNotEntered;
+    EXPECT_EQ(TestUi().Messages(), expected);
+    for (const UiEvent& e : TestUi().Events()) EXPECT_NE(e.kind, UiEvent::OpenFile);
+    EXPECT_TRUE(Snapshot::Take() == before);
+    EXPECT_TRUE(ChangedSinceSaved(Project));
+  }
 }
 
 }  // namespace
