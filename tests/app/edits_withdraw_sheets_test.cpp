@@ -106,9 +106,7 @@ class EditsWithdrawSheets : public testing::Test {
 
   // The print house opened and calculated, 壁量-1 printed with the dialog left open.
   void CalculatedAndPrinted() {
-    // A project changed by the case before is left unsaved.
     TestUi().Clear();
-    if (ChangedSinceSaved(Project)) TestUi().AnswerButton(MsgResult::No);
     ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_));
     Form_InputCheck->hide();
     ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -226,7 +224,9 @@ TEST_F(EditsWithdrawSheets, EveryEditWithdrawsTheSheetsUntilTheNextCalculation) 
     EXPECT_FALSE(Form_Prn->isVisible());
     EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
 
-    if (Project.StoreyCount == 2) {
+    // A new calculation, where the check of the edited house lets it run.
+    Form_Main->N6->trigger();
+    if (Project.StoreyCount == 2 && Form_InputCheck->Button1->isEnabled()) {
       ASSERT_NO_FATAL_FAILURE(Calculate());
       const QString figures = LowerFloorY();
       ASSERT_NO_FATAL_FAILURE(OpenWallQuantityPrint());

@@ -76,7 +76,9 @@ class FileCommandsTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     savedWindows = std::make_unique<SavedWindows>();
     TestUi().Clear();
-    NewProjectCommand();  // a known start: the new-project texts, no current file
+    // A known start: the new-project texts, no current file, nothing changed.
+    StartUnchanged(Project, Form_Ippan->ReadInput());
+    NewProjectCommand();
     TestUi().Clear();
   }
   void TearDown() override {
@@ -115,11 +117,12 @@ TEST_F(FileCommandsTest, NewFileResetsTheProjectAndSetsTheNewProjectTexts) {
   Form_Ippan->Edit19->setText(QStringLiteral("3200"));
   Project.Calc.CalcDone_2Storey[1] = 1;
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the storey heights typed are not kept
 
   NewProjectCommand();
 
   // The new project's texts are the program's: no range check warns about them.
-  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral(" 変更を保存しますか？ ")});
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
   EXPECT_EQ(Project.CurrentFileName, QString());
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 0);
@@ -181,8 +184,9 @@ TEST_F(FileCommandsTest, AOneStoreyProjectLoadsWithoutAnUpperStoreyWarning) {
   ASSERT_TRUE(WriteBytes(path, WithLine(WithLine(KnownValues(), 29, "0"), 19, "0")));
   Form_Ippan->Edit18->setText(QStringLiteral("2900"));
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the storey height typed is not kept
   Open(path);
-  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral(" 変更を保存しますか？ ")});
   EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);
@@ -237,8 +241,13 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
     const QString path = Path(QStringLiteral("bad.jk2"));
     ASSERT_TRUE(WriteBytes(path, c.bytes()));
     TestUi().Clear();
+    // The plan name typed is not kept.
+    NoteGeneralItems(Project, Form_Ippan->ReadInput());
+    const bool asks = ChangedSinceSaved(Project);
+    if (asks) TestUi().AnswerButton(MsgResult::No);
     Open(path);
-    const QStringList messages = TestUi().Messages();
+    QStringList messages = TestUi().Messages();
+    if (asks) ASSERT_EQ(messages.takeFirst(), QStringLiteral(" 変更を保存しますか？ "));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ファイルを読み込めませんでした。\r") + path + "\r"))
         << messages[0].toStdString();
@@ -247,8 +256,9 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
   }
   // A file that is not there.
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the plan name typed is not kept
   Open(Path(QStringLiteral("missing.jk2")));
-  EXPECT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_EQ(TestUi().Messages().size(), 2);
   EXPECT_TRUE(Snapshot::Take() == before);
 }
 
@@ -694,13 +704,16 @@ TEST_F(FileCommandsTest, TheMenuItemsRunTheCommands) {
   Form_Main->N13->trigger();  // 上書保存 without a file asks
   TestUi().AnswerPath(QString());
   Form_Main->N14->trigger();  // 名付けて保存 asks
+  TestUi().AnswerButton(MsgResult::No);  // the plan name typed is not kept
   TestUi().AnswerPath(QString());
   Form_Main->N12->trigger();  // 既存ファイル asks
-  ASSERT_EQ(TestUi().Events().size(), 3u);
+  ASSERT_EQ(TestUi().Events().size(), 4u);
   EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::SaveFile);
   EXPECT_EQ(TestUi().Events()[1].kind, UiEvent::SaveFile);
-  EXPECT_EQ(TestUi().Events()[2].kind, UiEvent::OpenFile);
+  EXPECT_EQ(TestUi().Events()[2].kind, UiEvent::Message);  // whether to save the name typed
+  EXPECT_EQ(TestUi().Events()[3].kind, UiEvent::OpenFile);
   Form_Main->SetCaption(QStringLiteral("x"));
+  TestUi().AnswerButton(MsgResult::No);
   Form_Main->N11->trigger();
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
 }
@@ -727,6 +740,7 @@ TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
       SCOPED_TRACE(testing::Message() << (open ? "既存ファイル" : "新規ファイル") << " answer " << int(answer));
       const QString mine = Path(QStringLiteral("mine.jk2"));
       ASSERT_TRUE(WriteBytes(mine, KnownValues()));
+      if (ChangedSinceSaved(Project)) TestUi().AnswerButton(MsgResult::No);  // left changed by キャンセル
       Open(mine);
       TestUi().Clear();
       ASSERT_FALSE(ChangedSinceSaved(Project));
@@ -778,6 +792,7 @@ TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
 TEST_F(FileCommandsTest, YesWithASaveThatDoesNotHappenStopsTheCommand) {
   for (bool planName : {false, true}) {
     SCOPED_TRACE(planName ? "save dialog cancelled" : "no plan name");
+    if (ChangedSinceSaved(Project)) TestUi().AnswerButton(MsgResult::No);
     NewProjectCommand();
     TestUi().Clear();
     ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit3, planName ? QStringLiteral("計画") : QString()));
@@ -792,7 +807,13 @@ TEST_F(FileCommandsTest, YesWithASaveThatDoesNotHappenStopsTheCommand) {
     if (!planName) expected << kNotEntered;
     EXPECT_EQ(TestUi().Messages(), expected);
     for (const UiEvent& e : TestUi().Events()) EXPECT_NE(e.kind, UiEvent::OpenFile);
-    EXPECT_TRUE(Snapshot::Take() == before);
+    // The project, its file, the caption and the window stay (the save built its image only).
+    const Snapshot after = Snapshot::Take();
+    EXPECT_EQ(after.edits, before.edits);
+    EXPECT_EQ(after.lists, before.lists);
+    EXPECT_EQ(after.currentFile, before.currentFile);
+    EXPECT_EQ(after.caption, before.caption);
+    EXPECT_EQ(after.panelWalls, before.panelWalls);
     EXPECT_TRUE(ChangedSinceSaved(Project));
   }
 }

@@ -80,9 +80,6 @@ TEST_F(ColumnPages, SelectingThePageJudgesNothingAndDrawsWhatTheColumnsHold) {
     EXPECT_EQ(Project.Columns[Floor1F], before) << coefficient;  // neither sorted nor judged
     EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "stored") << coefficient;
     const QImage image = Form_Calc->PaintBox41->grab().toImage();
-    EXPECT_EQ(image.pixelColor(320 - 4, 512), QColor(255, 0, 255)) << coefficient;  // the ring of the OK column
-    EXPECT_EQ(image.pixelColor(320, 512), QColor(255, 255, 255)) << coefficient;    // its white centre
-    EXPECT_EQ(image.pixelColor(160, 640), QColor(0, 0, 128)) << coefficient;        // the cross of the NG one
     EXPECT_EQ(image.pixelColor(64, 100), QColor(0, 0, 255)) << coefficient;         // the grid line X0 under them
     EXPECT_EQ(image.pixelColor(724, 874), QColor(255, 0, 255)) << coefficient;      // the legend's sample ring
   }

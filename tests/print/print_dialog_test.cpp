@@ -49,6 +49,8 @@ struct PrintDialogTest : ::testing::Test {
       in.ListIndex[1] = storeyItem;
       return in;
     };
+    // The general items the dialog reads are those of the project as it stands.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
     SetPrintTargetOpener([this](bool&) {
       runs << QString();
       return std::unique_ptr<PrintTarget>(new CodeTarget(this));
@@ -84,8 +86,9 @@ struct PrintDialogTest : ::testing::Test {
 TEST_F(PrintDialogTest, ShowListsTheGroupForTheStoreyList) {
   Project.StoreyCount = 2;
   Project.Calc.CalcDone_1Storey[3] = 1;
-  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   storeyItem = 0;  // 平屋 chosen, not yet applied
+  NoteGeneralItems(Project, Form_Prn->GeneralItems());
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // calculated after the choice
   Show(3);
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(ListTexts(), (QStringList{"柱判定表", "1階 柱伏図"}));

@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "TestSupport.h"
+#include "app/Unit_Ippan.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
@@ -102,12 +103,16 @@ struct PdfDialogTest : ::testing::Test {
       in.Edit[3] = QStringLiteral("見本");
       return in;
     };
+    // What the dialog reads is the project as it stands, and as it was calculated.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
     HouseForColumns(Project, CalcWindow);
   }
   void TearDown() override {
     Form_Prn->hide();
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    // The program's own reader again, as the other tests find it.
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     Project = saved;
     CalcWindow = savedGrids;
     NValueWindow = savedNchi;

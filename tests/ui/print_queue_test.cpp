@@ -26,6 +26,7 @@
 
 #include "ModalScript.h"
 #include "TestSupport.h"
+#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
@@ -159,13 +160,17 @@ struct PrintQueueTest : ::testing::Test {
       in.Edit[3] = QStringLiteral("試験住宅");
       return in;
     };
+    // What the dialog reads is the project as it stands, and as it was calculated.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
   }
   void TearDown() override {
     if (queue.isEmpty()) return;
     Form_Prn->hide();
     SetUiServices(&TestUi());
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    // The program's own reader again, as the other tests find it.
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     Tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
     QPrinter& printer = SharedPrinter();
     printer.setOutputFormat(savedFormat);
