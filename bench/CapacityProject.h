@@ -226,6 +226,7 @@ inline void FillCapacityNValueInput(ProjectData& p) {
 inline void FillCapacityDirectBelow(ProjectData& p) {
   CalcDirectBelow(p);
   p.Calc.CalcDone_2Storey[6] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   BalanceResults& b = p.Balance;
   for (int r = 0; r < kDirectBelowRowsX; ++r) {
     auto& f = b.DirectBelowTalliesX[static_cast<std::size_t>(r)].F;

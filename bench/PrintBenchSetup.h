@@ -25,6 +25,7 @@ inline void UseJudgedProject() {
   Project = *CapacityProject();
   Project.StoreyCount = 2;
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Project.PrintMenuChoice = 3;
   for (auto& floor : Project.Columns)
     for (std::size_t k = 1; k < floor.size(); ++k) {
@@ -70,6 +71,7 @@ inline void UseNValueCapacity() {
   Project = *CapacityProject();
   FillCapacityNValueDrawings(Project);
   Project.Calc.CalcDone_2Storey[4] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Project.PrintMenuChoice = 4;
   FillCapacityNValueWindow(NValueWindow);
 }
@@ -84,5 +86,6 @@ inline bool UseQuarterProject() {
   if (!RunCheckRequest(Project, items).Refusal.isEmpty()) return false;
   if (!RunWallQuantityCalculation(Project, CalcWindow).Ok) return false;
   Project.Calc.CalcDone_2Storey[2] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   return RefillGroupGrids(2, Project, CalcWindow).isEmpty();
 }

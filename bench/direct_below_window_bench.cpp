@@ -52,6 +52,7 @@ void BM_DirectBelowButton(benchmark::State& state) {
     const int before = g_paints;
     CalcDirectBelow(Project);
     Project.Calc.CalcDone_2Storey[6] = 1;
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     ShowForm(Form_Chokka);
     if (!PaintedAfter(before)) {
       state.SkipWithError("the page in front did not paint");

@@ -36,6 +36,7 @@ bool UseEveryGroupProject() {
   FillCapacityNValueWindow(NValueWindow);
   FillCapacityEccentricity(Project);
   for (int g = 1; g <= 6; ++g) Project.Calc.CalcDone_2Storey[g] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   return true;
 }
 

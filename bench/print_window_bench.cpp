@@ -89,6 +89,7 @@ bool UseEccentricityProject() {
           PlacedRect{64 + 32 * (k % 10), 896 - 64 * (k / 10), 96 + 32 * (k % 10), 832 - 64 * (k / 10), 1 + k % 7, 0, 0};
   }
   Project.Calc.CalcDone_2Storey[5] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   return RunChain(EccentricityChain(), Project, CalcWindow).Ok;
 }
 

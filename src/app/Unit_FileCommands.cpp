@@ -56,10 +56,14 @@ QString ChooseSavePath(const QString& planName) {
   return QFileInfo(path).absoluteFilePath();
 }
 
-// Writes the image (already built) to path; reports a failure.
+// Writes the image (already built) to path; reports a failure. A project
+// written is unchanged from here on.
 bool WriteTo(const QString& path) {
   QString error;
-  if (WriteProjectFile(path, Project, &error)) return true;
+  if (WriteProjectFile(path, Project, &error)) {
+    MarkSaved(Project);
+    return true;
+  }
   Ui().Message(QStringLiteral("保存できませんでした。\r%1\r%2").arg(path, error), kAppTitle,
                MsgIcon::Error);
   return false;
@@ -81,11 +85,32 @@ bool SaveToCurrentOrAsk(const QString& planName) {
   return SaveThroughDialog(planName);
 }
 
+// The question whether to save, with the title, icon and buttons of the one
+// asked before the program ends.
+MsgResult AskToSave(const QString& question) {
+  return Ui().Message(question, QStringLiteral("　 ホルンダ  の終了"), MsgIcon::Question, MsgButtons::YesNoCancel);
+}
+
+// Before 新規ファイル and 既存ファイル discard the project: when it changed since
+// it was opened, saved or created (the general items as the window shows
+// them count), asks whether to save it. Yes saves as 上書保存 does; true when
+// the command may go on (nothing changed, No, or Yes and the project was
+// saved), false when it is to stop with everything as it was.
+bool SaveChangesFirst() {
+  if (Form_Ippan) NoteGeneralItems(Project, Form_Ippan->ReadInput());
+  if (!ChangedSinceSaved(Project)) return true;
+  const MsgResult answer = AskToSave(QStringLiteral(" 変更を保存しますか？ "));
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::No) return true;
+  return SaveProjectCommand();
+}
+
 }  // namespace
 
 QString CaptionWithFile(const QString& path) { return kCaption + path; }
 
 void NewProjectCommand() {
+  if (!SaveChangesFirst()) return;
   SetFrameCaption(kCaption);
   ResetProjectData(Project);
   ShowResultWindowsAsAtStart();
@@ -98,9 +123,11 @@ void NewProjectCommand() {
   // The specification lists of a new project: item 0 of all twelve.
   PickFirstWallSpecs(Project.WallWindow, true);
   if (Form_Wall) Form_Wall->RefreshDefinitionsFromState();
+  StartUnchanged(Project, Form_Ippan->ReadInput());
 }
 
 void OpenProjectCommand() {
+  if (!SaveChangesFirst()) return;
   const QString chosen = Ui().OpenFileName(QString(), kProjectFileFilter, CurrentFolder());
   if (chosen.isEmpty()) return;
   const QString path = QFileInfo(chosen).absoluteFilePath();
@@ -119,6 +146,7 @@ void OpenProjectCommand() {
   ShowResultWindowsAsAtStart();
   Project.CurrentFileName = path;
   SetFrameCaption(CaptionWithFile(path));
+  StartUnchanged(Project, Form_Ippan->ReadInput());
 }
 
 bool SaveProjectCommand() {
@@ -144,9 +172,7 @@ bool SaveProjectAsCommand() {
 void PrinterSetupCommand() { Ui().PrinterSetup(); }
 
 bool CloseQueryCommand() {
-  const MsgResult answer =
-      Ui().Message(QStringLiteral(" 終了の前に保存しますか？ "), QStringLiteral("　 ホルンダ  の終了"),
-                   MsgIcon::Question, MsgButtons::YesNoCancel);
+  const MsgResult answer = AskToSave(QStringLiteral(" 終了の前に保存しますか？ "));
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::No) return true;
   BuildProjectImage();

@@ -7,6 +7,11 @@
 // The dialogs' filter and the file name's suffix.
 extern const QString kProjectFileFilter;  // "ホルンダファイル (*.jk2)"
 
+// 新規ファイル and 既存ファイル first ask " 変更を保存しますか？ " when the project
+// changed since it was opened, saved or created: Yes saves as 上書保存 does (a
+// save refused or cancelled stops the command), No goes on, キャンセル stops it
+// with everything as it was.
+//
 // 新規ファイル: a new project; the general-items window shows the new-project
 // texts (their change checks run), no file is current any more and the result
 // windows are emptied as at start.

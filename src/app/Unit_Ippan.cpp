@@ -114,6 +114,11 @@ TForm_Ippan::TForm_Ippan(QWidget* parent) : QWidget(parent) {
   connect(Edit5, &QLineEdit::textChanged, this, &TForm_Ippan::Edit5Change);
   connect(Edit6, &QLineEdit::textChanged, this, &TForm_Ippan::Edit6Change);
   FormCreate();
+  // A text typed and left (Tab, Return) and a list picked are edits of the
+  // project at once, whether or not the window is left.
+  for (int k = 1; k <= 19; ++k) connect(EditAt(k), &QLineEdit::editingFinished, this, &TForm_Ippan::NoteItems);
+  for (int k = 1; k <= 6; ++k)
+    connect(ListBoxAt(k), &QListWidget::currentRowChanged, this, &TForm_Ippan::NoteItems);
 }
 
 void TForm_Ippan::BuildControls() {
@@ -294,6 +299,8 @@ void TForm_Ippan::ShowLoadedItems(const GeneralItemsInput& items, const GeneralI
   checkedText19_ = checked.Edit19;
   for (int k = 1; k <= 6; ++k) SetItemIndex(ListBoxAt(k), items.ListIndex[static_cast<std::size_t>(k)]);
 }
+
+void TForm_Ippan::NoteItems() { NoteGeneralItems(Project, ReadInput()); }
 
 void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }
 

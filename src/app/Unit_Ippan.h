@@ -63,6 +63,9 @@ class TForm_Ippan : public QWidget {
   void Edit19Change();
   void Edit5Change();
   void Edit6Change();
+  // The window's texts and choices as the project's general items now
+  // (NoteGeneralItems): a difference from those noted last is an edit.
+  void NoteItems();
 
  private:
   void BuildControls();

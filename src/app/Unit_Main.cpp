@@ -188,6 +188,8 @@ void TForm_Main::N17Click() { PrinterSetupCommand(); }
 // otherwise what to run first.
 namespace {
 void PrintItem(PrintGroup group) {
+  // Texts typed into the general items count, whether or not their window was left.
+  if (Form_Ippan) NoteGeneralItems(Project, Form_Ippan->ReadInput());
   const PrintMenuOutcome r = PickPrintItem(Project, group);
   if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);
   if (!r.OpenDialog || !Form_Prn) return;
@@ -388,6 +390,8 @@ void CreateApplicationWindows() {
   };
   raiseSeparate();
   QTimer::singleShot(0, Form_Main, raiseSeparate);
+  // What the windows show now is the project as it starts: unchanged.
+  StartUnchanged(Project, Form_Ippan->ReadInput());
   // Without a window manager (a bare virtual display) nothing maximizes or
   // frames the main window: it stays at its restored size under the start
   // windows, its menu bar covered.

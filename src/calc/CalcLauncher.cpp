@@ -209,14 +209,6 @@ const CalcChain& TwoStoreyWallChain() {
   return chain;
 }
 
-const CalcChain& WallJudgementRefillChain() {
-  static const CalcChain chain{
-      AtticAreaGrid(1), CalcFloorAreaGrid(2), SummaryLabels(3), SummaryValues(4),
-      LookUp(5),        QuickTableGrid(6),    Seismic(7),       Wind(8),
-  };
-  return chain;
-}
-
 StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w) {
   for (const CalcStep& step : chain) {
     StepOutcome r = step.Run(p, w);
@@ -239,6 +231,7 @@ void SetWallQuantityDoneFlags(ProjectData& p) {
   } else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F)) {
     for (int i = 1; i <= 3; ++i) c.CalcDone_2Storey[i] = 1;
   }
+  RecordCalculation(p, {1, 2, 3});
 }
 
 // Withdraws the wall-quantity, the quarter-division and the N-value groups.
@@ -249,12 +242,14 @@ void SetEccentricityDoneFlags(ProjectData& p) {
     c.CalcDone_1Storey[5] = 1;
   else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
     c.CalcDone_2Storey[5] = 1;
+  RecordCalculation(p, {5});
 }
 
 void ClearDirectBelowDoneFlags(ProjectData& p) { p.Calc.CalcDone_1Storey[6] = p.Calc.CalcDone_2Storey[6] = 0; }
 
 void SetDirectBelowDoneFlag(ProjectData& p) {
   if (p.StoreyCount == 2) p.Calc.CalcDone_2Storey[6] = 1;
+  RecordCalculation(p, {6});
 }
 
 bool BothFloorsHavePlanWalls(const ProjectData& p) {
@@ -262,12 +257,3 @@ bool BothFloorsHavePlanWalls(const ProjectData& p) {
   return has(Floor1F) && has(Floor2F);
 }
 
-StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w) {
-  StepOutcome r = RunChain(WallJudgementRefillChain(), p, w);
-  if (!r.Ok) {
-    // No judgement made with other coefficients stays on screen.
-    FillQuickTableGrid(p, w);
-    ClearWallJudgementGrids(w);
-  }
-  return r;
-}

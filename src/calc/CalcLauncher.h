@@ -28,8 +28,6 @@ using CalcChain = std::vector<CalcStep>;
 // column check and the quarter division).
 const CalcChain& OneStoreyWallChain();
 const CalcChain& TwoStoreyWallChain();
-// The refill of the 壁量判定 page when it is selected.
-const CalcChain& WallJudgementRefillChain();
 
 // Runs the steps in order; stops at the first that fails and returns its outcome.
 StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w);
@@ -41,23 +39,20 @@ StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w);
 // After a calculation that ran through: clears [1] to [5] of both sets of
 // calculation-done flags, then sets [1] to [3] of the set of the storey count
 // when its floors have bearing walls (one storey: 1F; two storeys: both).
+// Groups 1 to 3 then stand for the project as it is now (RecordCalculation).
 void SetWallQuantityDoneFlags(ProjectData& p);
 
 // After an eccentricity calculation: clears [1], [2], [4] and [5] of both
 // sets, then sets [5] in the set of the storey count when its floors have
 // bearing walls (one storey: 1F; two storeys: both). Column and direct-below
-// flags keep their state.
+// flags keep their state. Group 5 stands for the project as it is now.
 void SetEccentricityDoneFlags(ProjectData& p);
 
 // The direct-below flag [6]: cleared in both sets before a two-storey
 // direct-below calculation, set in the two-storey set once it has run (the
-// one-storey set never gets it).
+// one-storey set never gets it), group 6 then standing for the project as it is now.
 void ClearDirectBelowDoneFlags(ProjectData& p);
 void SetDirectBelowDoneFlag(ProjectData& p);
 // Both floors have key-plan walls (along X or Y on each).
 bool BothFloorsHavePlanWalls(const ProjectData& p);
 
-// Refills the 壁量判定 page. When the lookup finds no row, the quick-table grid
-// shows the emptied results, the earthquake and wind grids lose their data
-// cells and the lookup's reason is returned.
-StepOutcome RefillWallJudgementPage(ProjectData& p, CalcWindowState& w);

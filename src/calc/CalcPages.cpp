@@ -9,7 +9,6 @@
 #include "calc/SideEndPage.h"
 #include "calc/WallQuantityPages.h"
 #include "draw/ResultBackgrounds.h"
-#include "reftable/QuickTable.h"
 
 namespace {
 
@@ -33,13 +32,8 @@ void PaintWallPage(Canvas& c, const ProjectData& p, int) {
   DrawWallQuantityPage(c, p, F, C);
 }
 
-// The columns are judged only against a lookup of the project as it stands:
-// when the general items give no row, the page draws what the columns hold
-// and no column or table changes.
-template <Floor F>
-void RefreshColumnPage(ProjectData& p, CalcWindowState& w) {
-  if (LookUpQuickTable(p)) CheckColumnDiameters(p, w, F);
-}
+// The column pages judge nothing: the wall-quantity calculation judges the
+// columns, and the pages draw what the columns hold.
 template <Floor F>
 void PaintColumnPage(Canvas& c, const ProjectData& p, int scrollV) {
   PaintColumnCheckPage(c, p, F, scrollV);
@@ -80,8 +74,8 @@ constexpr PageRoutines kPageRoutines[] = {
     {PageCode::CalcQuarterWE1F, RefreshQuarterPage<Floor1F, QuarterPage::WE>, PaintQuarterPage<Floor1F, QuarterPage::WE>},
     {PageCode::CalcSideEnd2F, RefreshSideEnd<Floor2F>, PaintSideEnd<Floor2F>},
     {PageCode::CalcSideEnd1F, RefreshSideEnd<Floor1F>, PaintSideEnd<Floor1F>},
-    {PageCode::CalcColumn1F, RefreshColumnPage<Floor1F>, PaintColumnPage<Floor1F>},
-    {PageCode::CalcColumn2F, RefreshColumnPage<Floor2F>, PaintColumnPage<Floor2F>},
+    {PageCode::CalcColumn1F, nullptr, PaintColumnPage<Floor1F>},
+    {PageCode::CalcColumn2F, nullptr, PaintColumnPage<Floor2F>},
 };
 
 const PageRoutines* RoutinesOf(PageCode code) {

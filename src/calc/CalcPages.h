@@ -64,7 +64,7 @@ struct CalcPageSize {
 std::optional<CalcPageSize> GrowingPageSize(PageCode code, const ProjectData& p);
 
 // The computing steps of a plan page; nothing for a code without any. The
-// column pages look the quick table up first and judge only when it gives a row.
+// column pages have none: they draw the judgements the calculation stored.
 void RefreshCalcPage(PageCode code, ProjectData& p, CalcWindowState& w);
 // Paints a plan page from the stored results; false for a code whose page has
 // no paint routine yet (its box then shows the scroll box's colour). scrollV is

@@ -11,7 +11,6 @@
 #include "model/CalcWindowState.h"
 #include "model/PageCodes.h"
 #include "model/ProjectData.h"
-#include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
 #include "ui/Unit_PlanBox.h"
 
@@ -499,15 +498,13 @@ void TForm_Calc::PageControl1Change() {
 
 void TForm_Calc::PageControl2Change() {
   const PageCode s = SelectedCode(PageControl2);
-  StepOutcome refill;
-  if (s == PageCode::CalcWallJudgement) {
-    refill = RefillWallJudgementPage(Project, CalcWindow);
+  // 壁量判定 looks nothing up and judges nothing: it shows the grids the last
+  // wall-quantity calculation filled.
+  if (s == PageCode::CalcWallJudgement)
     RefreshGrids();
-  } else {
+  else
     Prepare(s, PreparationKind::Plan);
-  }
   ShowPageInView();
-  if (!refill.Ok) Ui().ShowMessage(refill.Message);
 }
 
 void TForm_Calc::PageControl3Change() {

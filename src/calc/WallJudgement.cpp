@@ -233,9 +233,3 @@ void JudgeQuasiWallShare(ProjectData& p, CalcWindowState& w) {
   }
 }
 
-void ClearWallJudgementGrids(CalcWindowState& w) {
-  SetUpSeismicGrid(w.StringGrid3);
-  SetUpWindGrid(w.StringGrid4);
-  w.StringGrid3.ClearCells(1, 6, 1, 4);
-  w.StringGrid4.ClearCells(1, 6, 1, 4);
-}

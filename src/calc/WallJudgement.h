@@ -51,7 +51,3 @@ void JudgeWindWallQuantity(ProjectData& p, CalcWindowState& w);
 // of 0 (or below) gives the share 0.
 void JudgeQuasiWallShare(ProjectData& p, CalcWindowState& w);
 
-// Sets up StringGrid3 and StringGrid4 with their headers and row labels and
-// every data cell empty: no judgement stays on screen when its coefficients
-// could not be had.
-void ClearWallJudgementGrids(CalcWindowState& w);

@@ -20,6 +20,8 @@ QString ImageRoofSpec(int row) {
 }  // namespace
 
 void BuildProjectImage(ProjectData& p, const GeneralItemsInput& in) {
+  // The texts the image takes are those a save writes.
+  NoteGeneralItems(p, in);
   auto& g = p.GeneralItemsText;
   g[0] = QStringLiteral("0");
   for (int k = 1; k <= 19; ++k) {

@@ -180,6 +180,7 @@ GeneralItemsCheckedTexts CheckedTextsOf(const GeneralItemsInput& items) {
 }
 
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
+  NoteGeneralItems(p, in);
   const auto& list = in.ListIndex;
   const auto& edit = in.Edit;
 

@@ -30,6 +30,7 @@ QString SolarPanelsText(int row);       // "なし", "あり"
 struct GeneralItemsInput {
   std::array<QString, 20> Edit{};                    // [1..19]: texts of Edit1..Edit19
   std::array<int, 7> ListIndex{-1, -1, -1, -1, -1, -1, -1};  // [1..6]: ListBox1..6, -1 none
+  bool operator==(const GeneralItemsInput&) const = default;
 };
 
 // The items the window shows as it is created, before the defaults below.
@@ -64,7 +65,8 @@ bool GeneralItemCounts(int edit, int storeyCount);
 // text is no number, in the order of the items; such an item keeps its previous
 // value and the rest is still applied. An item that does not count for the
 // storey count applied (GeneralItemCounts) keeps its text in GeneralItemsText,
-// is 0 as a number and is never reported.
+// is 0 as a number and is never reported. Items that differ from those noted
+// last are an edit of the project (NoteGeneralItems).
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
 
 // The wind items as the general items stored them: 見付面積 (Edit13..Edit16)

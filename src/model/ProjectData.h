@@ -14,6 +14,7 @@
 #include "model/ProjectImage.h"
 #include "model/Records.h"
 #include "model/BalanceData.h"
+#include "model/ChangeRecord.h"
 #include "model/CalcData.h"
 #include "model/NValueData.h"
 #include "model/PageCodes.h"
@@ -115,6 +116,8 @@ struct ProjectData {
   int PrintMenuChoice = 0;  // 1..6
   int CheckKeyPlanFlag = 0;
   int CheckWallPlanFlag = 0;
+  // What changed since the project was opened, saved or calculated (not saved).
+  ChangeRecord Changes;
 
   // --- Results ---
   QuickRefData QuickRef;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 // Specification lists ComboBox1..ComboBox12: odd numbers list face (1)
 // specifications, even numbers face (2).
@@ -31,7 +32,13 @@ struct WallWindowState {
   QString& Edit(int n) { return EditText.at(static_cast<std::size_t>(n)); }
   const QString& Edit(int n) const { return EditText.at(static_cast<std::size_t>(n)); }
 
-  bool operator==(const WallWindowState&) const = default;
+  // The user's edits of the definitions so far (the project's record of
+  // change counts them with its own, ChangeRecord). Not saved, not compared.
+  std::uint64_t Edits = 0;
+
+  bool operator==(const WallWindowState& o) const {
+    return ComboIndex == o.ComboIndex && ComboText == o.ComboText && EditText == o.EditText;
+  }
 };
 
 // The state the window has when it is created.

@@ -89,6 +89,7 @@ void SetNValueDoneFlags(ProjectData& p) {
   else if (p.StoreyCount == 2 && HasBearingWalls(p, Floor1F) && HasBearingWalls(p, Floor2F))
     c.CalcDone_2Storey[4] = 1;
   ClearNValueDoneOnFindings(p);
+  RecordCalculation(p, {4});
 }
 
 QStringList LaunchNValueCalculation(ProjectData& p, NValueWindowState& w) {

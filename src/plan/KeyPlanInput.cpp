@@ -175,6 +175,7 @@ bool CheckColumnOverwrite(ProjectData& p, Floor floor, int x, int y, int sizeRow
     if (c.X != cx || c.Y != cy) continue;
     Ui().ShowMessage(kColumnOverwriteMessage);
     p.PlacementAccepted = 0;
+    if (c.Size != SizeCodeOfRow(sizeRow)) MarkEdited(p);
     c.Size = SizeCodeOfRow(sizeRow);
     overwritten = true;
   }
@@ -202,6 +203,7 @@ bool PlaceColumn(ProjectData& p, Floor floor, int x, int y, int sizeRow) {
   c.Size = SizeCodeOfRow(sizeRow);
   count = static_cast<int>(std::count_if(columns.begin() + 1, columns.end(),
                                          [](const PlanColumn& k) { return k.X > 0 && k.Y > 0; }));
+  MarkEdited(p);
   return true;
 }
 
@@ -219,6 +221,7 @@ void PlaceRoomName(ProjectData& p, Floor floor, int x, int y) {
   label.Y = QString::number(sy);
   label.Name = p.CurrentRoomName;
   count = newCount;
+  MarkEdited(p);
 }
 
 void DeleteColumnAt(ProjectData& p, Floor floor, int x, int y) {
@@ -229,6 +232,7 @@ void DeleteColumnAt(ProjectData& p, Floor floor, int x, int y) {
     if (c.X != x || c.Y != y) continue;
     c.X = c.Y = c.Size = 0;
     count = std::max(0, count - 1);
+    MarkEdited(p);
   }
   // An empty slot takes the position and size of the next; the check's fields stay.
   const std::size_t last = columns.size() - 1;
@@ -246,11 +250,11 @@ void DeleteColumnAt(ProjectData& p, Floor floor, int x, int y) {
 }
 
 void DeletePlanWallAt(ProjectData& p, Floor floor, int x, int y) {
-  DeleteSegmentsAt(SegmentListsOf(p, floor, KeyPlanMode::Wall), x, y);
+  if (DeleteSegmentsAt(SegmentListsOf(p, floor, KeyPlanMode::Wall), x, y) > 0) MarkEdited(p);
 }
 
 void DeleteOpeningAt(ProjectData& p, Floor floor, int x, int y) {
-  DeleteSegmentsAt(SegmentListsOf(p, floor, KeyPlanMode::Opening), x, y);
+  if (DeleteSegmentsAt(SegmentListsOf(p, floor, KeyPlanMode::Opening), x, y) > 0) MarkEdited(p);
 }
 
 void DeleteRoomNameAt(ProjectData& p, Floor floor, int x, int y) {
@@ -272,6 +276,7 @@ void DeleteRoomNameAt(ProjectData& p, Floor floor, int x, int y) {
     if (x < rx - 8 || x > rx + 8 || y < ry - 8 || y > ry + 8) continue;
     l = RoomLabel{QStringLiteral("0"), QStringLiteral("0"), QString()};
     count = std::max(0, count - 1);
+    MarkEdited(p);
   }
   const std::size_t last = labels.size() - 1;
   for (std::size_t pass = 1; pass < last; ++pass) {

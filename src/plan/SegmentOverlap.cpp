@@ -224,6 +224,7 @@ Seg* PlaceSegment(ProjectData& p, const SegmentLists<Seg>& lists, Dir direction,
   }
   for (OverlapChange change : draft.Changes) Ui().ShowMessage(OverlapMessage(change));
   ShowLimitMessage(p, pieces, draft.Limit);
+  MarkEdited(p);
   return &CommitSegmentPlacement(draft, lists);
 }
 

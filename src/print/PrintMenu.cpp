@@ -25,16 +25,27 @@ QString NotYetMessage(PrintGroup group, int storeys) {
 
 }  // namespace
 
+PrintGroupCheck CheckPrintGroup(const ProjectData& p, int group) {
+  if (group < PrintWallQuantity || group > PrintDirectBelow) return {};
+  const auto g = static_cast<std::size_t>(group);
+  const PrintGroup named = static_cast<PrintGroup>(group);
+  int flag = 0;
+  if (p.StoreyCount == 1) {
+    if (named == PrintDirectBelow) return {false, QStringLiteral("平屋建は直下率計算が不要です！")};
+    flag = p.Calc.CalcDone_1Storey[g];
+  } else if (p.StoreyCount == 2) {
+    flag = p.Calc.CalcDone_2Storey[g];
+  } else {
+    return {};
+  }
+  if (flag != 1) return {false, NotYetMessage(named, p.StoreyCount)};
+  if (!CalculationCurrent(p, group))
+    return {false, kChangedSinceCalculation + QLatin1Char('\r') + NotYetMessage(named, p.StoreyCount)};
+  return {true, {}};
+}
+
 PrintMenuOutcome PickPrintItem(ProjectData& p, PrintGroup group) {
   p.PrintMenuChoice = group;
-  if (p.StoreyCount == 1) {
-    if (group == PrintDirectBelow) return {false, QStringLiteral("平屋建は直下率計算が不要です！")};
-    if (p.Calc.CalcDone_1Storey[group] == 1) return {true, {}};
-    return {false, NotYetMessage(group, 1)};
-  }
-  if (p.StoreyCount == 2) {
-    if (p.Calc.CalcDone_2Storey[group] == 1) return {true, {}};
-    return {false, NotYetMessage(group, 2)};
-  }
-  return {};
+  const PrintGroupCheck check = CheckPrintGroup(p, group);
+  return {check.Printable, check.Message};
 }

@@ -21,9 +21,20 @@ struct PrintMenuOutcome {
   QString Message;          // to show instead, when not empty
 };
 
-// A print item picked: sets PrintMenuChoice to the group, then looks at the
-// group's done flag in the set of the storey count. A set flag opens the print
-// dialog, a clear one says which calculation to run first. 直下率計算 of a
-// one-storey house always says that it needs none. Another storey count does
-// nothing further.
+// Whether a group's sheets may print: its done flag is set in the set of the
+// storey count and its calculation was made from the project as it stands
+// (CalculationCurrent). Otherwise the message that says which calculation to
+// run first, after an edit prefixed with kChangedSinceCalculation; 直下率計算
+// of a one-storey house always says that it needs none. Another storey count
+// is not printable and has no message.
+struct PrintGroupCheck {
+  bool Printable = false;
+  QString Message;
+};
+PrintGroupCheck CheckPrintGroup(const ProjectData& p, int group);
+
+inline const QString kChangedSinceCalculation = QStringLiteral("計算の後に入力が変更されています。");
+
+// A print item picked: sets PrintMenuChoice to the group, then opens the print
+// dialog for a printable group (CheckPrintGroup) or says what to run first.
 PrintMenuOutcome PickPrintItem(ProjectData& p, PrintGroup group);

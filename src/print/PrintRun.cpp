@@ -12,6 +12,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/PrintMenu.h"
 #include "print/EccentricitySheets.h"
 #include "print/WallQuantityTableSheet.h"
 #include "print/WallTallySheets.h"
@@ -69,13 +70,7 @@ StepOutcome RerunAfterDecomposition(ProjectData& p, CalcWindowState& w) {
 
 }  // namespace
 
-int PrintGroupFlag(const ProjectData& p, int group) {
-  if (group < 1 || group > 6) return 0;
-  const auto g = static_cast<std::size_t>(group);
-  if (p.StoreyCount == 1) return p.Calc.CalcDone_1Storey[g];
-  if (p.StoreyCount == 2) return p.Calc.CalcDone_2Storey[g];
-  return 0;
-}
+int PrintGroupFlag(const ProjectData& p, int group) { return CheckPrintGroup(p, group).Printable ? 1 : 0; }
 
 std::vector<PrintListItem> PrintListItems(int group, int storeys, int flag, const NValueWindowState& nchi) {
   std::vector<PrintListItem> items;
@@ -164,7 +159,11 @@ bool PrintSheet(PrintTarget& target, SheetId id, const QString& itemText, Projec
 PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group, ProjectData& p,
                              CalcWindowState& w, const PrintRunHooks& hooks) {
   PrintRunOutcome out;
-  if (PrintGroupFlag(p, group) != 1) return out;
+  if (const PrintGroupCheck check = CheckPrintGroup(p, group); !check.Printable) {
+    // Nothing prints, and the dialog left open says why.
+    out.Message = check.Message;
+    return out;
+  }
   // The target first: its opener may ask the user (a PDF file's name), and a
   // cancelled answer leaves everything as it was, the grids included.
   const bool anyTicked = std::any_of(items.begin(), items.end(), [](const PrintListItem& i) { return i.Checked; });

@@ -20,7 +20,8 @@ struct PrintListItem {
   bool Checked = false;
 };
 
-// The done flag of a group for the project's storey count (0 for any other count).
+// 1 when the group may print (CheckPrintGroup: its done flag for the project's
+// storey count is set and its calculation is of the project as it stands), else 0.
 int PrintGroupFlag(const ProjectData& p, int group);
 
 // The list of a group: with the flag set, the group's sheets for the storey
@@ -59,8 +60,8 @@ struct PrintRunOutcome {
   int SheetsPrinted = 0;
 };
 
-// Prints the ticked items of `items` for `group`: nothing when the group's
-// flag is not set. With a sheet ticked, the target is opened first; when the
+// Prints the ticked items of `items` for `group`: nothing when the group may
+// not print (CheckPrintGroup), whose message the outcome then carries. With a sheet ticked, the target is opened first; when the
 // user cancels what its opener asks (a PDF file's name), the run ends there
 // and changes nothing. A sheet that cannot begin ends the run with
 // "プリンターの準備ができていません" (or the target's own reason); the

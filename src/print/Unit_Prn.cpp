@@ -196,6 +196,8 @@ void TForm_Prn::Button4Click() {
       form->printing_ = false;
     }
   };
+  // Texts typed into the general items count before the group is looked at.
+  if (GeneralItems) NoteGeneralItems(Project, GeneralItems());
   running_ = true;
   PrintRunOutcome out;
   {

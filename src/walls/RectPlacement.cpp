@@ -182,6 +182,7 @@ bool CompleteRect(ProjectData& p, WallPage page, Floor floor, int x2, int y2, in
   // The 1F structural blocks leave their Kind as the slot has it.
   if (!(page == WallPage::StructBlocks && floor == Floor1F)) slot.Kind = kind;
   count = newCount;
+  MarkEdited(p);
   return true;
 }
 
@@ -277,5 +278,6 @@ int DeleteRectsAt(ProjectData& p, WallPage page, Floor floor, int x, int y) {
     ++to;
   }
   for (; to < list.size(); ++to) list[to] = PlacedRect{};
+  if (deleted > 0) MarkEdited(p);
   return deleted;
 }

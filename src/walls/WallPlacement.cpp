@@ -256,5 +256,7 @@ void DrawWallRubberBand(Canvas& c, const ProjectData& p, PageCode pageCode, Wall
 
 int DeleteWallsAt(ProjectData& p, Floor floor, WallKind kind, int x, int y) {
   if (kind == WallKind::None) return 0;
-  return DeleteSegmentsAt(WallListsOf(p, floor, kind), x, y);
+  const int deleted = DeleteSegmentsAt(WallListsOf(p, floor, kind), x, y);
+  if (deleted > 0) MarkEdited(p);
+  return deleted;
 }

@@ -111,6 +111,7 @@ QString SetWallDefinitionText(WallWindowState& w, int n, const QString& text) {
 }
 
 Reports WallDefinitionChanged(WallWindowState& w, int n, const QString& previous) {
+  MarkEdited(w);
   if (!IsFaceOrTotal(n)) return {};
   FaceSumRun run(w, n, HoldsLetters(previous));
   run.FaceSum(WallRowOfEdit(n), n >= kFirstTotal);
@@ -121,19 +122,24 @@ Reports WallDefinitionChanged(WallWindowState& w, int n, const QString& previous
 
 void WallTotalClicked(WallWindowState& w, int n) {
   if (n < kFirstTotal || n > kLastTotal) return;
-  FaceSumRun run(w, n);
-  run.FaceSum(WallRowOfEdit(n), true);
+  const WallWindowState before = w;
+  {
+    FaceSumRun run(w, n);
+    run.FaceSum(WallRowOfEdit(n), true);
+  }
+  if (!(w == before)) MarkEdited(w);
 }
 
 void PickWallSpec(WallWindowState& w, int k, int index) {
   if (index < 0 || index >= WallSpecItemCount(k)) return;
+  const WallWindowState before = w;
   const WallSpecItem item = WallSpecItemAt(k, index);
   w.ComboIndex[static_cast<std::size_t>(k)] = index;
   w.ComboText[static_cast<std::size_t>(k)] = item.Text;
-  if (item.Multiplier.isEmpty()) return;  // the empty item of ComboBox3
-  // A face that holds letters has been reported when it was typed; the text
-  // picked here is a number.
-  SetWallDefinitionText(w, WallFaceEditOfCombo(k), item.Multiplier);
+  // The empty item of ComboBox3 writes no multiplier. A face that holds
+  // letters has been reported when it was typed; the text picked here is a number.
+  if (!item.Multiplier.isEmpty()) SetWallDefinitionText(w, WallFaceEditOfCombo(k), item.Multiplier);
+  if (!(w == before)) MarkEdited(w);
 }
 
 void PickFirstWallSpecs(WallWindowState& w, bool allLists) {
@@ -147,8 +153,11 @@ void PickFirstWallSpecs(WallWindowState& w, bool allLists) {
 
 void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
   if (k < 1 || k > kWallComboCount) return;
-  w.ComboIndex[static_cast<std::size_t>(k)] = -1;
-  w.ComboText[static_cast<std::size_t>(k)] = text;
+  const auto kk = static_cast<std::size_t>(k);
+  if (w.ComboIndex[kk] == -1 && w.ComboText[kk] == text) return;
+  w.ComboIndex[kk] = -1;
+  w.ComboText[kk] = text;
+  MarkEdited(w);
 }
 
 bool TakeWallTotal(ProjectData& p, int row) {
@@ -176,10 +185,10 @@ Reports LeaveWallMultiplierEdit(ProjectData& p, int edit, const QString& text) {
     return {Report{bearing ? QStringLiteral("面材の壁倍率が正しくありません！")
                            : QStringLiteral("面材の準耐力壁倍率が正しくありません！"),
                    ReportKind::Plain, true}};
-  if (bearing)
-    p.PanelWallMultiplier[static_cast<std::size_t>(edit)] = *v;
-  else
-    p.PanelQuasiWallMultiplier[static_cast<std::size_t>(edit - 6)] = *v;
+  double& m = bearing ? p.PanelWallMultiplier[static_cast<std::size_t>(edit)]
+                     : p.PanelQuasiWallMultiplier[static_cast<std::size_t>(edit - 6)];
+  if (m != *v) MarkEdited(p);
+  m = *v;
   return {};
 }
 
@@ -189,7 +198,9 @@ Reports RefreshQuasiMultiplier(ProjectData& p, int selectedKind, const QString& 
   if (!v)
     return {Report{QStringLiteral("面材準耐-%1の倍率「%2」が数値ではありません。").arg(selectedKind).arg(text),
                    ReportKind::Warning, true}};
-  p.PanelQuasiWallMultiplier[static_cast<std::size_t>(selectedKind)] = *v;
+  double& m = p.PanelQuasiWallMultiplier[static_cast<std::size_t>(selectedKind)];
+  if (m != *v) MarkEdited(p);
+  m = *v;
   return {};
 }
 
@@ -245,7 +256,10 @@ Reports ComputeOpeningReductionRow(WallWindowState& w, int checkBox) {
   // The panel is still computed: the warning does not stop the row.
   if (row == 5 && BelowEightyPercent(hText, HText))
     reports.push_back(Report{kQuasiWallHeightWarning, ReportKind::Plain, false});
-  w.Edit(OpeningReductionEdit(floor, row, 2)) = OpeningReductionText(*h, *H);
+  QString& coefficient = w.Edit(OpeningReductionEdit(floor, row, 2));
+  const QString text = OpeningReductionText(*h, *H);
+  if (coefficient != text) MarkEdited(w);
+  coefficient = text;
   return reports;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
@@ -114,6 +115,7 @@ class CheckFirst : public testing::Test {
   void Open(const QString& fixture) {
     const QString path = dir_.filePath(QString::number(++opened_) + QStringLiteral(".jk2"));
     ASSERT_TRUE(QFile::copy(TestDataPath(fixture), path));
+    DiscardChangesOnNextCommand();
     TestUi().AnswerPath(path);
     Form_Main->N12->trigger();
     ASSERT_EQ(Project.CurrentFileName, path);
@@ -269,6 +271,7 @@ TEST_F(CheckFirst, StartUpButtonsCheckFirst) {
   EXPECT_EQ(Startup().checkMemo, QString());
   for (int b : {1, 3, 4, 5, 6}) EXPECT_TRUE(Startup().checkButtonEnabled[static_cast<std::size_t>(b)]) << b;
 
+  DiscardChangesOnNextCommand();
   NewProjectCommand();
   TestUi().Clear();
   const std::array<int, 7> none{};

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "JkFixtures.h"
 #include "SavedWindows.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "model/ProjectData.h"
 #include "model/ProjectImage.h"
 #include "file/ProjectFile.h"
@@ -74,7 +76,9 @@ class FileCommandsTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     savedWindows = std::make_unique<SavedWindows>();
     TestUi().Clear();
-    NewProjectCommand();  // a known start: the new-project texts, no current file
+    // A known start: the new-project texts, no current file, nothing changed.
+    StartUnchanged(Project, Form_Ippan->ReadInput());
+    NewProjectCommand();
     TestUi().Clear();
   }
   void TearDown() override {
@@ -113,11 +117,12 @@ TEST_F(FileCommandsTest, NewFileResetsTheProjectAndSetsTheNewProjectTexts) {
   Form_Ippan->Edit19->setText(QStringLiteral("3200"));
   Project.Calc.CalcDone_2Storey[1] = 1;
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the storey heights typed are not kept
 
   NewProjectCommand();
 
   // The new project's texts are the program's: no range check warns about them.
-  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral(" 変更を保存しますか？ ")});
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
   EXPECT_EQ(Project.CurrentFileName, QString());
   EXPECT_EQ(Project.PanelWallCount[Floor1F][DirX], 0);
@@ -179,8 +184,9 @@ TEST_F(FileCommandsTest, AOneStoreyProjectLoadsWithoutAnUpperStoreyWarning) {
   ASSERT_TRUE(WriteBytes(path, WithLine(WithLine(KnownValues(), 29, "0"), 19, "0")));
   Form_Ippan->Edit18->setText(QStringLiteral("2900"));
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the storey height typed is not kept
   Open(path);
-  EXPECT_EQ(TestUi().Messages(), QStringList());
+  EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral(" 変更を保存しますか？ ")});
   EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(Form_Ippan->ListBox1->currentRow(), 0);
@@ -235,8 +241,13 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
     const QString path = Path(QStringLiteral("bad.jk2"));
     ASSERT_TRUE(WriteBytes(path, c.bytes()));
     TestUi().Clear();
+    // The plan name typed is not kept.
+    NoteGeneralItems(Project, Form_Ippan->ReadInput());
+    const bool asks = ChangedSinceSaved(Project);
+    if (asks) TestUi().AnswerButton(MsgResult::No);
     Open(path);
-    const QStringList messages = TestUi().Messages();
+    QStringList messages = TestUi().Messages();
+    if (asks) ASSERT_EQ(messages.takeFirst(), QStringLiteral(" 変更を保存しますか？ "));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("ファイルを読み込めませんでした。\r") + path + "\r"))
         << messages[0].toStdString();
@@ -245,8 +256,9 @@ TEST_F(FileCommandsTest, ABadFileChangesNeitherProjectNorWindowsNorCaption) {
   }
   // A file that is not there.
   TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::No);  // the plan name typed is not kept
   Open(Path(QStringLiteral("missing.jk2")));
-  EXPECT_EQ(TestUi().Messages().size(), 1);
+  EXPECT_EQ(TestUi().Messages().size(), 2);
   EXPECT_TRUE(Snapshot::Take() == before);
 }
 
@@ -692,15 +704,118 @@ TEST_F(FileCommandsTest, TheMenuItemsRunTheCommands) {
   Form_Main->N13->trigger();  // 上書保存 without a file asks
   TestUi().AnswerPath(QString());
   Form_Main->N14->trigger();  // 名付けて保存 asks
+  TestUi().AnswerButton(MsgResult::No);  // the plan name typed is not kept
   TestUi().AnswerPath(QString());
   Form_Main->N12->trigger();  // 既存ファイル asks
-  ASSERT_EQ(TestUi().Events().size(), 3u);
+  ASSERT_EQ(TestUi().Events().size(), 4u);
   EXPECT_EQ(TestUi().Events()[0].kind, UiEvent::SaveFile);
   EXPECT_EQ(TestUi().Events()[1].kind, UiEvent::SaveFile);
-  EXPECT_EQ(TestUi().Events()[2].kind, UiEvent::OpenFile);
+  EXPECT_EQ(TestUi().Events()[2].kind, UiEvent::Message);  // whether to save the name typed
+  EXPECT_EQ(TestUi().Events()[3].kind, UiEvent::OpenFile);
   Form_Main->SetCaption(QStringLiteral("x"));
+  TestUi().AnswerButton(MsgResult::No);
   Form_Main->N11->trigger();
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
+}
+
+// --- The question before 新規ファイル and 既存ファイル discard a changed project ---
+
+const QString kSaveChanges = QStringLiteral(" 変更を保存しますか？ ");
+
+// A text typed over a general item and left with Tab, as a user leaves it.
+void TypeAndTab(QLineEdit* e, const QString& text) {
+  Form_Main->N2->trigger();
+  ASSERT_NO_FATAL_FAILURE(TypeOver(e, text));
+  QTest::keyClick(e, Qt::Key_Tab);
+}
+
+// Unchanged: nothing asked. Changed: asked first (before the open dialog) with the close question's title, icon
+// and buttons; Yes saves and goes on, No goes on without saving, キャンセル leaves everything as it was.
+TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
+  const QString other = Path(QStringLiteral("other.jk2"));
+  ASSERT_TRUE(WriteBytes(other, KnownValues()));
+  enum class Answer { Unchanged, Yes, No, Cancel };
+  for (bool open : {false, true}) {
+    for (Answer answer : {Answer::Unchanged, Answer::Yes, Answer::No, Answer::Cancel}) {
+      SCOPED_TRACE(testing::Message() << (open ? "既存ファイル" : "新規ファイル") << " answer " << int(answer));
+      const QString mine = Path(QStringLiteral("mine.jk2"));
+      ASSERT_TRUE(WriteBytes(mine, KnownValues()));
+      if (ChangedSinceSaved(Project)) TestUi().AnswerButton(MsgResult::No);  // left changed by キャンセル
+      Open(mine);
+      TestUi().Clear();
+      ASSERT_FALSE(ChangedSinceSaved(Project));
+      if (answer != Answer::Unchanged) ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit7, QStringLiteral("77.77")));
+      TestUi().Clear();
+      const Snapshot before = Snapshot::Take();
+      const QByteArray bytesBefore = FileBytes(mine);
+
+      if (answer == Answer::Yes) TestUi().AnswerButton(MsgResult::Yes);
+      if (answer == Answer::No) TestUi().AnswerButton(MsgResult::No);
+      if (answer == Answer::Cancel) TestUi().AnswerButton(MsgResult::Cancel);
+      if (open && answer != Answer::Cancel) TestUi().AnswerPath(other);
+      (open ? Form_Main->N12 : Form_Main->N11)->trigger();
+
+      const std::vector<UiEvent>& events = TestUi().Events();
+      if (answer == Answer::Unchanged) {
+        EXPECT_FALSE(TestUi().Messages().contains(kSaveChanges));
+      } else {
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().kind, UiEvent::Message);
+        EXPECT_EQ(events.front().text, kSaveChanges);
+        EXPECT_EQ(events.front().title, QStringLiteral("　 ホルンダ  の終了"));
+        EXPECT_EQ(events.front().icon, MsgIcon::Question);
+        EXPECT_EQ(events.front().buttons, MsgButtons::YesNoCancel);
+      }
+      if (answer == Answer::Cancel) {
+        EXPECT_EQ(events.size(), 1u);  // no open dialog
+        EXPECT_TRUE(Snapshot::Take() == before);
+        EXPECT_EQ(Form_Ippan->Edit7->text(), QStringLiteral("77.77"));
+        EXPECT_EQ(FileBytes(mine), bytesBefore);
+        EXPECT_TRUE(ChangedSinceSaved(Project));
+        continue;
+      }
+      // Saved on Yes only, to the file it was opened from.
+      EXPECT_EQ(FileBytes(mine).contains(Cp932(QStringLiteral("77.77"))), answer == Answer::Yes);
+      if (answer != Answer::Yes) {
+        EXPECT_EQ(FileBytes(mine), bytesBefore);
+      }
+      // The command went on: the other file, or a new project.
+      EXPECT_EQ(Project.CurrentFileName, open ? other : QString());
+      EXPECT_EQ(Form_Main->Caption(), open ? CaptionWithFile(other) : QStringLiteral(" ホルンダ"));
+      EXPECT_NE(Form_Ippan->Edit7->text(), QStringLiteral("77.77"));
+      EXPECT_FALSE(ChangedSinceSaved(Project));
+    }
+  }
+}
+
+// Yes with a save that does not happen (no plan name, or the save dialog cancelled) stops the command.
+TEST_F(FileCommandsTest, YesWithASaveThatDoesNotHappenStopsTheCommand) {
+  for (bool planName : {false, true}) {
+    SCOPED_TRACE(planName ? "save dialog cancelled" : "no plan name");
+    if (ChangedSinceSaved(Project)) TestUi().AnswerButton(MsgResult::No);
+    NewProjectCommand();
+    TestUi().Clear();
+    ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit3, planName ? QStringLiteral("計画") : QString()));
+    ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Ippan->Edit7, QStringLiteral("77.77")));
+    TestUi().Clear();
+    const Snapshot before = Snapshot::Take();
+    TestUi().AnswerButton(MsgResult::Yes);
+    if (planName) TestUi().AnswerPath(QString());  // the save dialog cancelled
+    Form_Main->N12->trigger();
+
+    QStringList expected{kSaveChanges};
+    if (!planName) expected << kNotEntered;
+    EXPECT_EQ(TestUi().Messages(), expected);
+    for (const UiEvent& e : TestUi().Events()) EXPECT_NE(e.kind, UiEvent::OpenFile);
+    // The project, its file, the caption and the window stay (the save built its image only).
+    const Snapshot after = Snapshot::Take();
+    EXPECT_EQ(after.edits, before.edits);
+    EXPECT_EQ(after.lists, before.lists);
+    EXPECT_EQ(after.currentFile, before.currentFile);
+    EXPECT_EQ(after.caption, before.caption);
+    EXPECT_EQ(after.panelWalls, before.panelWalls);
+    EXPECT_TRUE(ChangedSinceSaved(Project));
+  }
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ TEST_F(PrintMenu, GatingByStoreyCountItemAndFlag) {
         Project.PrintMenuChoice = 0;
         Project.Calc.CalcDone_1Storey.fill(storeys == 1 ? flag : 1 - flag);
         Project.Calc.CalcDone_2Storey.fill(storeys == 2 ? flag : 1 - flag);
+        RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
 
         (Form_Main->*item.action)->trigger();
 
@@ -89,6 +90,7 @@ TEST_F(PrintMenu, OpenDialogTakesUpTheGroupPickedNext) {
   // The dialog's showing takes the storey count from the general items' list,
   // whichever it holds: both sets of flags are set.
   Project.Calc.CalcDone_1Storey.fill(1);
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
   Form_Main->N111->trigger();
   ASSERT_TRUE(Form_Prn->isVisible());
   Form_Main->N113->trigger();

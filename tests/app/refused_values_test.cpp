@@ -16,6 +16,7 @@
 #include "TestHelpers.h"
 #include "TestSupport.h"
 #include "UserInput.h"
+#include "app/DiscardChanges.h"
 #include "app/JkFixtures.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_FileCommands.h"
@@ -127,6 +128,7 @@ class RefusedValuesTest : public ::testing::Test {
   }
 
   static void Open(const QString& path) {
+    DiscardChangesOnNextCommand();
     TestUi().AnswerPath(path);
     OpenProjectCommand();
   }

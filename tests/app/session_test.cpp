@@ -28,6 +28,7 @@
 #include "SavedWindows.h"
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "UserInput.h"
 #include "model/ProjectData.h"
 #include "app/Unit_FileCommands.h"
@@ -336,6 +337,7 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
 
   // ---- 新規ファイル: the project is reset and the windows show it --------
   TestUi().Clear();
+  DiscardChangesOnNextCommand();
   Form_Main->N11->trigger();
   EXPECT_EQ(Form_Main->Caption(), QStringLiteral(" ホルンダ"));
   EXPECT_EQ(Project.CurrentFileName, QString());
@@ -374,6 +376,7 @@ TEST_F(SessionTest, EverythingEnteredComesBackFromTheSavedFile) {
 
   // ---- 既存ファイル: everything comes back --------------------------------
   TestUi().Clear();
+  DiscardChangesOnNextCommand();
   TestUi().AnswerPath(path);
   Form_Main->N12->trigger();
   EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();

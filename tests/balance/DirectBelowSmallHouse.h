@@ -47,6 +47,7 @@ inline void BuildHouse(ProjectData& p) {
 inline void Calculate(ProjectData& p) {
   CalcDirectBelow(p);
   p.Calc.CalcDone_2Storey[6] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
 }
 
 }  // namespace direct_below_test

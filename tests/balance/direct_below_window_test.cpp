@@ -17,6 +17,7 @@
 #include "DirectBelowSmallHouse.h"
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -61,6 +62,7 @@ class DirectBelowWindowTest : public testing::Test {
     saved_ = std::make_unique<ProjectData>(Project);
     // A new two-storey project on the 910 mm module, applied from the general-items window as it leaves the front
     // (it applies its items again each time another window comes up).
+    DiscardChangesOnNextCommand();
     NewProjectCommand();
     Form_Ippan->ListBox1->setCurrentRow(1);  // 2階建
     ShowForm(Form_Chokka);
@@ -219,6 +221,7 @@ TEST_F(DirectBelowWindowTest, ButtonWithEitherPageInFront) {
 TEST_F(DirectBelowWindowTest, NewProjectShowsNoRatio) {
   BuildHouse(Project);
   DirectBelowButton();
+  DiscardChangesOnNextCommand();
   NewProjectCommand();
   Form_Ippan->ListBox1->setCurrentRow(1);
   ASSERT_EQ(Project.Calc.CalcDone_2Storey[6], 0);

@@ -1,5 +1,5 @@
 // The calculation-table window and 壁量･四分割･柱径計算 as the user meets them: the page tree, the
-// calculation opening the window on 壁量判定 with its flags, the refill of 壁量判定 and the yellow NG
+// calculation opening the window on 壁量判定 with its flags, 壁量判定 showing what it filled and the yellow NG
 // cells; a calculation that cannot run changes no window, flag or grid. The real windows, offscreen.
 
 #include <gtest/gtest.h>
@@ -236,51 +236,32 @@ TEST_F(CalcWindowTest, Button1WithoutAStoreyCountChangesNothing) {
   EXPECT_EQ(CalcWindow.StringGrid7, before.StringGrid7);
 }
 
-// Selecting 壁量判定 refills it from the current general items; the quasi
-// share and the wall totals keep what the calculation wrote.
-TEST_F(CalcWindowTest, SelectingTheJudgementPageRefillsIt) {
+// Selecting 壁量判定 looks nothing up and judges nothing: after the general
+// items and the walls changed, and with general items that give no quick-table
+// row, it shows the grids the last calculation filled, without a message.
+TEST_F(CalcWindowTest, SelectingTheJudgementPageShowsTheLastCalculation) {
   OneStoreyHouse();
   Form_InputCheck->Button1Click();
   ASSERT_EQ(CalcWindow.StringGrid3.Cell(1, 2), QStringLiteral("40.00"));
-  const ResultGrid share = CalcWindow.StringGrid9, totals = CalcWindow.StringGrid5;
+  const CalcWindowState calculated = CalcWindow;
 
-  // Another page first: 耐力壁-1F tallies its tables when it comes into view,
-  // so the totals set by hand below stand only once it has been left.
-  Project.ActivePageCode = PageCode::QuarterRects1F;
-  Form_Calc->PageControl2->setCurrentIndex(1);
-  Project.CalcFloorArea[Floor1F] = 60;
-  SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
-  Form_Calc->PageControl2->setCurrentIndex(0);
+  for (const char* coefficient : {"0.2", "0.3"}) {
+    Form_Calc->PageControl2->setCurrentIndex(1);
+    Project.CalcFloorArea[Floor1F] = 60;
+    Project.BaseShearCoefText = QString::fromLatin1(coefficient);
+    SetTotals(Project, Floor1F, DirX, 9.00, 0.60);
+    Form_Calc->PageControl2->setCurrentIndex(0);
 
-  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);
-  EXPECT_EQ(Shown(Form_Calc->StringGrid3, 1, 2), QStringLiteral("60.00"));
-  EXPECT_EQ(Shown(Form_Calc->StringGrid3, 3, 2), QStringLiteral("8.40"));  // 14 x 60 / 100
-  EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QStringLiteral("OK"));    // 9.60 >= 8.40
-  EXPECT_EQ(Shown(Form_Calc->StringGrid2, 1, 2), QStringLiteral("60.00"));
-  EXPECT_EQ(CalcWindow.StringGrid9, share);
-  EXPECT_EQ(CalcWindow.StringGrid5, totals);
-  EXPECT_EQ(TestUi().Messages(), QStringList());
-}
-
-// A refill whose lookup finds no row says so once and leaves no judgement made
-// with other coefficients on screen.
-TEST_F(CalcWindowTest, RefillWithoutAQuickTableRowEmptiesTheJudgements) {
-  OneStoreyHouse();
-  Form_InputCheck->Button1Click();
-  Project.BaseShearCoefText = "0.3";
-  Form_Calc->PageControl2->setCurrentIndex(2);
-  Form_Calc->PageControl2->setCurrentIndex(0);
-
-  ASSERT_EQ(TestUi().Messages().size(), 1);
-  EXPECT_TRUE(TestUi().Messages()[0].startsWith(QStringLiteral("早見表に該当する行がありません！")));
-  for (const ResultGrid* g : {&CalcWindow.StringGrid3, &CalcWindow.StringGrid4}) {
-    EXPECT_EQ(g->Cell(0, 2), QStringLiteral(" 1F"));
-    for (int row = 1; row <= 4; ++row)
-      for (int col = 1; col <= 6; ++col) EXPECT_EQ(g->Cell(col, row), QString()) << col << ", " << row;
+    EXPECT_EQ(Project.ActivePageCode, PageCode::CalcWallJudgement);
+    for (ResultGrid CalcWindowState::*g :
+         {&CalcWindowState::StringGrid1, &CalcWindowState::StringGrid2, &CalcWindowState::StringGrid3,
+          &CalcWindowState::StringGrid4, &CalcWindowState::StringGrid6, &CalcWindowState::StringGrid7,
+          &CalcWindowState::StringGrid8})
+      EXPECT_EQ(CalcWindow.*g, calculated.*g) << coefficient;
+    EXPECT_EQ(Shown(Form_Calc->StringGrid3, 1, 2), QStringLiteral("40.00")) << coefficient;
+    EXPECT_EQ(Shown(Form_Calc->StringGrid2, 1, 2), QStringLiteral("40.00")) << coefficient;
+    EXPECT_EQ(TestUi().Messages(), QStringList()) << coefficient;
   }
-  EXPECT_EQ(CalcWindow.StringGrid6.Cell(1, 1), QString());  // the case the lookup cleared
-  EXPECT_EQ(CalcWindow.StringGrid6.Cell(1, 4), QString());
-  EXPECT_EQ(Shown(Form_Calc->StringGrid3, 6, 2), QString());
 }
 
 }  // namespace

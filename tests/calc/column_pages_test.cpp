@@ -1,6 +1,6 @@
-// The 柱の小径 pages show what the check of their floor left: selecting a page looks the quick table up for the
-// project as it stands, checks its floor against that row and fills the table view (with no row it writes nothing),
-// and the paint draws the grid, rings, crosses and the legend over it; the real calculation window, offscreen.
+// The 柱の小径 pages show what the wall-quantity calculation left: selecting a page judges no column and writes no
+// table, and the paint draws the grid, rings, crosses and the legend from the columns; the real calculation window,
+// offscreen.
 
 #include <gtest/gtest.h>
 
@@ -57,48 +57,32 @@ void ShowGroundFloorColumnPage() {
   Form_Calc->PageControl4->setCurrentIndex(0);  // 1階
 }
 
-TEST_F(ColumnPages, SelectingThePageChecksAndThePaintDrawsTheMarks) {
-  // Case 31_9: 90 mm for a one-storey part, 105 mm under the upper floor. Results of another lookup are not used.
-  Project = *NewProject(2);
-  Project.FloorAreaText = {"100.00", "50.00"};
-  Project.QuickRef.ColumnDia_1Storey = Project.QuickRef.ColumnDia_2Storey1F = "120";
-  TwoColumns();
-  ShowGroundFloorColumnPage();
+// The page draws the judgements the columns hold and judges none itself: with
+// a quick-table row that would judge them otherwise, and with general items
+// that give no row, the columns and the table stay as they were (a save would
+// keep no judgement the calculation did not make).
+TEST_F(ColumnPages, SelectingThePageJudgesNothingAndDrawsWhatTheColumnsHold) {
+  for (const char* coefficient : {"0.2", "0.3"}) {
+    Project = *NewProject(2);
+    Project.FloorAreaText = {"100.00", "50.00"};
+    Project.BaseShearCoefText = QString::fromLatin1(coefficient);
+    Project.QuickRef.ColumnDia_1Storey = Project.QuickRef.ColumnDia_2Storey1F = "120";
+    TwoColumns();
+    // As the last calculation left them: the first OK, the second NG.
+    Project.Columns[Floor1F][1].Result = 1;
+    Project.Columns[Floor1F][2].Result = 0;
+    const ColumnList before = Project.Columns[Floor1F];
+    CalcWindow.StringGrid41.SetCell(5, 1, "stored");
+    Form_Calc->RefreshGrids();
+    ShowGroundFloorColumnPage();
 
-  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcColumn1F);
-  EXPECT_EQ(Project.Columns[Floor1F][1].X, 160);
-  EXPECT_EQ(Shown(Form_Calc->StringGrid41, 0, 1), "X3");
-  EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "OK");
-  EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 2), "NG");
-  EXPECT_EQ(Project.Columns[Floor1F][2].Class, 2);
-  EXPECT_EQ(Project.Columns[Floor1F][2].RequiredSize, 2);  // 105
-
-  const QImage image = Form_Calc->PaintBox41->grab().toImage();
-  EXPECT_EQ(image.pixelColor(160 - 4, 640), QColor(255, 0, 255));  // the ring
-  EXPECT_EQ(image.pixelColor(160, 640), QColor(255, 255, 255));     // its white centre
-  EXPECT_EQ(image.pixelColor(320, 512), QColor(0, 0, 128));         // the cross
-  EXPECT_EQ(image.pixelColor(64, 100), QColor(0, 0, 255));          // the grid line X0 under them
-  EXPECT_EQ(image.pixelColor(724, 874), QColor(255, 0, 255));       // the legend's sample ring
-}
-
-// General items that give no row (Co 0.3): the page judges nothing; the columns keep what they held, and so does
-// the table, while the paint still draws the plan and the stored marks.
-TEST_F(ColumnPages, WithoutATableRowThePageWritesNothing) {
-  Project = *NewProject(2);
-  Project.FloorAreaText = {"100.00", "50.00"};
-  Project.BaseShearCoefText = "0.3";
-  Project.QuickRef.ColumnDia_1Storey = Project.QuickRef.ColumnDia_2Storey1F = "105";  // another project's lookup
-  TwoColumns();
-  Project.Columns[Floor1F][1].Result = 1;  // as a file saved it
-  const ColumnList before = Project.Columns[Floor1F];
-  CalcWindow.StringGrid41.SetCell(5, 1, "stored");
-  ShowGroundFloorColumnPage();
-
-  EXPECT_EQ(Project.ActivePageCode, PageCode::CalcColumn1F);
-  EXPECT_EQ(Project.Columns[Floor1F], before);
-  EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "stored");
-  const QImage image = Form_Calc->PaintBox41->grab().toImage();
-  EXPECT_EQ(image.pixelColor(64, 100), QColor(0, 0, 255));  // the grid is drawn
+    EXPECT_EQ(Project.ActivePageCode, PageCode::CalcColumn1F);
+    EXPECT_EQ(Project.Columns[Floor1F], before) << coefficient;  // neither sorted nor judged
+    EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "stored") << coefficient;
+    const QImage image = Form_Calc->PaintBox41->grab().toImage();
+    EXPECT_EQ(image.pixelColor(64, 100), QColor(0, 0, 255)) << coefficient;         // the grid line X0 under them
+    EXPECT_EQ(image.pixelColor(724, 874), QColor(255, 0, 255)) << coefficient;      // the legend's sample ring
+  }
 }
 
 }  // namespace

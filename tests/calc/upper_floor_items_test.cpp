@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "UserInput.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
@@ -43,6 +44,7 @@ class UpperFloorItems : public testing::Test {
     const QString path = dir_.filePath(QFileInfo(source).fileName());
     QFile::remove(path);
     ASSERT_TRUE(QFile::copy(source, path));
+    DiscardChangesOnNextCommand();
     TestUi().AnswerPath(path);
     Form_Main->N12->trigger();
     ASSERT_EQ(Project.CurrentFileName, path);
@@ -135,6 +137,7 @@ TEST_F(UpperFloorItems, NewFileShowsNoStoreyHeightBox) {
   Form_Ippan->Edit18->setText(QStringLiteral("3200"));
   Form_Ippan->Edit19->setText(QStringLiteral("3200"));
   TestUi().Clear();
+  DiscardChangesOnNextCommand();
   Form_Main->N11->trigger();
   EXPECT_EQ(TestUi().Messages(), QStringList());
   EXPECT_EQ(Form_Ippan->Edit18->text(), QStringLiteral("00.00"));

@@ -276,10 +276,6 @@ TEST(WallQuantityChain, StepsInTheirOrder) {
                          "45 TallySideEndWallsX_2F", "46 TallySideEndWallsY_2F", "48 DrawQuarterWallsX_1F",
                          "49 DrawQuarterWallsY_1F", "50 TallySideEndWallsX_1F", "51 TallySideEndWallsY_1F",
                          "52 FillWallRatioGrid"}));
-  EXPECT_EQ(names(WallJudgementRefillChain()),
-            (QStringList{"1 FillAtticAreaGrid", "2 FillCalcFloorAreaGrid", "3 FillBuildingSummaryLabels",
-                         "4 FillBuildingSummaryValues", "5 LookUpQuickTable", "6 FillQuickTableGrid",
-                         "7 JudgeSeismicWallQuantity", "8 JudgeWindWallQuantity"}));
 }
 
 // A lookup without a row ends the chain before the judgements: requirements and

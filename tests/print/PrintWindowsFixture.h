@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -66,6 +67,7 @@ inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = T
   const QString path = dir.filePath(QFileInfo(source).fileName());
   QFile::remove(path);
   ASSERT_TRUE(QFile::copy(source, path));
+  DiscardChangesOnNextCommand();
   TestUi().AnswerPath(path);
   Form_Main->N12->trigger();
   ASSERT_EQ(Project.CurrentFileName, path);

@@ -565,6 +565,7 @@ struct GroupRun : ::testing::Test {
 
   void SetUp() override {
     p->Calc.CalcDone_1Storey[5] = 1;
+    RecordCalculation(*p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     p->ColumnCount[Floor1F] = 1;
     p->Columns[Floor1F][1] = PlanColumn{352, 608, 1, 0, 0, 0};
     AddRect(*p, Floor1F, 64, 896, 352, 608, 1);  // its centroid on the centre of rigidity

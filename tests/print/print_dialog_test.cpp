@@ -49,6 +49,8 @@ struct PrintDialogTest : ::testing::Test {
       in.ListIndex[1] = storeyItem;
       return in;
     };
+    // The general items the dialog reads are those of the project as it stands.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
     SetPrintTargetOpener([this](bool&) {
       runs << QString();
       return std::unique_ptr<PrintTarget>(new CodeTarget(this));
@@ -85,6 +87,8 @@ TEST_F(PrintDialogTest, ShowListsTheGroupForTheStoreyList) {
   Project.StoreyCount = 2;
   Project.Calc.CalcDone_1Storey[3] = 1;
   storeyItem = 0;  // 平屋 chosen, not yet applied
+  NoteGeneralItems(Project, Form_Prn->GeneralItems());
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // calculated after the choice
   Show(3);
   EXPECT_EQ(Project.StoreyCount, 1);
   EXPECT_EQ(ListTexts(), (QStringList{"柱判定表", "1階 柱伏図"}));
@@ -104,6 +108,7 @@ TEST_F(PrintDialogTest, ShowListsTheGroupForTheStoreyList) {
 
 TEST_F(PrintDialogTest, ButtonsTickAllNoneAndInvert) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->CheckListBox1->item(1)->setCheckState(Qt::Checked);
   QTest::mouseClick(Form_Prn->Button3, Qt::LeftButton);
@@ -120,6 +125,7 @@ TEST_F(PrintDialogTest, ButtonsTickAllNoneAndInvert) {
 // next showing lists the group anew, unticked.
 TEST_F(PrintDialogTest, CloseBoxKeepsTheListEndClearsIt) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->Button1Click();
   Form_Prn->close();
@@ -135,6 +141,7 @@ TEST_F(PrintDialogTest, CloseBoxKeepsTheListEndClearsIt) {
 
 TEST_F(PrintDialogTest, PrintsTickedSheetsInListOrderAndStaysOpen) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->CheckListBox1->item(0)->setCheckState(Qt::Checked);
   Form_Prn->CheckListBox1->item(2)->setCheckState(Qt::Checked);
@@ -150,6 +157,7 @@ TEST_F(PrintDialogTest, PrintsTickedSheetsInListOrderAndStaysOpen) {
 // PrintMenuChoice; the dialog still prints its own items, of its own group.
 TEST_F(PrintDialogTest, MenuPickWhileOpenPrintsByTheListsItems) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->Button1Click();
   Project.PrintMenuChoice = 1;  // a pick whose flag is clear: list and group kept
@@ -157,6 +165,7 @@ TEST_F(PrintDialogTest, MenuPickWhileOpenPrintsByTheListsItems) {
   EXPECT_EQ(runs, QStringList{QStringLiteral("柱-1 柱-2 柱-3 ")});
   // A pick whose flag is set shows the dialog anew: refilled for that group.
   Project.Calc.CalcDone_2Storey[1] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(1);
   EXPECT_EQ(Form_Prn->CheckListBox1->count(), 9);
   EXPECT_EQ(Ticks(), QStringLiteral("000000000"));
@@ -167,6 +176,7 @@ TEST_F(PrintDialogTest, MenuPickWhileOpenPrintsByTheListsItems) {
 // the cursor back.
 TEST_F(PrintDialogTest, NotReadyIsShownAndTheDialogStays) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->Button1Click();
   onBegin = [](RecordingPrintTarget& t) { t.RefuseJob = 2; };
@@ -186,6 +196,7 @@ TEST_F(PrintDialogTest, NotReadyIsShownAndTheDialogStays) {
 // dropped: the group prints once.
 TEST_F(PrintDialogTest, ClickDuringARunIsDropped) {
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   Show(3);
   Form_Prn->Button1Click();
   bool posted = false;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PrintTestSupport.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
+#include "print/PrintMenu.h"
 #include "print/PrintRun.h"
 
 namespace {
@@ -82,6 +85,7 @@ struct PrintRunTest : ::testing::Test {
   void SetUp() override {
     p.StoreyCount = 2;
     p.Calc.CalcDone_2Storey[3] = 1;
+    RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     SetPrintTargetOpener([this](bool&) {
       ++opened;
       order << QStringLiteral("open");
@@ -125,12 +129,32 @@ TEST_F(PrintRunTest, NothingTickedOpensNothing) {
   EXPECT_EQ(order, (QStringList{"started", "refill 3"}));  // the grids are refilled all the same
 }
 
-TEST_F(PrintRunTest, FlagNotSetPrintsNothing) {
-  p.Calc.CalcDone_2Storey[3] = 0;
-  const auto out = RunPrintList(Ticked(3, {0, 1}), 3, p, w, hooks);
-  EXPECT_EQ(out.SheetsPrinted, 0);
-  EXPECT_TRUE(order.isEmpty());
-  EXPECT_EQ(opened, 0);
+// A group not calculated, or calculated before the project changed, prints
+// nothing and says which calculation to run first.
+TEST_F(PrintRunTest, GroupNotCalculatedForTheProjectAsItStandsPrintsNothing) {
+  const QString notYet = QStringLiteral("まず壁量・四分割・柱のを行って下さい！");
+  struct Case {
+    const char* name;
+    std::function<void(ProjectData&)> change;
+    QString message;
+  };
+  const Case cases[] = {
+      {"flag clear", [](ProjectData& q) { q.Calc.CalcDone_2Storey[3] = 0; }, notYet},
+      {"an edit after the calculation", [](ProjectData& q) { MarkEdited(q); },
+       kChangedSinceCalculation + QLatin1Char('\r') + notYet},
+      {"a definition edited after it", [](ProjectData& q) { MarkEdited(q.WallWindow); },
+       kChangedSinceCalculation + QLatin1Char('\r') + notYet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectData q = p;
+    c.change(q);
+    const auto out = RunPrintList(Ticked(3, {0, 1}), 3, q, w, hooks);
+    EXPECT_EQ(out.SheetsPrinted, 0);
+    EXPECT_EQ(out.Message, c.message);
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_EQ(opened, 0);
+  }
 }
 
 // The second ticked sheet cannot begin: the first stays printed, the third is
@@ -177,6 +201,7 @@ TEST_F(PrintRunTest, NoPrinterOrCancelledName) {
 // Every sheet of every group prints at least its frame, one job each, in list order.
 TEST_F(PrintRunTest, EveryGroupPrintsItsFrames) {
   for (int g = 1; g <= 6; ++g) p.Calc.CalcDone_2Storey[static_cast<std::size_t>(g)] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   NValueWindowState nchi;
   nchi.SpeedButtonCaption[1] = QStringLiteral("X1通");
   for (int g = 1; g <= 6; ++g) {

@@ -24,6 +24,7 @@ struct OneStorey : ::testing::Test {
     p.StoreyCount = 1;
     p.GridModule = 910;
     p.Calc.CalcDone_1Storey[2] = 1;
+    RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     p.QuickRef.WallCoef_1Storey = QStringLiteral("15");
     p.QuarterRectCount[Floor1F] = 1;
     p.QuarterRects[Floor1F][1] = PlacedRect{64, 896, 352, 608, 1, 0, 0};

@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "TestSupport.h"
+#include "app/Unit_Ippan.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
@@ -60,6 +61,7 @@ const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
 void HouseForColumns(ProjectData& p, CalcWindowState& w) {
   p.Calc.CalcDone_2Storey[3] = 1;
   p.Calc.CalcDone_2Storey[4] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   p.PrintMenuChoice = 3;
   const int xs[] = {64, 160, 256, 352};
   for (int f = 0; f < 2; ++f) {
@@ -101,12 +103,16 @@ struct PdfDialogTest : ::testing::Test {
       in.Edit[3] = QStringLiteral("見本");
       return in;
     };
+    // What the dialog reads is the project as it stands, and as it was calculated.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
     HouseForColumns(Project, CalcWindow);
   }
   void TearDown() override {
     Form_Prn->hide();
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    // The program's own reader again, as the other tests find it.
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     Project = saved;
     CalcWindow = savedGrids;
     NValueWindow = savedNchi;

@@ -21,6 +21,7 @@
 
 #include "ModalScript.h"
 #include "TestSupport.h"
+#include "app/Unit_Ippan.h"
 #include "model/ProjectData.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
@@ -95,6 +96,7 @@ struct PdfSaveDialogTest : ::testing::Test {
     SetPrintTargetOpener(&OpenSharedPrinterTarget);
     file = dir.filePath(QStringLiteral("columns.pdf"));
     Project.Calc.CalcDone_2Storey[3] = 1;
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     Project.PrintMenuChoice = 3;
     Form_Prn->GeneralItems = [] {
       GeneralItemsInput in;
@@ -102,6 +104,9 @@ struct PdfSaveDialogTest : ::testing::Test {
       in.Edit[3] = QStringLiteral("見本");
       return in;
     };
+    // What the dialog reads is the project as it stands, and as it was calculated.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
     Form_Prn->hide();
     Form_Prn->show();
     Form_Prn->activateWindow();
@@ -113,7 +118,8 @@ struct PdfSaveDialogTest : ::testing::Test {
     Form_Prn->hide();
     SetUiServices(&TestUi());
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    // The program's own reader again, as the other tests find it.
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     QPrinter& printer = SharedPrinter();
     printer.setOutputFileName(savedFile);
     printer.setOutputFormat(savedFormat);

@@ -30,6 +30,7 @@
 
 #include "ModalScript.h"
 #include "TestSupport.h"
+#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
@@ -163,13 +164,17 @@ struct PrintQueueTest : ::testing::Test {
       in.Edit[3] = QStringLiteral("試験住宅");
       return in;
     };
+    // What the dialog reads is the project as it stands, and as it was calculated.
+    NoteGeneralItems(Project, Form_Prn->GeneralItems());
+    RecordCalculation(Project, {1, 2, 3, 4, 5, 6});
   }
   void TearDown() override {
     if (queue.isEmpty()) return;
     Form_Prn->hide();
     SetUiServices(&TestUi());
     SetPrintTargetOpener({});
-    Form_Prn->GeneralItems = [] { return GeneralItemsInput{}; };
+    // The program's own reader again, as the other tests find it.
+    Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     Tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
     QPrinter& printer = SharedPrinter();
     printer.setOutputFormat(savedFormat);
@@ -238,6 +243,7 @@ struct PrintQueueTest : ::testing::Test {
 TEST_F(PrintQueueTest, EachSheetIsOneJobOnThePickedPrinter) {
   PickQueueInPrinterSetup();
   Project.Calc.CalcDone_2Storey[4] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   NValueWindow.SpeedButtonCaption[2] = QStringLiteral("X2通");
   ShowGroup(4);
   ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
@@ -329,6 +335,7 @@ TEST_F(PrintQueueTest, PrinterWritingToAFileIsNotReady) {
 TEST_F(PrintQueueTest, QueueGoneBetweenSheetsIsNotReady) {
   PickQueueInPrinterSetup();
   Project.Calc.CalcDone_2Storey[3] = 1;
+  RecordCalculation(Project, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   ShowGroup(3);
   ASSERT_EQ(Form_Prn->CheckListBox1->count(), 3);
 

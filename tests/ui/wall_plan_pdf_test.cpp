@@ -30,6 +30,7 @@ TEST(WallPlanPdf, WallQuantityGroupOfThePrintHouse) {
   ProjectFileError error;
   ASSERT_TRUE(LoadProjectFile(TestDataPath(QStringLiteral("print_house.jk2")), current, p, &error));
   p.Calc.CalcDone_2Storey[1] = 1;
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("walls.pdf"));
   SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(file)); });

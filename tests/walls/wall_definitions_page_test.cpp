@@ -22,6 +22,7 @@
 #include "TestHelpers.h"
 #include "app/SavedWindows.h"
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"
 #include "model/ProjectImage.h"
@@ -672,6 +673,7 @@ TEST_F(DefinitionsPageTest, NewFilePicksTheFirstItemOfEveryList) {
   Keys(line, QStringLiteral("自社仕様"));
   line->clearFocus();
   const QString face = Project.WallWindow.Edit(28);
+  DiscardChangesOnNextCommand();
   Form_Main->N11->trigger();
   for (int k = 1; k <= kWallComboCount; ++k) ExpectItem(Project.WallWindow, k, 0);
   ExpectPageShowsState();
