@@ -18,6 +18,7 @@
 #include "app/Unit_Sousa.h"
 #include "app/Unit_Ver.h"
 #include "calc/Unit_InputCheck.h"
+#include "model/ChangeRecord.h"
 #include "model/ProjectData.h"
 #include "print/Unit_Prn.h"
 
@@ -34,6 +35,7 @@ const PlaceCase kCases[] = {
     {"印刷", [] { return static_cast<QWidget*>(Form_Prn); },
      [] {
        Project.Calc.CalcDone_1Storey[1] = Project.Calc.CalcDone_2Storey[1] = 1;
+       RecordCalculation(Project, {1});
        Form_Main->N111->trigger();
      },
      [] { QTest::mouseClick(Form_Prn->Button5, Qt::LeftButton); }},

@@ -68,8 +68,11 @@ TEST_F(ColumnPages, SelectingThePageJudgesNothingAndDrawsWhatTheColumnsHold) {
     Project.BaseShearCoefText = QString::fromLatin1(coefficient);
     Project.QuickRef.ColumnDia_1Storey = Project.QuickRef.ColumnDia_2Storey1F = "120";
     TwoColumns();
-    // As the last calculation left them: the first OK, the second NG.
+    // As the last calculation left them: the first OK, the second NG (each
+    // with the size the calculation required of it).
+    Project.Columns[Floor1F][1].RequiredSize = 1;
     Project.Columns[Floor1F][1].Result = 1;
+    Project.Columns[Floor1F][2].RequiredSize = 3;
     Project.Columns[Floor1F][2].Result = 0;
     const ColumnList before = Project.Columns[Floor1F];
     CalcWindow.StringGrid41.SetCell(5, 1, "stored");
@@ -80,6 +83,9 @@ TEST_F(ColumnPages, SelectingThePageJudgesNothingAndDrawsWhatTheColumnsHold) {
     EXPECT_EQ(Project.Columns[Floor1F], before) << coefficient;  // neither sorted nor judged
     EXPECT_EQ(Shown(Form_Calc->StringGrid41, 5, 1), "stored") << coefficient;
     const QImage image = Form_Calc->PaintBox41->grab().toImage();
+    EXPECT_EQ(image.pixelColor(320 - 4, 512), QColor(255, 0, 255)) << coefficient;  // the ring of the OK column
+    EXPECT_EQ(image.pixelColor(320, 512), QColor(255, 255, 255)) << coefficient;    // its white centre
+    EXPECT_EQ(image.pixelColor(160, 640), QColor(0, 0, 128)) << coefficient;        // the cross of the NG one
     EXPECT_EQ(image.pixelColor(64, 100), QColor(0, 0, 255)) << coefficient;         // the grid line X0 under them
     EXPECT_EQ(image.pixelColor(724, 874), QColor(255, 0, 255)) << coefficient;      // the legend's sample ring
   }

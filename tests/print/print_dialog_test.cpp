@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "PrintTestSupport.h"
+#include "GeneralItemsQuiet.h"
 #include "TestSupport.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
@@ -37,8 +40,10 @@ struct PrintDialogTest : ::testing::Test {
     }
   };
 
+  std::optional<GeneralItemsQuiet> quiet_;
   void SetUp() override {
     EnsureApplicationWindows();
+    quiet_.emplace();
     TestUi().Clear();
     saved = Project;
     savedGeneralItems = Form_Prn->GeneralItems;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "GeneralItemsQuiet.h"
 #include "TestSupport.h"
 #include "app/Unit_Ippan.h"
 #include "model/CalcWindowState.h"
@@ -89,8 +92,10 @@ struct PdfDialogTest : ::testing::Test {
   CalcWindowState savedGrids;
   NValueWindowState savedNchi;
 
+  std::optional<GeneralItemsQuiet> quiet_;
   void SetUp() override {
     EnsureApplicationWindows();
+    quiet_.emplace();
     TestUi().Clear();
     saved = Project;
     savedGrids = CalcWindow;

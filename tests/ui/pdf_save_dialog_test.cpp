@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include "ModalScript.h"
+#include "GeneralItemsQuiet.h"
 #include "TestSupport.h"
 #include "app/Unit_Ippan.h"
 #include "model/ProjectData.h"
@@ -80,8 +83,10 @@ struct PdfSaveDialogTest : ::testing::Test {
   QString savedPrinter, savedFile;
   QStringList questions;  // the texts of the message boxes met
 
+  std::optional<GeneralItemsQuiet> quiet_;
   void SetUp() override {
     EnsureApplicationWindows();
+    quiet_.emplace();
     TestUi().Clear();
     saved = Project;
     QPrinter& printer = SharedPrinter();

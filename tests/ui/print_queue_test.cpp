@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <cstdlib>
 
 #include "ModalScript.h"
+#include "GeneralItemsQuiet.h"
 #include "TestSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -141,12 +144,14 @@ struct PrintQueueTest : ::testing::Test {
   QPrinter::OutputFormat savedFormat = QPrinter::PdfFormat;
   QString savedPrinter;
 
+  std::optional<GeneralItemsQuiet> quiet_;
   void SetUp() override {
     if (const QString why = ServerMissing(); !why.isEmpty()) {
       if (!qEnvironmentVariableIsEmpty("HORUNDA_REQUIRE_CUPS")) FAIL() << why.toStdString();
       GTEST_SKIP() << why.toStdString();
     }
     EnsureApplicationWindows();
+    quiet_.emplace();
     TestUi().Clear();
     saved = Project;
     savedNchi = NValueWindow;
