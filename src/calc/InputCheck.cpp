@@ -91,24 +91,33 @@ class Checker {
     };
     int found = 0;
     for (const auto& l : lists)
-      for (Dir d : {DirX, DirY}) {
-        const PlacedWallList& walls = (p_.*l.list)[f][d];
-        const int n = std::clamp((p_.*l.count)[f][d], 0, kPlacedWallCapacity);
-        for (int j = 2; j <= n; ++j) {
-          const PlacedWall& b = walls[static_cast<std::size_t>(j)];
-          const auto same = [&b](const PlacedWall& a) {
-            return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
-                   (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
-          };
-          if (std::none_of(walls.begin() + 1, walls.begin() + j, same)) continue;
-          // X: the left end; Y: the lower end on the plan.
-          const bool firstEnd = d == DirX ? b.X1 <= b.X2 : b.Y1 >= b.Y2;
-          Add(PositionLine(f, d, firstEnd ? b.X1 : b.X2, firstEnd ? b.Y1 : b.Y2,
-                           QStringLiteral("を始点とする%1方向%2が二重に入力されています！")
-                               .arg(DirLetter(d), QString::fromUtf8(l.name))));
-          ++found;
-        }
-      }
+      for (Dir d : {DirX, DirY})
+        found += Repeats((p_.*l.list)[f][d], (p_.*l.count)[f][d], f, d, QString::fromUtf8(l.name), false);
+    return found;
+  }
+
+  // Records 2..count of one list (a floor and direction) with the same two
+  // ends as an earlier one, in either order and whatever their kinds: a line
+  // each, named by the end the editors put first and by the list's name. With
+  // skipEmpty, records of length 0 are passed over.
+  template <class List>
+  int Repeats(const List& list, int count, Floor f, Dir d, const QString& name, bool skipEmpty) {
+    const int n = std::clamp(count, 0, static_cast<int>(list.size()) - 1);
+    int found = 0;
+    for (int j = 2; j <= n; ++j) {
+      const auto& b = list[static_cast<std::size_t>(j)];
+      if (skipEmpty && b.X1 == b.X2 && b.Y1 == b.Y2) continue;
+      const auto same = [&b](const auto& a) {
+        return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
+               (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
+      };
+      if (std::none_of(list.begin() + 1, list.begin() + j, same)) continue;
+      // X: the left end; Y: the lower end on the plan.
+      const bool firstEnd = d == DirX ? b.X1 <= b.X2 : b.Y1 >= b.Y2;
+      Add(PositionLine(f, d, firstEnd ? b.X1 : b.X2, firstEnd ? b.Y1 : b.Y2,
+                       QStringLiteral("を始点とする%1方向%2が二重に入力されています！").arg(DirLetter(d), name)));
+      ++found;
+    }
     return found;
   }
 
@@ -118,25 +127,8 @@ class Checker {
   // A record of length 0 counts nothing and is passed over: the editors store
   // one for an element drawn wholly in the margin, and may store two alike.
   int DuplicateSegments(Floor f, Dir d, bool openings) {
-    const SegmentList& list = openings ? p_.Openings[f][d] : p_.PlanWalls[f][d];
-    const int n = std::clamp(openings ? p_.OpeningCount[f][d] : p_.PlanWallCount[f][d], 0, kSegmentCapacity);
-    int found = 0;
-    for (int j = 2; j <= n; ++j) {
-      const PlanSegment& b = list[static_cast<std::size_t>(j)];
-      if (b.X1 == b.X2 && b.Y1 == b.Y2) continue;
-      const auto same = [&b](const PlanSegment& a) {
-        return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
-               (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
-      };
-      if (std::none_of(list.begin() + 1, list.begin() + j, same)) continue;
-      // X: the left end; Y: the lower end on the plan.
-      const bool firstEnd = d == DirX ? b.X1 <= b.X2 : b.Y1 >= b.Y2;
-      Add(PositionLine(f, d, firstEnd ? b.X1 : b.X2, firstEnd ? b.Y1 : b.Y2,
-                       QStringLiteral("を始点とする%1方向%2が二重に入力されています！")
-                           .arg(DirLetter(d), openings ? QStringLiteral("開口") : QStringLiteral("非耐力壁"))));
-      ++found;
-    }
-    return found;
+    return openings ? Repeats(p_.Openings[f][d], p_.OpeningCount[f][d], f, d, QStringLiteral("開口"), true)
+                    : Repeats(p_.PlanWalls[f][d], p_.PlanWallCount[f][d], f, d, QStringLiteral("非耐力壁"), true);
   }
 
  private:
