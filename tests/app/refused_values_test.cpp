@@ -30,6 +30,14 @@
 
 namespace {
 
+// The check's lines that name a record written twice.
+QStringList RepeatLines(const QStringList& memo) {
+  QStringList lines;
+  for (const QString& l : memo)
+    if (l.contains(QStringLiteral("二重"))) lines << l;
+  return lines;
+}
+
 // Lines of print_house.jk2 (from 1).
 constexpr int kCalcArea1FLine = 8;           // GeneralItemsText[7]
 constexpr int kWindAreaX2FLine = 14;         // GeneralItemsText[13] .. [17]: X 2F, X 1F, Y 2F, Y 1F, multiplier
@@ -312,9 +320,7 @@ TEST_F(RefusedValuesTest, AWallWrittenTwiceBlocksTheCalculations) {
     Check();
     ASSERT_TRUE(Form_InputCheck->isVisible());
     const QStringList memo = Form_InputCheck->MemoLines();
-    QStringList copies;
-    for (const QString& l : memo)
-      if (l.contains(QStringLiteral("二重"))) copies << l;
+    const QStringList copies = RepeatLines(memo);
     EXPECT_EQ(copies, c.lines);
     const bool blocked = !c.lines.isEmpty();
     EXPECT_EQ(memo.last(), blocked ? QStringLiteral("壁量・四分割法・柱小径計算結果を中止します！")
@@ -471,9 +477,7 @@ TEST_F(RefusedValuesTest, AKeyPlanElementWrittenTwiceStopsTheDirectBelowCalculat
     Check();
     ASSERT_TRUE(Form_InputCheck->isVisible());
     const QStringList memo = Form_InputCheck->MemoLines();
-    QStringList copies;
-    for (const QString& l : memo)
-      if (l.contains(QStringLiteral("二重"))) copies << l;
+    const QStringList copies = RepeatLines(memo);
     EXPECT_EQ(copies, c.lines);
     if (!c.lines.isEmpty()) {
       EXPECT_TRUE(memo.contains(QStringLiteral("直下率計算結果を中止します！"))) << memo.join(QLatin1Char('|')).toStdString();

@@ -191,6 +191,16 @@ void ExpectSheetsInListOrder(const Group& g, const std::vector<Page>& pages) {
 // The time every sheet's header shows, in the PDF and in the recorded run alike.
 const QDateTime kJobTime(QDate(2026, 3, 14), QTime(8, 49, 44));
 
+// A recording target with the PDF target's pages, fonts and places at the same scale, at the fixed time of day.
+std::unique_ptr<RecordingPrintTarget> PdfScaleRecording() {
+  auto target = std::make_unique<RecordingPrintTarget>();
+  target->Time = kJobTime;
+  target->Dpi = PdfPrintTarget::kResolution;
+  target->WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target->Dpi).width();
+  target->WidthLandscape = PdfSheetLayout(SheetOrientation::Landscape).paintRectPixels(target->Dpi).width();
+  return target;
+}
+
 class TimedPdfTarget : public PdfPrintTarget {
  public:
   using PdfPrintTarget::PdfPrintTarget;
@@ -295,12 +305,7 @@ class EverySheetPdf : public testing::Test {
 
   // The group printed once more, on a recording target, at the same time of day.
   std::unique_ptr<RecordingPrintTarget> Record(const Group& g) {
-    auto target = std::make_unique<RecordingPrintTarget>();
-    target->Time = kJobTime;
-    // The pages of the PDF target: fonts and places at the same scale.
-    target->Dpi = PdfPrintTarget::kResolution;
-    target->WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target->Dpi).width();
-    target->WidthLandscape = PdfSheetLayout(SheetOrientation::Landscape).paintRectPixels(target->Dpi).width();
+    auto target = PdfScaleRecording();
     recording_ = target.get();
     PrintGroup(g, QString());
     recording_ = nullptr;
@@ -455,11 +460,7 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
   // The group's menu item, 全て Check On, 印刷, onto a recording target at the PDF's resolution; every page of every
   // sheet measured. False when the menu refuses the group.
   bool MeasureGroup(const Group& g, const std::string& house) {
-    auto target = std::make_unique<RecordingPrintTarget>();
-    target->Time = kJobTime;
-    target->Dpi = PdfPrintTarget::kResolution;
-    target->WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target->Dpi).width();
-    target->WidthLandscape = PdfSheetLayout(SheetOrientation::Landscape).paintRectPixels(target->Dpi).width();
+    auto target = PdfScaleRecording();
     recording_ = target.get();
     (Form_Main->*g.menu)->trigger();
     const bool shown = Form_Prn->isVisible();
