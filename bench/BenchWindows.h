@@ -8,8 +8,12 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/Unit_FileCommands.h"
+#include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_InputCheck.h"
+#include "model/ChangeRecord.h"
+#include "model/ProjectData.h"
 #include "model/UiServices.h"
 #include "ui/Unit_FormSupport.h"
 #include "ui/Unit_PlanBox.h"
@@ -31,6 +35,17 @@ inline void EnsureProgramWindows(UiServices* ui = nullptr, const std::function<v
     return a;
   }();
   (void)app;
+}
+
+// Opens `path` as 既存ファイル opens it, with `ui` answering its dialogs. A
+// benchmark that put another project in place (or showed other general items)
+// leaves a changed project, which the command first asks about: the answer is
+// No, as a user who drops the benchmark's project gives.
+inline void OpenProjectDroppingChanges(RecordingUiServices& ui, const QString& path) {
+  if (Form_Ippan) NoteGeneralItems(Project, Form_Ippan->ReadInput());
+  if (ChangedSinceSaved(Project)) ui.AnswerButton(MsgResult::No);
+  ui.AnswerPath(path);
+  OpenProjectCommand();
 }
 
 // Each paint of the boxes adds one to `counter`.

@@ -68,8 +68,7 @@ bool UseHouse(benchmark::State& state, House& h) {
   } else {
     const QString path =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/data/print_house.jk2"));
-    Recorded().AnswerPath(path);
-    OpenProjectCommand();
+    OpenProjectDroppingChanges(Recorded(), path);
     if (Project.CurrentFileName.isEmpty() || Project.StoreyCount != 2) {
       state.SkipWithError("the print house did not open");
       return false;

@@ -61,8 +61,7 @@ bool UseHouse(benchmark::State& state) {
   const QString path =
       QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/data/acceptance/two-storey-l-shape.jk2"));
   // Opened as 既存ファイル opens it, so the general items reach their window.
-  Ui().AnswerPath(path);
-  OpenProjectCommand();
+  OpenProjectDroppingChanges(Ui(), path);
   Ui().Clear();
   if (Project.StoreyCount != 2) {
     state.SkipWithError("the acceptance house did not open");

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "FullLists.h"
@@ -34,13 +35,31 @@ namespace {
 
 constexpr const char* kCodec = "windows-31j";
 
-// A project with every list full.
+// The ends of every wall and opening in the order the editors store them
+// (along X X1 <= X2, along Y Y1 >= Y2): the loader refuses the reverse.
+template <class Family>
+void OrderEnds(Family& lists) {
+  for (Floor f : {Floor1F, Floor2F})
+    for (Dir d : {DirX, DirY})
+      for (auto& r : lists[f][d]) {
+        if (d == DirX && r.X1 > r.X2) std::swap(r.X1, r.X2);
+        if (d == DirY && r.Y1 < r.Y2) std::swap(r.Y1, r.Y2);
+      }
+}
+
+// A project with every list full, as the editors could have written it.
 std::unique_ptr<ProjectData> FullProject() {
   auto p = std::make_unique<ProjectData>();
   ResetProjectData(*p);
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> coord(32, 896);
   FillEveryList(*p, [&] { return coord(rng); }, QStringLiteral("洋室%1～収納"));
+  OrderEnds(p->PanelWalls);
+  OrderEnds(p->Braces);
+  OrderEnds(p->MudWalls);
+  OrderEnds(p->PanelQuasiWalls);
+  OrderEnds(p->PlanWalls);
+  OrderEnds(p->Openings);
   for (int s = 0; s <= 120; ++s) p->GeneralItemsText[s] = QStringLiteral("0");
   p->GeneralItemsText[1] = QStringLiteral("山田　太郎");
   p->GeneralItemsText[3] = QStringLiteral("満杯邸新築工事");
