@@ -85,10 +85,10 @@ bool SaveToCurrentOrAsk(const QString& planName) {
   return SaveThroughDialog(planName);
 }
 
-// The question whether to save, with the title, icon and buttons of the one
-// asked before the program ends.
-MsgResult AskToSave(const QString& question) {
-  return Ui().Message(question, QStringLiteral("　 ホルンダ  の終了"), MsgIcon::Question, MsgButtons::YesNoCancel);
+// A question whether to save, with its title; the icon and the buttons are
+// those of every such question (Yes, No, キャンセル).
+MsgResult AskToSave(const QString& question, const QString& title) {
+  return Ui().Message(question, title, MsgIcon::Question, MsgButtons::YesNoCancel);
 }
 
 // Before 新規ファイル and 既存ファイル discard the project: when it changed since
@@ -99,7 +99,8 @@ MsgResult AskToSave(const QString& question) {
 bool SaveChangesFirst() {
   if (Form_Ippan) NoteGeneralItems(Project, Form_Ippan->ReadInput());
   if (!ChangedSinceSaved(Project)) return true;
-  const MsgResult answer = AskToSave(QStringLiteral(" 変更を保存しますか？ "));
+  // Titled with the caption of a window without a file: the program goes on.
+  const MsgResult answer = AskToSave(QStringLiteral(" 変更を保存しますか？ "), kCaption);
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::No) return true;
   return SaveProjectCommand();
@@ -172,7 +173,8 @@ bool SaveProjectAsCommand() {
 void PrinterSetupCommand() { Ui().PrinterSetup(); }
 
 bool CloseQueryCommand() {
-  const MsgResult answer = AskToSave(QStringLiteral(" 終了の前に保存しますか？ "));
+  const MsgResult answer =
+      AskToSave(QStringLiteral(" 終了の前に保存しますか？ "), QStringLiteral("　 ホルンダ  の終了"));
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::No) return true;
   BuildProjectImage();

@@ -7,8 +7,8 @@
 // The dialogs' filter and the file name's suffix.
 extern const QString kProjectFileFilter;  // "ホルンダファイル (*.jk2)"
 
-// 新規ファイル and 既存ファイル first ask " 変更を保存しますか？ " when the project
-// changed since it was opened, saved or created: Yes saves as 上書保存 does (a
+// 新規ファイル and 既存ファイル first ask " 変更を保存しますか？ " (titled " ホルンダ")
+// when the project changed since it was opened, saved or created: Yes saves as 上書保存 does (a
 // save refused or cancelled stops the command), No goes on, キャンセル stops it
 // with everything as it was.
 //

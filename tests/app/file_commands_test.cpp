@@ -729,8 +729,9 @@ void TypeAndTab(QLineEdit* e, const QString& text) {
   QTest::keyClick(e, Qt::Key_Tab);
 }
 
-// Unchanged: nothing asked. Changed: asked first (before the open dialog) with the close question's title, icon
-// and buttons; Yes saves and goes on, No goes on without saving, キャンセル leaves everything as it was.
+// Unchanged: nothing asked. Changed: asked first (before the open dialog), titled with the caption of a window
+// without a file (not the close question's "… の終了": the program goes on), with the close question's icon and
+// buttons; Yes saves and goes on, No goes on without saving, キャンセル leaves everything as it was.
 TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
   const QString other = Path(QStringLiteral("other.jk2"));
   ASSERT_TRUE(WriteBytes(other, KnownValues()));
@@ -762,7 +763,7 @@ TEST_F(FileCommandsTest, NewAndOpenAskBeforeTheyDiscardAChangedProject) {
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.front().kind, UiEvent::Message);
         EXPECT_EQ(events.front().text, kSaveChanges);
-        EXPECT_EQ(events.front().title, QStringLiteral("　 ホルンダ  の終了"));
+        EXPECT_EQ(events.front().title, QStringLiteral(" ホルンダ"));
         EXPECT_EQ(events.front().icon, MsgIcon::Question);
         EXPECT_EQ(events.front().buttons, MsgButtons::YesNoCancel);
       }
