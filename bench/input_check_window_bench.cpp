@@ -9,9 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <memory>
@@ -66,8 +64,7 @@ bool UseHouse(benchmark::State& state, House& h) {
     Form_Ippan->ShowItems(h.items);
     Project = *h.project;
   } else {
-    const QString path =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/data/print_house.jk2"));
+    const QString path = QStringLiteral(HORUNDA_TEST_DATA "/print_house.jk2");
     OpenProjectDroppingChanges(Recorded(), path);
     if (Project.CurrentFileName.isEmpty() || Project.StoreyCount != 2) {
       state.SkipWithError("the print house did not open");

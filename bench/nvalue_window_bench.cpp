@@ -11,8 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <optional>
-#include <QDir>
-#include <QFileInfo>
 #include <QTabWidget>
 #include <cstdlib>
 
@@ -58,8 +56,7 @@ bool UseHouse(benchmark::State& state) {
     Project = *p;
     return true;
   }
-  const QString path =
-      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/data/acceptance/two-storey-l-shape.jk2"));
+  const QString path = QStringLiteral(HORUNDA_TEST_DATA "/acceptance/two-storey-l-shape.jk2");
   // Opened as 既存ファイル opens it, so the general items reach their window.
   OpenProjectDroppingChanges(Ui(), path);
   Ui().Clear();
