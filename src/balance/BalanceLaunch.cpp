@@ -1,11 +1,15 @@
 #include "balance/BalanceLaunch.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "balance/DirectBelow.h"
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
 #include "calc/SideEnd.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
+#include "plan/SegmentOverlap.h"
 
 namespace {
 
@@ -44,6 +48,20 @@ CalcStep FillGrid(int number, const char* name, Floor floor) {
 
 }  // namespace
 
+QString DirectBelowRefusal(const ProjectData& p) {
+  const std::vector<KeyPlanList> lists = KeyPlanListsWithClashes(p);
+  if (lists.empty()) return {};
+  QStringList lines;
+  for (const KeyPlanList& l : lists)
+    lines << QStringLiteral("%1階%2方向%3が二重に入力されています！")
+                 .arg(l.F == Floor1F ? QStringLiteral("1") : QStringLiteral("2"),
+                      l.D == DirX ? QStringLiteral("X") : QStringLiteral("Y"),
+                      l.Openings ? QStringLiteral("開口") : QStringLiteral("非耐力壁"));
+  lines << QStringLiteral("キープラン入力で重なった部分を削除し、入力し直してください。")
+        << QStringLiteral("直下率計算を中止します！");
+  return lines.join(QLatin1Char('\r'));
+}
+
 const CalcChain& EccentricityChain() {
   static const CalcChain chain{
       Step(1, "SetEccentricityPlanOrigin", SetEccentricityPlanOrigin),
@@ -77,6 +95,11 @@ DirectBelowOutcome RunDirectBelowCalculation(ProjectData& p) {
   if (p.StoreyCount != 2) return {};
   ClearDirectBelowDoneFlags(p);
   if (!BothFloorsHavePlanWalls(p)) return {};
+  // A key-plan list that holds a record twice, wholly or in part, would count
+  // that length twice: nothing is computed and group 6 stays withdrawn until
+  // the designer has deleted and drawn the wall again.
+  const QString refusal = DirectBelowRefusal(p);
+  if (!refusal.isEmpty()) return {false, refusal};
   CalcDirectBelow(p);
   // Printable only once the calculation has run through.
   SetDirectBelowDoneFlag(p);

@@ -28,8 +28,16 @@ struct DirectBelowOutcome {
 };
 
 // 直下率計算: records the kind of the last calculation (5). Two storeys: clears
-// the direct-below flag of both sets; when both floors have key-plan walls, runs
-// the direct-below calculation, then sets the two-storey flag and asks for the
-// window. One storey: says that no direct-below ratio is needed. Any other
-// storey count: nothing.
+// the direct-below flag of both sets; when both floors have key-plan walls,
+// refuses with DirectBelowRefusal where it has something to say, otherwise
+// runs the direct-below calculation, then sets the two-storey flag and asks
+// for the window. One storey: says that no direct-below ratio is needed. Any
+// other storey count: nothing.
 DirectBelowOutcome RunDirectBelowCalculation(ProjectData& p);
+
+// Why the direct-below calculation cannot run on the key plan as it stands:
+// a list of either floor holds a wall or an opening written twice, wholly or
+// over a stretch of positive length of the same line (the input check names
+// each record). One line per such list, then what to do and that the
+// calculation stops; empty when every list is sound.
+QString DirectBelowRefusal(const ProjectData& p);

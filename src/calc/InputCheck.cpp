@@ -7,6 +7,7 @@
 #include "file/ProjectImageWindows.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
+#include "plan/SegmentOverlap.h"
 
 namespace {
 
@@ -92,21 +93,19 @@ class Checker {
     int found = 0;
     for (const auto& l : lists)
       for (Dir d : {DirX, DirY})
-        found += Repeats((p_.*l.list)[f][d], (p_.*l.count)[f][d], f, d, QString::fromUtf8(l.name), false);
+        found += Repeats((p_.*l.list)[f][d], (p_.*l.count)[f][d], f, d, QString::fromUtf8(l.name));
     return found;
   }
 
   // Records 2..count of one list (a floor and direction) with the same two
   // ends as an earlier one, in either order and whatever their kinds: a line
-  // each, named by the end the editors put first and by the list's name. With
-  // skipEmpty, records of length 0 are passed over.
+  // each, named by the end the editors put first and by the list's name.
   template <class List>
-  int Repeats(const List& list, int count, Floor f, Dir d, const QString& name, bool skipEmpty) {
+  int Repeats(const List& list, int count, Floor f, Dir d, const QString& name) {
     const int n = std::clamp(count, 0, static_cast<int>(list.size()) - 1);
     int found = 0;
     for (int j = 2; j <= n; ++j) {
       const auto& b = list[static_cast<std::size_t>(j)];
-      if (skipEmpty && b.X1 == b.X2 && b.Y1 == b.Y2) continue;
       const auto same = [&b](const auto& a) {
         return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
                (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
@@ -121,14 +120,25 @@ class Checker {
     return found;
   }
 
-  // Key-plan walls or openings of a floor and direction written twice: records
-  // 2..count with the same two ends as an earlier one, in either order and
-  // whatever their kinds. The direct-below calculation would count them twice.
-  // A record of length 0 counts nothing and is passed over: the editors store
-  // one for an element drawn wholly in the margin, and may store two alike.
-  int DuplicateSegments(Floor f, Dir d, bool openings) {
-    return openings ? Repeats(p_.Openings[f][d], p_.OpeningCount[f][d], f, d, QStringLiteral("開口"), true)
-                    : Repeats(p_.PlanWalls[f][d], p_.PlanWallCount[f][d], f, d, QStringLiteral("非耐力壁"), true);
+  // Key-plan walls or openings of one list that lie over an earlier record of
+  // the list: written twice (the same two ends, whatever their kinds), or over
+  // a stretch of it of positive length on the same line. The direct-below
+  // calculation would count the stretch twice, and refuses to run. Records
+  // that touch at an end, and records of length 0 (the editor stores one for
+  // an element drawn wholly in the margin), lie over nothing.
+  int ClashingSegments(const KeyPlanList& l) {
+    const SegmentList& list = l.Openings ? p_.Openings[l.F][l.D] : p_.PlanWalls[l.F][l.D];
+    const QString name = l.Openings ? QStringLiteral("開口") : QStringLiteral("非耐力壁");
+    const std::vector<SegmentClashAt> clashes = FindSegmentClashes(p_, l);
+    for (const SegmentClashAt& c : clashes) {
+      const PlanSegment& s = list[static_cast<std::size_t>(c.Slot)];
+      // X: the left end; Y: the lower end on the plan.
+      const bool firstEnd = l.D == DirX ? s.X1 <= s.X2 : s.Y1 >= s.Y2;
+      const QString how = c.Kind == SegmentClash::Repeat ? QString() : QStringLiteral("一部");
+      Add(PositionLine(l.F, l.D, firstEnd ? s.X1 : s.X2, firstEnd ? s.Y1 : s.Y2,
+                       QStringLiteral("を始点とする%1方向%2が%3二重に入力されています！").arg(DirLetter(l.D), name, how)));
+    }
+    return static_cast<int>(clashes.size());
   }
 
  private:
@@ -215,13 +225,11 @@ void KeyPlanGroup(const ProjectData& p, Checker& c, InputCheckResult& out) {
         c.db = 1;
       }
   }
-  // Key-plan walls and openings written twice; only the direct-below
-  // calculation of a two-storey house reads their lengths.
+  // Key-plan walls and openings written twice, wholly or in part; only the
+  // direct-below calculation of a two-storey house reads their lengths.
   if (two)
-    for (Floor f : {Floor2F, Floor1F})
-      for (bool openings : {false, true})
-        for (Dir d : {DirX, DirY})
-          if (c.DuplicateSegments(f, d, openings)) c.db = 1;
+    for (const KeyPlanList& l : KeyPlanListsInCheckOrder())
+      if (c.ClashingSegments(l)) c.db = 1;
 }
 
 void BearingWallGroup(const ProjectData& p, Checker& c) {

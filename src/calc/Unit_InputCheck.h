@@ -65,7 +65,9 @@ class TForm_InputCheck : public QWidget {
   // beside this one and sets the eccentricity flag.
   void Button4Click();
   // 直下率計算: with two storeys and key-plan walls on both floors, runs the
-  // direct-below calculation and opens its window beside this one.
+  // direct-below calculation and opens its window beside this one; a key-plan
+  // list holding a record twice, wholly or in part, stops it with a message
+  // naming the list (the memo names each record).
   void Button5Click();
   void Button6Click();
 

@@ -236,6 +236,64 @@ int DeleteSegmentsAt(const SegmentLists<Seg>& lists, int x, int y) {
   return hits;
 }
 
+std::vector<SegmentClashAt> FindSegmentClashes(std::span<const PlanSegment> list, int count, Dir d) {
+  // Along the line: along X from X1 to X2, along Y from the upper end to the
+  // lower one; the line itself is Y1 along X and X1 along Y, as the editor and
+  // the direct-below calculation read it. 64 bits: positions from a damaged
+  // file need not fit a difference in 32.
+  struct Span {
+    long long line, from, to;
+  };
+  const auto spanOf = [d](const PlanSegment& s) {
+    const long long a = d == DirX ? s.X1 : s.Y1, b = d == DirX ? s.X2 : s.Y2;
+    return Span{d == DirX ? s.Y1 : s.X1, std::min(a, b), std::max(a, b)};
+  };
+  const auto sameEnds = [](const PlanSegment& a, const PlanSegment& b) {
+    return (a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2) ||
+           (a.X1 == b.X2 && a.Y1 == b.Y2 && a.X2 == b.X1 && a.Y2 == b.Y1);
+  };
+  const int n = CheckedCount(count, list.size());
+  std::vector<SegmentClashAt> out;
+  for (int j = 2; j <= n; ++j) {
+    const PlanSegment& b = list[static_cast<std::size_t>(j)];
+    if (b.X1 == b.X2 && b.Y1 == b.Y2) continue;
+    const Span sb = spanOf(b);
+    bool repeat = false, overlap = false;
+    for (int i = 1; i < j && !repeat; ++i) {
+      const PlanSegment& a = list[static_cast<std::size_t>(i)];
+      if (sameEnds(a, b)) {
+        repeat = true;
+        continue;
+      }
+      const Span sa = spanOf(a);
+      if (sa.line == sb.line && std::max(sa.from, sb.from) < std::min(sa.to, sb.to)) overlap = true;
+    }
+    if (repeat || overlap) out.push_back({j, repeat ? SegmentClash::Repeat : SegmentClash::Overlap});
+  }
+  return out;
+}
+
+std::array<KeyPlanList, 8> KeyPlanListsInCheckOrder() {
+  std::array<KeyPlanList, 8> out{};
+  std::size_t i = 0;
+  for (Floor f : {Floor2F, Floor1F})
+    for (bool openings : {false, true})
+      for (Dir d : {DirX, DirY}) out[i++] = {f, d, openings};
+  return out;
+}
+
+std::vector<SegmentClashAt> FindSegmentClashes(const ProjectData& p, const KeyPlanList& l) {
+  return l.Openings ? FindSegmentClashes(p.Openings[l.F][l.D], p.OpeningCount[l.F][l.D], l.D)
+                    : FindSegmentClashes(p.PlanWalls[l.F][l.D], p.PlanWallCount[l.F][l.D], l.D);
+}
+
+std::vector<KeyPlanList> KeyPlanListsWithClashes(const ProjectData& p) {
+  std::vector<KeyPlanList> out;
+  for (const KeyPlanList& l : KeyPlanListsInCheckOrder())
+    if (!FindSegmentClashes(p, l).empty()) out.push_back(l);
+  return out;
+}
+
 template SegmentPlacementDraft<PlanSegment> DraftSegmentPlacement(const SegmentLists<PlanSegment>&, Dir,
                                                                   const SegmentEnds&);
 template SegmentPlacementDraft<PlacedWall> DraftSegmentPlacement(const SegmentLists<PlacedWall>&, Dir,

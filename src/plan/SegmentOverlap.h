@@ -100,6 +100,49 @@ Seg* PlaceSegment(ProjectData& p, const SegmentLists<Seg>& lists, Dir direction,
 template <class Seg>
 int DeleteSegmentsAt(const SegmentLists<Seg>& lists, int x, int y);
 
+// --- Records that lie over another record of their list ---
+
+// How a record of a key-plan list lies over an earlier record of the same
+// list: with the same two ends (written twice), or over a stretch of it of
+// positive length on the same line.
+enum class SegmentClash { Repeat, Overlap };
+
+struct SegmentClashAt {
+  int Slot = 0;  // the later record
+  SegmentClash Kind = SegmentClash::Repeat;
+  bool operator==(const SegmentClashAt&) const = default;
+};
+
+// Records 2..count (the count held to the list's slots) of one list of walls
+// or openings along `d` that lie over an earlier record of the list, one entry
+// each, in slot order: the same two ends in either order (Repeat), or else the
+// same line (along X the same Y1, along Y the same X1) and a common stretch of
+// positive length (Overlap). Records that only touch at an end lie over
+// nothing, and a record of length 0 lies over nothing. The editor cuts every
+// such overlap as it stores an element, so only a file written elsewhere holds
+// one; a length along such a list would count the common stretch twice.
+std::vector<SegmentClashAt> FindSegmentClashes(std::span<const PlanSegment> list, int count, Dir d);
+
+// One list of the key plan: a floor's walls or openings along X or Y.
+struct KeyPlanList {
+  Floor F = Floor1F;
+  Dir D = DirX;
+  bool Openings = false;
+  bool operator==(const KeyPlanList&) const = default;
+};
+
+// The eight lists in the order the input check names them: the upper floor's
+// walls along X and Y, its openings along X and Y, then the lower floor's.
+std::array<KeyPlanList, 8> KeyPlanListsInCheckOrder();
+
+// The records of one key-plan list of the project that lie over an earlier
+// record of it (FindSegmentClashes).
+std::vector<SegmentClashAt> FindSegmentClashes(const ProjectData& p, const KeyPlanList& l);
+
+// The lists of the key plan, in check order, that hold a record lying over
+// another record of the list.
+std::vector<KeyPlanList> KeyPlanListsWithClashes(const ProjectData& p);
+
 extern template SegmentPlacementDraft<PlanSegment> DraftSegmentPlacement(const SegmentLists<PlanSegment>&, Dir,
                                                                          const SegmentEnds&);
 extern template SegmentPlacementDraft<PlacedWall> DraftSegmentPlacement(const SegmentLists<PlacedWall>&, Dir,

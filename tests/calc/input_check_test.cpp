@@ -231,6 +231,69 @@ TEST(InputCheck, WithoutItsFlagsAGroupIsSkippedAndButtonsKeepTheirState) {
   for (const auto& b : r.Check.ButtonEnabled) EXPECT_FALSE(b.has_value());
 }
 
+// A key-plan wall or opening over an earlier record of its list, wholly or by a stretch of the same line, is a
+// finding of the direct-below group named by its first end; the buttons keep the states the other findings give
+// (直下率計算 enabled, and refusing when clicked). Touching at an end and records of length 0 are no finding, nor is
+// any of it looked at for one storey. Each case puts two records on one list: along X on y 640 from `a1` to `a2`
+// (plan x), along Y on x 320 from 960 − a1 up to 960 − a2 (so that both name their first end X or Y (a1 − 64) / 32),
+// with a column at every end so that no opening is off a column.
+TEST(InputCheck, KeyPlanRecordsOverAnotherOfTheirList) {
+  struct Pair {
+    const char* what;
+    int first[2], second[2];
+    const char* how;  // the line's tail after the list's name; none when no finding
+  };
+  const Pair pairs[] = {
+      {"written twice", {96, 224}, {96, 224}, "が二重に入力されています！"},
+      {"over a stretch past its end", {96, 224}, {160, 288}, "が一部二重に入力されています！"},
+      {"inside it", {96, 224}, {128, 192}, "が一部二重に入力されています！"},
+      {"around it, from its start", {128, 192}, {128, 256}, "が一部二重に入力されています！"},
+      {"touching at its end", {96, 224}, {224, 288}, nullptr},
+      {"before it, touching its start", {160, 224}, {96, 160}, nullptr},
+      {"two of length 0 at one point", {160, 160}, {160, 160}, nullptr},
+      {"one of length 0 inside it", {96, 224}, {160, 160}, nullptr},
+  };
+  const auto record = [](Dir d, int a1, int a2, int kind) {
+    return d == DirX ? PlanSegment{a1, 640, a2, 640, kind, 0, 0} : PlanSegment{320, 960 - a1, 320, 960 - a2, kind, 0, 0};
+  };
+  for (int storeys : {2, 1})
+    for (Floor f : {Floor2F, Floor1F})
+      for (bool openings : {false, true})
+        for (Dir d : {DirX, DirY})
+          for (const Pair& c : pairs) {
+            if (storeys == 1 && f == Floor2F) continue;
+            const std::string name = std::to_string(storeys) + " storeys, " + (f == Floor1F ? "1F " : "2F ") +
+                                     (d == DirX ? "X " : "Y ") + (openings ? "openings " : "walls ") + c.what;
+            auto p = CompleteHouse(storeys);
+            SegmentList& list = openings ? p->Openings[f][d] : p->PlanWalls[f][d];
+            int& count = openings ? p->OpeningCount[f][d] : p->PlanWallCount[f][d];
+            for (const int* a : {c.first, c.second}) {
+              list[static_cast<std::size_t>(++count)] = record(d, a[0], a[1], openings ? 3 : 0);
+              for (int end : {a[0], a[1]}) {
+                const PlanSegment s = record(d, end, end, 0);
+                p->Columns[f][static_cast<std::size_t>(++p->ColumnCount[f])] = PlanColumn{s.X1, s.Y1, 2, 0, 0, 0};
+              }
+            }
+            p->CheckKeyPlanFlag = p->CheckWallPlanFlag = 1;
+            const CheckRequestResult r = RunCheckRequest(*p, Items(storeys));
+            const bool finding = c.how && storeys == 2;
+            QStringList expected;
+            if (finding) {
+              const int grid = (c.second[0] - 64) / 32;
+              expected << (f == Floor1F ? QStringLiteral("1階　") : QStringLiteral("2階　")) +
+                              (d == DirX ? QStringLiteral("Y8通 X%1を始点とするX方向") : QStringLiteral("X8通 Y%1を始点とするY方向")).arg(grid) +
+                              (openings ? QStringLiteral("開口") : QStringLiteral("非耐力壁")) + QString::fromUtf8(c.how);
+              expected << kStopDirectBelow;
+            }
+            expected << kShow;
+            if (storeys == 1) expected.prepend(QStringLiteral("平屋建では直下率計算書は不要"));
+            EXPECT_EQ(r.Check.Lines, expected) << name << "\n" << r.Check.Lines.join('\n').toStdString();
+            EXPECT_EQ(r.Check.DirectBelowBlocked, finding ? 1 : 0) << name;
+            for (int b : {1, 3, 4, 5, 6})
+              EXPECT_EQ(r.Check.ButtonEnabled[static_cast<std::size_t>(b)], b != 5 || storeys == 2) << name << " Button" << b;
+          }
+}
+
 TEST(InputCheck, PositionLinesUseTheShortestDecimal) {
   const struct {
     Floor f;
