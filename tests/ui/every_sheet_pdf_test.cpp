@@ -444,6 +444,7 @@ const char* const kMeasuredHouses[] = {
     "acceptance/two-storey-carry-down.jk2",
     "acceptance/two-storey-l-shape.jk2",
     "acceptance/balance/one-storey-eccentricity.jk2",
+    "marks_dense.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
