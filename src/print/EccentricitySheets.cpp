@@ -12,6 +12,7 @@
 #include "model/EccentricityWindowState.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
+#include "print/CentreMarkPlace.h"
 #include "print/PaperWallBar.h"
 #include "print/TextRoom.h"
 
@@ -172,16 +173,23 @@ void WriteCoordsX(SheetPage& page, const PlanData& d, const TopRows& rows) {
   }
 }
 
-void Bars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f) {
+// The floor's walls, X walls first, their labels clear of each other.
+std::vector<PlacedPaperWallBar> PlaceBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f) {
   const CalcResults& r = p.Calc;
-  const PaperWallBarStyle style{2, true};
+  std::vector<PlacedPaperWallBar> walls;
   for (Dir d : {DirX, DirY}) {
     const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
     for (int j = 1; j <= n; ++j) {
       const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
-      DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], 10), style, &room);
+      walls.push_back(PlacePaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], 10), &room));
     }
   }
+  return walls;
+}
+
+void DrawBars(SheetPage& page, const std::vector<PlacedPaperWallBar>& walls) {
+  const PaperWallBarStyle style{2, true};
+  for (const PlacedPaperWallBar& w : walls) DrawPlacedPaperWallBar(page, w, style);
 }
 
 void Rules(SheetPage& page, std::initializer_list<std::array<int, 4>> lines) {
@@ -276,7 +284,18 @@ void RigidityDimensions(SheetPage& page, const ProjectData& p, Floor f, const Pl
 
 bool NotNegative(const QString& label) { return !(label.toDouble() < 0); }
 
-void TorsionDimensionsAndMarks(SheetPage& page, TextRoom& room, ProjectData& p, Floor f) {
+// The torsion plan's dimension lines and centre marks, laid out before anything of the plan is drawn, so that the
+// marks' characters can be placed among the walls and the dimension labels.
+struct TorsionMarks {
+  bool Shown = false;  // a centre of rigidity to mark
+  long double RX = 0, RY = 0, GX = 0, GY = 0;
+  std::vector<DimLine> Dims;
+  QPoint RigidityAt, GravityAt;  // the characters 剛 and 重
+};
+
+constexpr int kMarkPen = 4;
+
+TorsionMarks LayTorsionMarks(SheetPage& page, ProjectData& p, Floor f) {
   const long double s = page.S;
   FloorEccentricity& e = p.Balance.Eccentricity[f];
   // The upper floor's page positions are whole units from the start.
@@ -285,38 +304,88 @@ void TorsionDimensionsAndMarks(SheetPage& page, TextRoom& room, ProjectData& p, 
   const auto mapX = [&](long double x, long double off) { return pos((x * kPlanToPaper + off) * s); };
   const auto mapY = [&](long double y) { return pos(((y - 160) * kPlanToPaper + 800) * s); };
 
-  const long double RX = mapX(e.RigidityCentrePixelX, 259.36L), RY = mapY(e.RigidityCentrePixelY);
-  const long double GX = mapX(e.GravityCentrePixelX, 259.36L), GY = mapY(e.GravityCentrePixelY);
-  e.RigidityCentrePageX = static_cast<double>(RX);
-  e.RigidityCentrePageY = static_cast<double>(RY);
-  e.GravityCentrePageX = static_cast<double>(GX);
-  e.GravityCentrePageY = static_cast<double>(GY);
+  TorsionMarks m;
+  m.RX = mapX(e.RigidityCentrePixelX, 259.36L);
+  m.RY = mapY(e.RigidityCentrePixelY);
+  m.GX = mapX(e.GravityCentrePixelX, 259.36L);
+  m.GY = mapY(e.GravityCentrePixelY);
+  e.RigidityCentrePageX = static_cast<double>(m.RX);
+  e.RigidityCentrePageY = static_cast<double>(m.RY);
+  e.GravityCentrePageX = static_cast<double>(m.GX);
+  e.GravityCentrePageY = static_cast<double>(m.GY);
   // Without a centre of rigidity both centres are 0: no mark and no line from there.
-  if (!HasRigidityCentre(p, f)) return;
+  m.Shown = HasRigidityCentre(p, f);
+  if (!m.Shown) return m;
 
   const int top = Trunc(ColumnTop(p, f, s, 900));
   const int right = Trunc(ColumnRight(p, f, s, 460));
   const EccDimListX& dx = p.Balance.TorsionDimX[f];
   const EccDimListY& dy = p.Balance.TorsionDimY[f];
-  page.C().SetSolidPen(clBlack, 1);
   for (int k = 1; k <= kLinesX; ++k) {
     const long double end = mapX(dx.Ends[At(k)], 259.38L), row = mapY(dx.Places[At(k)]);
     if (!(end >= 459 * s && row >= 900 * s && row <= top && NotNegative(dx.Labels[At(k)]))) continue;
-    DrawDimLine(page, {Rnd(RX), Rnd(row), Rnd(end), Rnd(row), RX, row, end, row, dx.Labels[At(k)],
-                       Rnd((dx.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
-                       Rnd((dx.LabelTops[At(k)] + 100) * kPlanToPaper * s)});
+    m.Dims.push_back({Rnd(m.RX), Rnd(row), Rnd(end), Rnd(row), m.RX, row, end, row, dx.Labels[At(k)],
+                      Rnd((dx.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
+                      Rnd((dx.LabelTops[At(k)] + 100) * kPlanToPaper * s)});
   }
   for (int k = 1; k <= kLinesY; ++k) {
     const long double col = mapX(dy.Places[At(k)], 259.38L), end = mapY(dy.Ends[At(k)]);
     if (!(end >= 900 * s && end <= 3612 * s && col >= right && col <= 2366 * s && NotNegative(dy.Labels[At(k)])))
       continue;
-    DrawDimLine(page, {Rnd(col), Rnd(RY), Rnd(col), Rnd(end), col, RY, col, end, dy.Labels[At(k)],
-                       Rnd((dy.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
-                       Rnd((dy.LabelTops[At(k)] + 96) * kPlanToPaper * s)});
+    m.Dims.push_back({Rnd(col), Rnd(m.RY), Rnd(col), Rnd(end), col, m.RY, col, end, dy.Labels[At(k)],
+                      Rnd((dy.LabelLefts[At(k)] + 80) * kPlanToPaper * s),
+                      Rnd((dy.LabelTops[At(k)] + 96) * kPlanToPaper * s)});
   }
+  m.RigidityAt = QPoint(Rnd(m.RX - 20 * s), Rnd(m.RY - 60 * s));
+  m.GravityAt = QPoint(Rnd(m.GX - 20 * s), Rnd(m.GY + 30 * s));
+  return m;
+}
+
+// The characters 剛 and 重 beside their marks, clear of the walls, their multipliers, the dimension labels and the
+// other mark; a multiplier in the way of every side of a mark slides along its wall (see CentreMarkPlace.h).
+void PlaceMarkCharacters(SheetPage& page, TorsionMarks& m, std::vector<PlacedPaperWallBar>& walls) {
+  Canvas& c = page.C();
+  const long double s = page.S;
+  CentreMarkRoom room;
+  const double half = kMarkPen / 2.0;
+  // A bar's outline (pen 2) reaches a pixel beyond its corners.
+  const auto area = [](const QRect& bar) {
+    return QRectF(QPointF(bar.left() - 1, bar.top() - 1), QPointF(bar.right(), bar.bottom()));
+  };
+  for (const PlacedPaperWallBar& w : walls) room.AddBar(area(w.Bar));
+  std::vector<int> labels;
+  c.SetFont(PaperWallLabelFont());
+  for (const PlacedPaperWallBar& w : walls) {
+    const bool alongX = w.Along == DirX;
+    labels.push_back(room.AddLabel({TextCellAt(c, w.LabelAt.x(), w.LabelAt.y(), w.Label), alongX,
+                                    alongX ? w.Bar.left() : w.Bar.top(), alongX ? w.Bar.right() : w.Bar.bottom(),
+                                    area(w.Bar)}));
+  }
+  c.SetFont(CanvasFont{kFace, 8, clBlack});
+  for (const DimLine& d : m.Dims) room.AddText(TextCellAt(c, d.LabelX, d.LabelY, d.Label));
+  const double reach = static_cast<double>(25 * s) + half + 1;
+  const int rigidity = room.AddMark({QPointF(static_cast<double>(m.RX), static_cast<double>(m.RY)),
+                                     static_cast<double>(20 * s) + half, reach});
+  const int gravity = room.AddMark({QPointF(static_cast<double>(m.GX), static_cast<double>(m.GY)),
+                                    static_cast<double>(15 * s) + half, reach});
+  m.RigidityAt = room.Place(TextCellAt(c, m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛")), rigidity);
+  m.GravityAt = room.Place(TextCellAt(c, m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重")), gravity);
+  // The characters have no blanks, so their places are their cells' corners; a multiplier moves with its cell.
+  c.SetFont(PaperWallLabelFont());
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    const QPoint was = TextCellAt(c, walls[i].LabelAt.x(), walls[i].LabelAt.y(), walls[i].Label).Box.topLeft();
+    walls[i].LabelAt += room.Label(labels[i]).Box.topLeft() - was;
+  }
+}
+
+void DrawTorsionDimensionsAndMarks(SheetPage& page, const TorsionMarks& m) {
+  if (!m.Shown) return;
+  const long double s = page.S;
+  page.C().SetSolidPen(clBlack, 1);
+  for (const DimLine& d : m.Dims) DrawDimLine(page, d);
 
   Canvas& c = page.C();
-  c.SetSolidPen(clBlack, 4);
+  c.SetSolidPen(clBlack, kMarkPen);
   c.SetClearBrush();
   c.SetFont(CanvasFont{kFace, 8, clBlack});
   const auto circle = [&](long double x, long double y, long double r) {
@@ -326,19 +395,13 @@ void TorsionDimensionsAndMarks(SheetPage& page, TextRoom& room, ProjectData& p, 
     c.Line(Rnd(x - 25 * s), Rnd(y), Rnd(x + 25 * s), Rnd(y));
     c.Line(Rnd(x), Rnd(y - 25 * s), Rnd(x), Rnd(y + 25 * s));
   };
-  circle(RX, RY, 20 * s);
-  circle(RX, RY, 10 * s);
-  cross(RX, RY);
-  // The two marks' characters, above the centre of rigidity and below the
-  // centre of gravity, each moved off a wall's multiplier it would cover.
-  const auto mark = [&](long double x, long double y, const QString& t, Shift away) {
-    const QPoint at = room.Place(c, QPoint(Rnd(x), Rnd(y)), t, {away, Shift::Left, Shift::Right});
-    c.TextOut(at.x(), at.y(), t);
-  };
-  mark(RX - 20 * s, RY - 60 * s, QStringLiteral("剛"), Shift::Up);
-  circle(GX, GY, 15 * s);
-  cross(GX, GY);
-  mark(GX - 20 * s, GY + 30 * s, QStringLiteral("重"), Shift::Down);
+  circle(m.RX, m.RY, 20 * s);
+  circle(m.RX, m.RY, 10 * s);
+  cross(m.RX, m.RY);
+  c.TextOut(m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛"));
+  circle(m.GX, m.GY, 15 * s);
+  cross(m.GX, m.GY);
+  c.TextOut(m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重"));
   c.SetPenWidth(1);
 }
 
@@ -407,7 +470,13 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
   Canvas& c = page.C();
   DrawPaperGrid(page, kGrid);
   TextRoom room;
-  Bars(page, room, p, f);
+  std::vector<PlacedPaperWallBar> walls = PlaceBars(page, room, p, f);
+  TorsionMarks marks;
+  if (torsion) {
+    marks = LayTorsionMarks(page, p, f);
+    if (marks.Shown) PlaceMarkCharacters(page, marks, walls);
+  }
+  DrawBars(page, walls);
 
   const CanvasFont font8{kFace, 8, clBlack};
   const double sumLx = d.Lx[At(kEccSumY)], sumLy = d.Ly[At(kEccSumX)];
@@ -481,7 +550,7 @@ void DrawEccentricityPlan(SheetPage& page, ProjectData& p, Floor f, EccPlanKind 
     Sum(page, 630, Fixed2(sumLy));
     Sum(page, 320, Fixed2(d.ProductX[At(kEccSumX)]));
   }
-  TorsionDimensionsAndMarks(page, room, p, f);
+  DrawTorsionDimensionsAndMarks(page, marks);
 }
 
 bool PrintEccentricityPlan(PrintTarget& target, ProjectData& p, Floor floor, EccPlanKind kind,

@@ -21,8 +21,11 @@
 // wall, left of a Y wall), and takes its place.
 // Pen, brush and font stay as the label left them.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
+#include "draw/Canvas.h"
 #include "model/Records.h"
 #include "print/SheetFrame.h"
 
@@ -42,3 +45,18 @@ QString WallMultiplierLabel(int stored, int divisor);
 // (DirX: y1 = y2, x1 < x2; DirY: x1 = x2, y1 > y2).
 void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,
                       const PaperWallBarStyle& style, TextRoom* room = nullptr);
+
+// The same in two steps, for a sheet that places other texts about the walls
+// before it draws them: where the bar and the label go (the label taken in the
+// room, the canvas's font left as the label's), then the drawing.
+struct PlacedPaperWallBar {
+  Dir Along = DirX;
+  QRect Bar;  // the rectangle's corners as drawn, in order: its right and bottom edges excluded
+  QString Label;
+  QPoint LabelAt;
+};
+PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2,
+                                     const QString& label, TextRoom* room = nullptr);
+void DrawPlacedPaperWallBar(SheetPage& page, const PlacedPaperWallBar& w, const PaperWallBarStyle& style);
+// The label's font: "MS Pゴシック" 7 pt black.
+CanvasFont PaperWallLabelFont();

@@ -1,0 +1,216 @@
+#include "print/CentreMarkPlace.h"
+
+#include <QLineF>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRectF Area(const QRect& r) { return QRectF(r); }
+
+double DistanceToBox(QPointF p, const QRectF& r) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// Whether a segment meets a box (Liang-Barsky clipping), its edges included.
+bool SegmentMeetsBox(const QLineF& s, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-s.dx(), s.dx(), -s.dy(), s.dy()};
+  const double q[4] = {s.x1() - r.left(), r.right() - s.x1(), s.y1() - r.top(), r.bottom() - s.y1()};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
+double SegmentDistance(QPointF p, const QLineF& s) {
+  const double len2 = s.dx() * s.dx() + s.dy() * s.dy();
+  if (len2 <= 0) return QLineF(p, s.p1()).length();
+  const double t = std::clamp(((p.x() - s.x1()) * s.dx() + (p.y() - s.y1()) * s.dy()) / len2, 0.0, 1.0);
+  return QLineF(p, s.pointAt(t)).length();
+}
+
+// What lies between a cell and its mark: the line from the cell's middle to the mark's centre, from where it leaves
+// the cell to where it meets the ring; empty where the two meet.
+bool BetweenLine(const QRectF& box, const CentreMarkDisc& m, QLineF& out) {
+  const QPointF from = box.center();
+  const QLineF whole(from, m.Centre);
+  const double length = whole.length();
+  if (length <= 0 || box.contains(m.Centre)) return false;
+  // Where the line leaves the box.
+  const auto exit = [](double from, double d, double low, double high) {
+    if (d > 0) return (high - from) / d;
+    if (d < 0) return (low - from) / d;
+    return 1e300;
+  };
+  const double leave =
+      std::min(exit(from.x(), whole.dx(), box.left(), box.right()), exit(from.y(), whole.dy(), box.top(), box.bottom()));
+  const double reach = 1 - m.Ring / length;
+  if (leave >= reach) return false;
+  out = QLineF(whole.pointAt(leave), whole.pointAt(reach));
+  return true;
+}
+
+// One pixel of room about bars and texts, so that a place the rule measures in real numbers stays clear of them.
+constexpr double kMargin = 1.0;
+
+}  // namespace
+
+int CentreMarkRoom::AddLabel(const SlidingLabel& label) {
+  labels_.push_back(label);
+  return static_cast<int>(labels_.size()) - 1;
+}
+
+int CentreMarkRoom::AddMark(const CentreMarkDisc& mark) {
+  marks_.push_back(mark);
+  return static_cast<int>(marks_.size()) - 1;
+}
+
+const TextCellBox& CentreMarkRoom::Label(int label) const { return labels_.at(static_cast<std::size_t>(label)).Cell; }
+
+bool CentreMarkRoom::ClearOf(const TextCellBox& cell, const TextCellBox& other) const {
+  // A quarter em of room all round, so the character does not read as part of a figure beside it ("2.0剛").
+  const double room = std::max(kMargin, cell.Em / 4.0);
+  return !Area(cell.Box).adjusted(-room, -room, room, room).intersects(Area(other.Box)) && !CellsRunInto(cell, other);
+}
+
+bool CentreMarkRoom::ClearOfLabel(const TextCellBox& cell, int mark, const TextCellBox& label) const {
+  if (!ClearOf(cell, label)) return false;
+  QLineF between;
+  if (!BetweenLine(Area(cell.Box), marks_[static_cast<std::size_t>(mark)], between)) return true;
+  return !SegmentMeetsBox(between, Area(label.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+}
+
+bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel) const {
+  const QRectF box = Area(cell.Box);
+  const QRectF wide = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  for (const QRectF& bar : bars_)
+    if (wide.intersects(bar)) return false;
+  const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
+  for (std::size_t j = 0; j < marks_.size(); ++j) {
+    if (layout && static_cast<int>(j) == mark) continue;
+    const double d = DistanceToBox(marks_[j].Centre, box);
+    if (d <= marks_[j].Reach + kMargin) return false;
+    // Of two marks more than an em apart, the character stands nearer its own.
+    if (static_cast<int>(j) != mark && QLineF(own.Centre, marks_[j].Centre).length() > cell.Em &&
+        DistanceToBox(own.Centre, box) + kMargin >= d)
+      return false;
+  }
+  for (const TextCellBox& t : texts_)
+    if (!ClearOf(cell, t)) return false;
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell)) return false;
+  QLineF between;
+  if (!BetweenLine(box, own, between)) return true;
+  const auto meets = [&](const QRectF& r) { return SegmentMeetsBox(between, r.adjusted(-kMargin, -kMargin, kMargin, kMargin)); };
+  for (const QRectF& bar : bars_)
+    if (meets(bar)) return false;
+  for (const TextCellBox& t : texts_)
+    if (meets(Area(t.Box))) return false;
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (static_cast<int>(i) != ignoredLabel && meets(Area(labels_[i].Cell.Box))) return false;
+  for (std::size_t j = 0; j < marks_.size(); ++j)
+    if (static_cast<int>(j) != mark && SegmentDistance(marks_[j].Centre, between) <= marks_[j].Reach + kMargin)
+      return false;
+  return true;
+}
+
+// The places about the mark where the cell keeps clear of the mark's rings and cross and within half an em of its
+// ring, nearest the layout place first.
+std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Around(const TextCellBox& layout, int mark) const {
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const int em = std::max(1, layout.Em);
+  const int w = layout.Box.width(), h = layout.Box.height();
+  const double near = em / 2.0 - kMargin;
+  const int step = std::max(1, em / 32);
+  const double span = m.Ring + em / 2.0 + 1;
+  std::vector<Candidate> out;
+  for (int x = static_cast<int>(std::floor(m.Centre.x() - span - w)); x <= m.Centre.x() + span; x += step)
+    for (int y = static_cast<int>(std::floor(m.Centre.y() - span - h)); y <= m.Centre.y() + span; y += step) {
+      TextCellBox c = layout;
+      c.Box.moveTopLeft(QPoint(x, y));
+      const double d = DistanceToBox(m.Centre, Area(c.Box));
+      if (d <= m.Reach + kMargin || d - m.Ring > near) continue;
+      out.push_back({c, std::hypot(x - layout.Box.left(), y - layout.Box.top())});
+    }
+  std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });
+  return out;
+}
+
+bool CentreMarkRoom::LabelMayStand(int label, const TextCellBox& cell) const {
+  const QRectF wide = Area(cell.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  for (const QRectF& bar : bars_)
+    if (bar != labels_[static_cast<std::size_t>(label)].Bar && wide.intersects(bar)) return false;
+  for (const TextCellBox& t : texts_)
+    if (!ClearOf(cell, t)) return false;
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (static_cast<int>(i) != label && !ClearOf(cell, labels_[i].Cell)) return false;
+  // A label under a mark may slide from under it; one clear of a mark stays clear.
+  const TextCellBox& was = labels_[static_cast<std::size_t>(label)].Cell;
+  for (const CentreMarkDisc& m : marks_)
+    if (DistanceToBox(m.Centre, Area(was.Box)) > m.Reach + kMargin &&
+        DistanceToBox(m.Centre, Area(cell.Box)) <= m.Reach + kMargin)
+      return false;
+  return true;
+}
+
+QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
+  const auto take = [&](const TextCellBox& c) {
+    texts_.push_back(c);
+    return c.Box.topLeft();
+  };
+  if (Free(layout, mark, true, -1)) return take(layout);
+  const std::vector<Candidate> around = Around(layout, mark);
+  for (const Candidate& c : around)
+    if (Free(c.Cell, mark, false, -1)) return take(c.Cell);
+
+  // No side free: slide the multiplier that frees one the least distance; the layout place counts among them.
+  std::vector<Candidate> places{{layout, 0}};
+  places.insert(places.end(), around.begin(), around.end());
+  QRectF reach;
+  for (const Candidate& c : places) reach |= Area(c.Cell.Box);
+  const double room = std::max(kMargin, layout.Em / 4.0) + kMargin;
+  reach.adjust(-room, -room, room, room);
+  const int step = std::max(1, layout.Em / 32);
+  int bestLabel = -1, bestSlide = 0;
+  TextCellBox bestCell, bestLabelCell;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const SlidingLabel& l = labels_[i];
+    if (!reach.intersects(Area(l.Cell.Box))) continue;
+    std::vector<const Candidate*> freed;
+    for (const Candidate& c : places)
+      if (Free(c.Cell, mark, &c == &places.front(), static_cast<int>(i))) freed.push_back(&c);
+    if (freed.empty()) continue;
+    for (int way : {-1, 1})
+      for (int by = step; bestLabel < 0 || by < bestSlide; by += step) {
+        TextCellBox moved = l.Cell;
+        moved.Box.translate(l.AlongX ? way * by : 0, l.AlongX ? 0 : way * by);
+        const double middle = l.AlongX ? Area(moved.Box).center().x() : Area(moved.Box).center().y();
+        if (middle < l.From || middle > l.To) break;
+        if (!LabelMayStand(static_cast<int>(i), moved)) continue;
+        const auto found = std::find_if(freed.begin(), freed.end(), [&](const Candidate* c) {
+          return ClearOfLabel(c->Cell, mark, moved);
+        });
+        if (found == freed.end()) continue;
+        bestLabel = static_cast<int>(i);
+        bestSlide = by;
+        bestCell = (*found)->Cell;
+        bestLabelCell = moved;
+        break;
+      }
+  }
+  if (bestLabel < 0) return take(layout);
+  labels_[static_cast<std::size_t>(bestLabel)].Cell = bestLabelCell;
+  return take(bestCell);
+}
