@@ -6,6 +6,7 @@
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/SheetLattice.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ void Heading(SheetPage& page, const SheetLattice& L, int col, const QString& tex
 }
 
 int CheckedCount(int count) { return std::clamp(count, 0, kColumnCapacity); }
+
+// A column's size by its code: 1 = 90, 2 = 105, 3 = 120; none for another code.
+QString SizeText(int code) {
+  switch (code) {
+    case 1: return QStringLiteral("90");
+    case 2: return QStringLiteral("105");
+    case 3: return QStringLiteral("120");
+    default: return {};
+  }
+}
 
 }  // namespace
 
@@ -76,6 +87,9 @@ void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
   const ColumnList& cols = p.Columns[floor];
   const int count = CheckedCount(p.ColumnCount[floor]);
   const int d = page.T(15);
+  // The sizes taken so far: a size that would run into one drawn before it
+  // moves clear of it.
+  TextRoom sizes;
   for (int k = 1; k <= count; ++k) {
     const PlanColumn& col = cols[static_cast<std::size_t>(k)];
     if (col.X < 64 || col.Y < 32) continue;
@@ -94,17 +108,24 @@ void DrawColumnPlan(SheetPage& page, const ProjectData& p, Floor floor) {
       c.Line(px + d, py - d, px - d, py + d);
     }
     c.SetFont(CanvasFont{kFace, 6, clBlack});
+    const QString size = SizeText(col.Size);
+    if (size.isEmpty()) continue;
     // The size stands above the mark to its left, on white. Its box ends
     // above the mark's outline (half the pen outside d), so the ring or cross
     // stays whole under it: where the face's em is taller than the layout's
     // 45 units leave, the size goes up by the difference.
-    const int top = std::min(py - page.T(45), py - d - kMarkPen / 2 - c.FontPixelSize());
-    switch (col.Size) {
-      case 1: c.TextOut(px - page.T(50), top, QStringLiteral("90")); break;
-      case 2: c.TextOut(px - page.T(60), top, QStringLiteral("105")); break;
-      case 3: c.TextOut(px - page.T(60), top, QStringLiteral("120")); break;
-      default: break;
-    }
+    const int em = c.FontPixelSize();
+    const int reach = d + kMarkPen / 2;
+    const int top = std::min(py - page.T(45), py - reach - em);
+    const QPoint layout(px - page.T(col.Size == 1 ? 50 : 60), top);
+    // Columns half a module apart put their sizes into each other: the later
+    // one moves the least distance that clears the others, along its row or
+    // up, staying over its own mark (its cell reaching over the mark's
+    // outline) and no more than two ems above its place.
+    const int w = TextAdvance(c, size);
+    const QRect beside(QPoint(px - reach - w + 1, top - 2 * em), QPoint(px + reach + w - 1, top + em - 1));
+    const QPoint at = sizes.Place(c, layout, size, {Shift::Left, Shift::Right, Shift::Up}, beside);
+    c.TextOut(at.x(), at.y(), size);
   }
 }
 

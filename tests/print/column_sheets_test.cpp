@@ -1,12 +1,17 @@
 // The column sheets: 柱-1 copies the column grids block by block (a second page for an upper floor beyond 70),
-// 柱-2/3 ring or cross each judged column with its size; recorded on a print target, core only.
+// 柱-2/3 ring or cross each judged column with its size, the sizes of columns close together clear of each other and
+// over their own marks; recorded on a print target, core only.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintTestSupport.h"
+#include "TextRules.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
+#include "print/SheetFrame.h"
 
 namespace {
 
@@ -185,6 +190,87 @@ TEST(ColumnPlan, RingAndCrossWorkedByHand) {
     EXPECT_EQ(At(labels[0]), c.L105);
     EXPECT_EQ(labels[1].Text, QStringLiteral("90"));
     EXPECT_EQ(At(labels[1]), c.L90);
+  }
+}
+
+// The centre of each mark after the legend's, in order: a ring's middle, or the crossing of a cross's two lines.
+std::vector<Point> MarkCentres(const RecordingCanvas& page) {
+  std::vector<Point> out;
+  const auto marks = MarkCalls(page);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    out.push_back({(marks[i].X1 + marks[i].X2) / 2, (marks[i].Y1 + marks[i].Y2) / 2});
+    if (marks[i].Op == CanvasOp::Line) ++i;  // the cross's second line
+  }
+  return out;
+}
+
+// Columns half a module (16 plan pixels) apart along a line put their sizes, wider than half a module, into each
+// other at the layout's places. At the PDF's scale (s = 1.4, 600 dpi: the 6 pt em is 50 px, "105" 93 px wide, marks
+// 70 px apart) each size stands clear of the others (no two run into each other, no box hides a ring), over its own
+// mark (its cell reaching over the mark's outline, d + 3 = 24 px about the centre, its foot above the outline) and
+// at most two ems above its place; a size with nothing in its way keeps its place, (P.x − T(60), P.y − 74), or
+// P.x − T(50) for "90"; one moved along its row keeps the least room from the size it clears (a quarter em at most).
+TEST(ColumnPlan, SizesOfColumnsCloseTogetherStandClearOverTheirOwnMarks) {
+  const struct {
+    const char* name;
+    std::vector<Mark> columns;
+    // Each size at its layout place, and on its place's row (moved or not): 1 yes, 0 no, −1 either (a size listed
+    // left of one drawn before it may step left along its row where a quarter em leaves it over its ring, else up).
+    std::vector<int> atPlace, alongRow;
+  } cases[] = {
+      {"half a module apart", {{160, 768, 2, 2, 1}, {176, 768, 2, 2, 1}}, {1, 0}, {1, 1}},
+      {"a module apart", {{160, 768, 2, 2, 1}, {192, 768, 2, 2, 1}}, {1, 1}, {1, 1}},
+      {"90 then 120", {{160, 768, 1, 1, 1}, {176, 768, 3, 3, 1}}, {1, 0}, {1, 1}},
+      {"a cross beside a ring", {{160, 768, 2, 3, 0}, {176, 768, 2, 2, 1}}, {1, 0}, {1, 1}},
+      {"listed right to left", {{176, 768, 2, 2, 1}, {160, 768, 2, 2, 1}}, {1, 0}, {1, -1}},
+      {"four in a row", {{160, 768, 2, 2, 1}, {176, 768, 2, 2, 1}, {192, 768, 2, 2, 1}, {208, 768, 2, 2, 1}},
+       {1, 0, 0, 1}, {1, 1, 0, 1}},
+      {"on two lines a module apart", {{160, 768, 2, 2, 1}, {176, 768, 2, 2, 1}, {160, 736, 2, 2, 1},
+                                        {176, 736, 2, 2, 1}}, {1, 0, 1, 0}, {1, 1, 1, 1}},
+  };
+  constexpr int kDpi = 600, kWidth = 4792;
+  const int em = Canvas::FontPixelSize(6, kDpi);
+  const int reach = TruncAt(15, 1.4L) + 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectData p = PlanProject(Floor1F, c.columns);
+    RecordingPrintTarget t;
+    t.WidthPortrait = kWidth;
+    t.Dpi = kDpi;
+    ASSERT_TRUE(PrintColumnPlan(t, p, Floor1F, {}));
+    const RecordingCanvas& page = PageOf(t);
+    ExpectNoTextRunsIntoAnother(c.name, page, kDpi);
+    ExpectBoxesKeepRulesWhole(c.name, page, kDpi);
+    const std::vector<Point> centres = MarkCentres(page);
+    const std::vector<CanvasCall> sizes = SizeLabels(page);
+    const std::vector<TextCell> cells = TextCells(page, kDpi);
+    ASSERT_EQ(centres.size(), c.columns.size());
+    ASSERT_EQ(sizes.size(), c.columns.size());
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      SCOPED_TRACE(k);
+      const auto [px, py] = centres[k];
+      const Point place{px - TruncAt(c.columns[k].Size == 1 ? 50 : 60, 1.4L), py - reach - em};
+      const auto cell = std::find_if(cells.begin(), cells.end(), [&](const TextCell& t) {
+        return t.text == sizes[k].Text && t.at == QPoint(sizes[k].X1, sizes[k].Y1);
+      });
+      ASSERT_NE(cell, cells.end());
+      const auto expect = [](bool is, int want) { return want < 0 || is == (want == 1); };
+      EXPECT_TRUE(expect(At(sizes[k]) == place, c.atPlace[k])) << sizes[k].X1 << ", " << sizes[k].Y1;
+      EXPECT_TRUE(expect(sizes[k].Y1 == place[1], c.alongRow[k])) << sizes[k].Y1;
+      // Over its own mark.
+      EXPECT_GE(cell->box.right(), px - reach);
+      EXPECT_LE(cell->box.left(), px + reach);
+      EXPECT_LT(cell->box.bottom(), py - reach);
+      EXPECT_GE(cell->box.top(), place[1] - 2 * em);
+      // Moved along its row: the least that clears the size before it.
+      if (k > 0 && c.atPlace[k] == 0 && c.alongRow[k] == 1) {
+        const TextCell& before = *std::find_if(cells.begin(), cells.end(), [&](const TextCell& t) {
+          return t.at == QPoint(sizes[k - 1].X1, sizes[k - 1].Y1);
+        });
+        EXPECT_GE(RowDistance(*cell, before), RowGap(em));
+        EXPECT_LE(RowDistance(*cell, before), (em + 3) / 4);
+      }
+    }
   }
 }
 
