@@ -187,9 +187,10 @@ std::vector<PlacedPaperWallBar> PlaceBars(SheetPage& page, TextRoom& room, const
   return walls;
 }
 
+// The bars before the multipliers: a Y wall's bar would otherwise cover the
+// multiplier of an X wall it meets at the X wall's middle.
 void DrawBars(SheetPage& page, const std::vector<PlacedPaperWallBar>& walls) {
-  const PaperWallBarStyle style{2, true};
-  for (const PlacedPaperWallBar& w : walls) DrawPlacedPaperWallBar(page, w, style);
+  DrawPlacedPaperWallBars(page, walls, PaperWallBarStyle{2, true});
 }
 
 void Rules(SheetPage& page, std::initializer_list<std::array<int, 4>> lines) {

@@ -44,18 +44,35 @@ PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int 
   return w;
 }
 
-void DrawPlacedPaperWallBar(SheetPage& page, const PlacedPaperWallBar& w, const PaperWallBarStyle& style) {
-  Canvas& c = page.C();
+namespace {
+
+void DrawBar(Canvas& c, const PlacedPaperWallBar& w, const PaperWallBarStyle& style) {
   c.SetSolidPen(clBlack, style.PenWidth);
   c.SetSolidBrush(clGray);
   // The rectangle's right and bottom edges are excluded, as the canvas draws it.
   c.Rectangle(w.Bar.left(), w.Bar.top(), w.Bar.right(), w.Bar.bottom());
+}
+
+void DrawLabel(Canvas& c, const PlacedPaperWallBar& w, const PaperWallBarStyle& style) {
   c.SetFont(PaperWallLabelFont());
   if (style.LabelOnWhite)
     c.SetSolidBrush(clWhite);
   else
     c.SetClearBrush();
   c.TextOut(w.LabelAt.x(), w.LabelAt.y(), w.Label);
+}
+
+}  // namespace
+
+void DrawPlacedPaperWallBar(SheetPage& page, const PlacedPaperWallBar& w, const PaperWallBarStyle& style) {
+  DrawBar(page.C(), w, style);
+  DrawLabel(page.C(), w, style);
+}
+
+void DrawPlacedPaperWallBars(SheetPage& page, std::span<const PlacedPaperWallBar> walls,
+                             const PaperWallBarStyle& style) {
+  for (const PlacedPaperWallBar& w : walls) DrawBar(page.C(), w, style);
+  for (const PlacedPaperWallBar& w : walls) DrawLabel(page.C(), w, style);
 }
 
 void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,

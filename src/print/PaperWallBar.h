@@ -24,6 +24,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <span>
 
 #include "draw/Canvas.h"
 #include "model/Records.h"
@@ -58,5 +59,10 @@ struct PlacedPaperWallBar {
 PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2,
                                      const QString& label, TextRoom* room = nullptr);
 void DrawPlacedPaperWallBar(SheetPage& page, const PlacedPaperWallBar& w, const PaperWallBarStyle& style);
+// A floor's walls: every bar first, then every label, so that no bar (a wall
+// running down from the middle of another, say) covers a label drawn before
+// it.
+void DrawPlacedPaperWallBars(SheetPage& page, std::span<const PlacedPaperWallBar> walls,
+                             const PaperWallBarStyle& style);
 // The label's font: "MS Pゴシック" 7 pt black.
 CanvasFont PaperWallLabelFont();

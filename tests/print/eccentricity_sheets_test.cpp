@@ -1,6 +1,6 @@
 // The eccentricity sheets put every figure at its line's place, draw only the dimension lines that fit on the
-// plan, judge each floor's ratios and print the whole group from one run of the calculation; recording target,
-// core only.
+// plan, draw no wall's bar over another wall's multiplier, judge each floor's ratios and print the whole group from
+// one run of the calculation; recording target, core only.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "PrintTestSupport.h"
+#include "TextRules.h"
 #include "balance/BalanceLaunch.h"
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
@@ -428,6 +429,61 @@ TEST(TorsionPlanSheet, NoCentreOfRigidityDrawsNoMarksAndNoDimensionLines) {
   EXPECT_TRUE(DimLines(c, false).empty());
   EXPECT_EQ(TextsAt(c, {2606, 3650}), QStringList{QStringLiteral("4.00")});  // ΣLx still printed
   EXPECT_TRUE(TextsAt(c, {2460, 630}).empty());
+}
+
+// Where walls meet or stand half a module apart, a wall's bar runs through the place of another wall's multiplier: a Y
+// wall running down from the middle of an X wall through the X wall's (below its bar), a Y wall half a module left of
+// another through that one's (left of its bar), an X wall half a module below another through that one's. Every
+// multiplier stays whole and readable on its white box: no bar is drawn over it, on the rigidity plan and on the
+// torsion plan alike, at the PDF's scale.
+TEST(EccentricityPlanSheets, NoBarCoversAWallsMultiplier) {
+  using Wall = BearingWallSegment;
+  const struct {
+    const char* name;
+    std::vector<Wall> x, y;
+  } cases[] = {
+      {"a Y wall down from the middle of an X wall", {{128, 768, 256, 768, 16, 0, 0}},
+       {{192, 896, 192, 768, 25, 0, 0}}},
+      {"Y walls half a module apart, the right one first", {},
+       {{208, 800, 208, 704, 25, 0, 0}, {192, 800, 192, 704, 30, 0, 0}}},
+      {"X walls half a module apart, the upper one first",
+       {{128, 752, 256, 752, 16, 0, 0}, {128, 768, 256, 768, 20, 0, 0}}, {}},
+  };
+  for (const auto& c : cases) {
+    for (const EccPlanKind kind : {EccPlanKind::Rigidity, EccPlanKind::Torsion}) {
+      SCOPED_TRACE(std::string(c.name) + (kind == EccPlanKind::Rigidity ? " 偏-2" : " 偏-3"));
+      auto p = TorsionFloor(Floor1F, 352, 608);
+      QStringList labels;
+      for (const auto& [d, walls] : {std::pair{DirX, c.x}, std::pair{DirY, c.y}}) {
+        p->Calc.BearingWallSegmentCount[Floor1F][d] = static_cast<int>(walls.size());
+        for (std::size_t k = 0; k < walls.size(); ++k) {
+          p->Calc.BearingWallSegments[Floor1F][d][k + 1] = walls[k];
+          labels << FormatFixed(walls[k][4] / 10.0, 1);
+        }
+      }
+      RecordingPrintTarget t;
+      t.WidthPortrait = 4792;
+      const RecordingCanvas& page = Print(t, *p, Floor1F, kind);
+      const std::vector<TextCell> cells = TextCells(page, t.Dpi);
+      const auto& calls = page.Calls();
+      int found = 0;
+      for (const TextCell& label : cells) {
+        if (!labels.contains(label.text) || calls[label.order].Font.Size != 7) continue;
+        ++found;
+        EXPECT_EQ(calls[label.order].Brush, (CanvasBrush{clWhite, BrushStyle::Solid}));
+        for (std::size_t i = label.order + 1; i < calls.size(); ++i) {
+          const CanvasCall& bar = calls[i];
+          if (bar.Op != CanvasOp::Rectangle || bar.Brush.Color != clGray) continue;
+          const int half = bar.Pen.Width / 2;
+          const QRect painted(QPoint(bar.X1 - half, bar.Y1 - half), QPoint(bar.X2 - 1 + half, bar.Y2 - 1 + half));
+          EXPECT_FALSE(painted.intersects(label.box))
+              << "\"" << label.text.toStdString() << "\" at (" << label.at.x() << ", " << label.at.y()
+              << ") under the bar (" << bar.X1 << ", " << bar.Y1 << ")-(" << bar.X2 << ", " << bar.Y2 << ")";
+        }
+      }
+      EXPECT_EQ(found, static_cast<int>(labels.size()));
+    }
+  }
 }
 
 // --- 偏-4 / 偏-7 ---
