@@ -293,6 +293,7 @@ void TForm_Ippan::ShowLoadedItems(const GeneralItemsInput& items, const GeneralI
     const QSignalBlocker block(e);
     e->setText(items.Edit[static_cast<std::size_t>(k)]);
   }
+  toldByRequest_.reset();
   checkedText5_ = checked.Edit5;
   checkedText6_ = checked.Edit6;
   checkedText18_ = checked.Edit18;
@@ -302,7 +303,21 @@ void TForm_Ippan::ShowLoadedItems(const GeneralItemsInput& items, const GeneralI
 
 void TForm_Ippan::NoteItems() { NoteGeneralItems(Project, ReadInput()); }
 
-void TForm_Ippan::FormDeactivate() { ShowMessages(::ApplyGeneralItems(ReadInput(), Project)); }
+void TForm_Ippan::FormDeactivate() {
+  const GeneralItemsInput in = ReadInput();
+  // A check request has just told what these items hold: the switch to the
+  // window its calculation opens (or any other) repeats none of it.
+  const bool told = toldByRequest_ && *toldByRequest_ == in;
+  toldByRequest_.reset();
+  const QStringList messages = ::ApplyGeneralItems(in, Project);
+  if (!told) ShowMessages(messages);
+}
+
+QStringList TForm_Ippan::ApplyForRequest() {
+  const GeneralItemsInput in = ReadInput();
+  toldByRequest_ = in;
+  return ::ApplyGeneralItems(in, Project);
+}
 
 void TForm_Ippan::Edit18Change() {
   const QString previous = std::exchange(checkedText18_, Edit18->text());
@@ -324,7 +339,4 @@ void TForm_Ippan::Edit6Change() {
   ShowMessages(CheckTotalFloorArea(Edit5->text(), Edit6->text(), previous, Project));
 }
 
-void ApplyGeneralItems() {
-  if (!Form_Ippan) return;
-  ShowMessages(ApplyGeneralItems(Form_Ippan->ReadInput(), Project));
-}
+QStringList ApplyGeneralItems() { return Form_Ippan ? Form_Ippan->ApplyForRequest() : QStringList(); }

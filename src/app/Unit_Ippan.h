@@ -4,6 +4,7 @@
 // copies them into the project, and the project file reads and sets them.
 
 #include <QWidget>
+#include <optional>
 
 #include "model/GeneralItems.h"
 
@@ -52,12 +53,19 @@ class TForm_Ippan : public QWidget {
   void ShowLoadedItems(const GeneralItemsInput& items, const GeneralItemsCheckedTexts& checked);
   // The texts the edits' checks last saw.
   GeneralItemsCheckedTexts CheckedTexts() const;
+  // Applies the items for a check request (入力チェック, a calculation button)
+  // and returns the messages of the items that are no number, for the request
+  // to show.
+  QStringList ApplyForRequest();
 
  public slots:
   void FormCreate();
   void SetGeneralItemDefaults();
   // Applies the general items whenever another child window of the frame
-  // becomes active; the frame runs it before that window's activation.
+  // becomes active; the frame runs it before that window's activation. It
+  // shows the messages of the items that are no number, except where a check
+  // request applied the same items last (ApplyForRequest): that request told
+  // them, and leaving then repeats nothing.
   void FormDeactivate();
   void Edit18Change();
   void Edit19Change();
@@ -72,10 +80,14 @@ class TForm_Ippan : public QWidget {
   // The texts the change checks last saw, so that a text with letters is
   // reported when it turns bad and not again at every further keystroke.
   QString checkedText18_, checkedText19_, checkedText5_, checkedText6_;
+  // The items the last check request applied and told of, until the window
+  // is next left or shows another project's items.
+  std::optional<GeneralItemsInput> toldByRequest_;
 };
 
 extern TForm_Ippan* Form_Ippan;
 
-// Copies the general-items window into the project (Project), showing a message
-// for every item whose text is no number. Never fails outward.
-void ApplyGeneralItems();
+// Copies the general-items window into the project (Project) for a check
+// request and returns a message for every item whose text is no number, for
+// the request to show. Never fails outward.
+QStringList ApplyGeneralItems();

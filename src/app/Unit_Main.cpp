@@ -213,8 +213,10 @@ CheckRequestResult InputCheckRequest() {
   Project.ZoomPercent = 100;
   Project.CheckKeyPlanFlag = 1;
   Project.CheckWallPlanFlag = 1;
-  ApplyGeneralItems();
-  return RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
+  const QStringList itemMessages = ApplyGeneralItems();
+  CheckRequestResult r = RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
+  r.ItemMessages = itemMessages;
+  return r;
 }
 }  // namespace
 

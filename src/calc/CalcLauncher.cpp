@@ -7,6 +7,7 @@
 #include "calc/WallJudgement.h"
 #include "calc/WallSummary.h"
 #include "model/CalcWindowState.h"
+#include "model/GeneralItems.h"
 #include "model/ProjectData.h"
 #include "reftable/QuickTable.h"
 
@@ -218,10 +219,17 @@ StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w)
 }
 
 StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w) {
-  if (p.StoreyCount == 1) return RunChain(OneStoreyWallChain(), p, w);
-  if (p.StoreyCount == 2) return RunChain(TwoStoreyWallChain(), p, w);
-  return {false, QStringLiteral("階数の入力がありません")};
+  if (p.StoreyCount != 1 && p.StoreyCount != 2) return {false, QStringLiteral("階数の入力がありません")};
+  // The chain reads every numeric general item that counts for the storey
+  // count (the legal floor areas and storey heights in the lookup, the floor
+  // areas of the wall calculation, the exposed areas and their multiplier in
+  // the judgements): one that is no number leaves nothing to compute from.
+  if (const QStringList unread = UnreadGeneralItemReasons(p); !unread.isEmpty())
+    return {false, unread.join(QLatin1Char('\r'))};
+  return RunChain(p.StoreyCount == 1 ? OneStoreyWallChain() : TwoStoreyWallChain(), p, w);
 }
+
+bool CalculationReadsGeneralItems(int button) { return button == 1; }
 
 void SetWallQuantityDoneFlags(ProjectData& p) {
   CalcResults& c = p.Calc;

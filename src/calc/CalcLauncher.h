@@ -33,8 +33,17 @@ const CalcChain& TwoStoreyWallChain();
 StepOutcome RunChain(const CalcChain& chain, ProjectData& p, CalcWindowState& w);
 
 // The calculation of 壁量･四分割･柱径計算: the chain of the storey count. A
-// storey count other than 1 or 2 runs nothing and says so.
+// storey count other than 1 or 2 runs nothing and says so; so does a numeric
+// general item that counts and whose text the last apply could not read as a
+// number: no step runs, and the message names each such item, one line each
+// (UnreadGeneralItemReasons).
 StepOutcome RunWallQuantityCalculation(ProjectData& p, CalcWindowState& w);
+
+// Whether the calculation of a button of the input-check window (1, 3, 4 or
+// 5) reads the numeric general items, and so names itself each whose text is
+// no number: 壁量･四分割･柱径計算 does; the N-value, eccentricity and
+// direct-below calculations read none of them.
+bool CalculationReadsGeneralItems(int button);
 
 // After a calculation that ran through: clears [1] to [5] of both sets of
 // calculation-done flags, then sets [1] to [3] of the set of the storey count

@@ -38,9 +38,12 @@ InputCheckResult CheckInput(ProjectData& p, const GeneralItemsInput& generalItem
 // nothing has changed; Check then holds no line and disables the four
 // calculation buttons, since no check stands behind them); otherwise the
 // upper-floor tables, the lower-floor tables and the check.
+// ItemMessages: what applying the general items said first (the window's
+// apply, before the request), for the window to show.
 struct CheckRequestResult {
   QString Refusal;
   InputCheckResult Check;
+  QStringList ItemMessages;
 };
 CheckRequestResult RunCheckRequest(ProjectData& p, const GeneralItemsInput& generalItems);
 

@@ -161,15 +161,20 @@ void TForm_InputCheck::ShowCheckResult(const InputCheckResult& result) {
 }
 
 void TForm_InputCheck::ShowRequestResult(const CheckRequestResult& request) {
+  for (const QString& m : request.ItemMessages) Ui().ShowMessage(m);
   if (!request.Refusal.isEmpty()) Ui().ShowMessage(request.Refusal);
   ShowCheckResult(request.Check);
 }
 
 bool TForm_InputCheck::CheckBeforeCalculation(int button) {
   if (!CheckRequest) return false;
-  const CheckRequestResult request = CheckRequest();
+  CheckRequestResult request = CheckRequest();
+  const bool runs = CheckEnablesCalculation(request, button);
+  // A calculation that reads the general items names each that is no number
+  // itself: the click tells it once.
+  if (runs && CalculationReadsGeneralItems(button)) request.ItemMessages.clear();
   ShowRequestResult(request);
-  return CheckEnablesCalculation(request, button);
+  return runs;
 }
 
 QStringList TForm_InputCheck::MemoLines() const {

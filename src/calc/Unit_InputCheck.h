@@ -32,14 +32,16 @@ class TForm_InputCheck : public QWidget {
   // go), the memo takes the check's font where the check sets it, and the
   // buttons the states the check decided.
   void ShowCheckResult(const InputCheckResult& result);
-  // Shows what a check request gave: a refusal's message first, then the
-  // memo and the buttons as the request left them (a refused request leaves
-  // an empty memo and the calculation buttons disabled).
+  // Shows what a check request gave: the messages of applying the general
+  // items and a refusal's message first, then the memo and the buttons as the
+  // request left them (a refused request leaves an empty memo and the
+  // calculation buttons disabled).
   void ShowRequestResult(const CheckRequestResult& request);
 
   // The check request of the menu item 入力チェック・壁量ほか (general items
   // applied, the wall tables of both floors built, the check). The program
-  // sets it at start; every calculation button runs it first.
+  // sets it at start; every calculation button runs it first. It shows
+  // nothing itself: the window shows what it returns.
   std::function<CheckRequestResult()> CheckRequest;
 
   // The memo's lines.

@@ -15,33 +15,39 @@ QString At(const QStringList& items, int row) {
 
 bool ValidRow(const QStringList& items, int row) { return row >= 0 && row < items.size(); }
 
-// A numeric item of the general items: its edit, its slot of the text image, and
-// the message when its text is no number.
+// A numeric item of the general items: its edit, the message of applying it
+// when its text is no number, the name the calculations give it when they
+// refuse its value, and the project value it sets.
 struct NumericItem {
   int edit;
   const char* message;
+  const char* name;
   double* (*target)(ProjectData&);
 };
 
 const NumericItem kNumericItems[] = {
-    {5, "法定床面積・1階の入力が正しくありません！", [](ProjectData& p) { return &p.FloorArea[Floor1F]; }},
-    {6, "法定床面積・2階の入力が正しくありません！", [](ProjectData& p) { return &p.FloorArea[Floor2F]; }},
-    {7, "1階壁量算定用床面積の入力が正しくありません！",
+    {5, "法定床面積・1階の入力が正しくありません！", "法定床面積・1階",
+     [](ProjectData& p) { return &p.FloorArea[Floor1F]; }},
+    {6, "法定床面積・2階の入力が正しくありません！", "法定床面積・2階",
+     [](ProjectData& p) { return &p.FloorArea[Floor2F]; }},
+    {7, "1階壁量算定用床面積の入力が正しくありません！", "壁量算定用床面積・1階",
      [](ProjectData& p) { return &p.CalcFloorArea[Floor1F]; }},
-    {8, "2階壁量算定用床面積の入力が正しくありません！",
+    {8, "2階壁量算定用床面積の入力が正しくありません！", "壁量算定用床面積・2階",
      [](ProjectData& p) { return &p.CalcFloorArea[Floor2F]; }},
-    {13, "X方向2階見付面積の入力が正しくありません！",
+    {13, "X方向2階見付面積の入力が正しくありません！", "見付面積・2階X方向",
      [](ProjectData& p) { return &p.ExposedArea[Floor2F][DirX]; }},
-    {14, "X方向1階見付面積の入力が正しくありません！",
+    {14, "X方向1階見付面積の入力が正しくありません！", "見付面積・1階X方向",
      [](ProjectData& p) { return &p.ExposedArea[Floor1F][DirX]; }},
-    {15, "Y方向2階見付面積の入力が正しくありません！",
+    {15, "Y方向2階見付面積の入力が正しくありません！", "見付面積・2階Y方向",
      [](ProjectData& p) { return &p.ExposedArea[Floor2F][DirY]; }},
-    {16, "Y方向1階見付面積の入力が正しくありません！",
+    {16, "Y方向1階見付面積の入力が正しくありません！", "見付面積・1階Y方向",
      [](ProjectData& p) { return &p.ExposedArea[Floor1F][DirY]; }},
-    {17, "見付面積に乗ずる数値の入力が正しくありません！",
+    {17, "見付面積に乗ずる数値の入力が正しくありません！", "見付面積に乗ずる数値",
      [](ProjectData& p) { return &p.WindCoefficient; }},
-    {18, "2階階高の数値入力が正しくありません！", [](ProjectData& p) { return &p.StoreyHeight[Floor2F]; }},
-    {19, "1階階高の数値入力が正しくありません！", [](ProjectData& p) { return &p.StoreyHeight[Floor1F]; }},
+    {18, "2階階高の数値入力が正しくありません！", "階高・2階",
+     [](ProjectData& p) { return &p.StoreyHeight[Floor2F]; }},
+    {19, "1階階高の数値入力が正しくありません！", "階高・1階",
+     [](ProjectData& p) { return &p.StoreyHeight[Floor1F]; }},
 };
 
 const QString kStoreyHeight2FError = QStringLiteral("2階階高の数値入力が正しくありません！");
@@ -169,6 +175,27 @@ GeneralItemsInput NewProjectGeneralItems() {
   return in;
 }
 
+QString GeneralItemName(int edit) {
+  for (const NumericItem& item : kNumericItems)
+    if (item.edit == edit) return QString::fromUtf8(item.name);
+  return {};
+}
+
+QString UnreadItemReason(const QString& item, const QString& text) {
+  if (text.trimmed().isEmpty()) return item + QStringLiteral("が入力されていません！");
+  return item + QStringLiteral("「") + text + QStringLiteral("」は数値として読めません！");
+}
+
+QStringList UnreadGeneralItemReasons(const ProjectData& p) {
+  QStringList reasons;
+  for (const NumericItem& item : kNumericItems) {
+    const std::optional<QString>& text = p.UnreadGeneralItems[static_cast<std::size_t>(item.edit)];
+    if (text && GeneralItemCounts(item.edit, p.StoreyCount))
+      reasons << UnreadItemReason(QString::fromUtf8(item.name), *text);
+  }
+  return reasons;
+}
+
 bool IsUpperFloorItem(int edit) {
   return edit == 6 || edit == 8 || edit == 13 || edit == 15 || edit == 18;
 }
@@ -200,15 +227,19 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
   QStringList messages;
   for (const NumericItem& item : kNumericItems) {
     const QString& text = edit[item.edit];
+    std::optional<QString>& unread = p.UnreadGeneralItems[static_cast<std::size_t>(item.edit)];
     p.GeneralItemsText[item.edit] = text;
+    unread.reset();
     if (!GeneralItemCounts(item.edit, p.StoreyCount)) {
       *item.target(p) = 0;
       continue;
     }
-    if (std::optional<double> v = ParseNumber(text))
+    if (std::optional<double> v = ParseNumber(text)) {
       *item.target(p) = *v;
-    else
+    } else {
+      unread = text;
       messages << QString::fromUtf8(item.message);
+    }
   }
   return messages;
 }
@@ -216,21 +247,17 @@ QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p) {
 bool WindItemsNotNegative(const ProjectData& p, QString& reason) {
   const struct {
     int edit;
-    const char* name;
     double value;
   } items[] = {
-      {13, "見付面積・2階X方向", p.ExposedArea[Floor2F][DirX]},
-      {14, "見付面積・1階X方向", p.ExposedArea[Floor1F][DirX]},
-      {15, "見付面積・2階Y方向", p.ExposedArea[Floor2F][DirY]},
-      {16, "見付面積・1階Y方向", p.ExposedArea[Floor1F][DirY]},
-      {17, "見付面積に乗ずる数値", p.WindCoefficient},
+      {13, p.ExposedArea[Floor2F][DirX]}, {14, p.ExposedArea[Floor1F][DirX]}, {15, p.ExposedArea[Floor2F][DirY]},
+      {16, p.ExposedArea[Floor1F][DirY]}, {17, p.WindCoefficient},
   };
   for (const auto& item : items) {
     if (!GeneralItemCounts(item.edit, p.StoreyCount) || !(item.value < 0)) continue;
     // Named as typed when the typed text is the value the calculation holds.
     const QString& typed = p.GeneralItemsText[static_cast<std::size_t>(item.edit)];
     const QString shown = ParseNumber(typed) == item.value ? typed : FormatGeneral(item.value);
-    reason = QString::fromUtf8(item.name) + QStringLiteral("「") + shown + QStringLiteral("」が負の値です！");
+    reason = GeneralItemName(item.edit) + QStringLiteral("「") + shown + QStringLiteral("」が負の値です！");
     return false;
   }
   return true;

@@ -63,11 +63,31 @@ bool GeneralItemCounts(int edit, int storeyCount);
 // module, the list positions and the typed texts into GeneralItemsText, then the
 // numeric items one after the other. Returns the messages of the items whose
 // text is no number, in the order of the items; such an item keeps its previous
-// value and the rest is still applied. An item that does not count for the
-// storey count applied (GeneralItemCounts) keeps its text in GeneralItemsText,
-// is 0 as a number and is never reported. Items that differ from those noted
-// last are an edit of the project (NoteGeneralItems).
+// value, is kept with its text in UnreadGeneralItems until an apply reads it,
+// and the rest is still applied. An item that does not count for the storey
+// count applied (GeneralItemCounts) keeps its text in GeneralItemsText, is 0 as
+// a number and is never reported. Items that differ from those noted last are
+// an edit of the project (NoteGeneralItems).
 QStringList ApplyGeneralItems(const GeneralItemsInput& in, ProjectData& p);
+
+// What a number is, for every numeric item (Edit5 .. Edit8, Edit13 .. Edit19):
+// a decimal in the C locale and nothing else (ParseNumber). "nan", "inf", a
+// decimal comma ("33,10"), a hexadecimal ("0x10"), full-width digits
+// ("３０．５０") and an empty text are no number.
+//
+// The name the calculations give a numeric item when they refuse its value:
+// "法定床面積・1階", "壁量算定用床面積・2階", "見付面積・1階X方向",
+// "見付面積に乗ずる数値", "階高・2階". Empty for another edit.
+QString GeneralItemName(int edit);
+// Why an item's text gives no number, naming the item:
+// "見付面積・1階X方向「nan」は数値として読めません！", and for an empty text (or
+// blanks only) "見付面積・1階X方向が入力されていません！".
+QString UnreadItemReason(const QString& item, const QString& text);
+// Why a calculation that reads the numeric items cannot take them as the last
+// apply left them: one line (UnreadItemReason) per item that counts for the
+// storey count and whose text was no number, in the order of the items. Empty
+// when every item was read.
+QStringList UnreadGeneralItemReasons(const ProjectData& p);
 
 // The wind items as the general items stored them: 見付面積 (Edit13..Edit16)
 // and 見付面積に乗ずる数値 (Edit17). A negative one would ask for a negative

@@ -68,6 +68,7 @@ void ResetProjectData(ProjectData& p) {
   p.FloorArea = {0, 0};
   p.CalcFloorArea = {0, 0};
   p.ExposedArea = {};
+  p.UnreadGeneralItems = {};
   p.AtticArea = {0, 0};
   p.AtticCeilingHeight = {0, 0};
   p.AtticIncrement = {0, 0};

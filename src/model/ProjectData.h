@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/FloorDir.h"
@@ -46,6 +47,10 @@ struct ProjectData {
   PerFloor<double> CalcFloorArea{};      // CalcFloorArea_1F, CalcFloorArea_2F
   PerFloorDir<double> ExposedArea{};     // ExposedAreaX_1F ... ExposedAreaY_2F
   double WindCoefficient = 0;            // cm/m²
+  // The numeric general items whose text the last apply could not read as a
+  // number, by edit (Edit5 .. Edit19), each with that text. Such an item keeps
+  // its value from before, and a calculation that reads it computes nothing.
+  std::array<std::optional<QString>, 20> UnreadGeneralItems{};
   QString RoofSpec, ExteriorWallSpec, BaseShearCoefText, SolarPanels;
   PerFloor<double> AtticArea{};           // AtticArea_1F, AtticArea_2F
   PerFloor<double> AtticCeilingHeight{};  // AtticCeilingHeight_1F, _2F

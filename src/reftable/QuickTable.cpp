@@ -28,9 +28,12 @@ constexpr const char* kCoefficient = "0.2";
 
 constexpr int kBucketCount = 7;
 constexpr int kItemsPerGroup = 15;
-// The general item of the upper legal floor area (法定床面積・2階).
-constexpr int kUpperLegalAreaEdit = 6;
-constexpr int kUpperCalcAreaEdit = 8;
+// The general items of the legal floor areas (法定床面積) and of the floor
+// areas of the wall calculation (壁量算定用床面積), by edit.
+constexpr int kLegalAreaEdit[] = {5, 6};  // by Floor
+constexpr int kCalcAreaEdit[] = {7, 8};
+constexpr int kUpperLegalAreaEdit = kLegalAreaEdit[Floor2F];
+constexpr int kUpperCalcAreaEdit = kCalcAreaEdit[Floor2F];
 
 // One roof and wall combination of a block: the required wall quantity of a
 // one-storey house, those of the two floors of a two-storey house for the seven
@@ -296,17 +299,14 @@ int RatioBucket(const ExactDecimal& ground, const ExactDecimal& upper) {
   return bucket;
 }
 
-// Reads one floor-area text; an empty text counts as 0 where allowed.
-std::optional<ExactDecimal> ReadFloorArea(const QString& text, const QString& item, bool emptyIsZero,
-                                          QString& reason) {
-  if (text.trimmed().isEmpty()) {
-    if (emptyIsZero) return ExactDecimal{};
-    reason = item + QStringLiteral("が入力されていません！");
-    return std::nullopt;
-  }
+// Reads the text of a legal floor area; an empty text counts as 0 where allowed.
+std::optional<ExactDecimal> ReadFloorArea(Floor f, bool emptyIsZero, const ProjectData& p, QString& reason) {
+  const QString& text = p.FloorAreaText[f];
+  const QString item = GeneralItemName(kLegalAreaEdit[f]);
+  if (emptyIsZero && text.trimmed().isEmpty()) return ExactDecimal{};
   std::optional<ExactDecimal> area = ReadExactDecimal(text);
   if (!area || !ParseNumber(text)) {
-    reason = item + QStringLiteral("「") + text + QStringLiteral("」は数値として読めません！");
+    reason = UnreadItemReason(item, text);
     return std::nullopt;
   }
   if (area->units < 0) {
@@ -325,9 +325,9 @@ bool CalcFloorAreasNotNegative(const ProjectData& p, QString& reason) {
     const double area = p.CalcFloorArea[f];
     if (!(area < 0)) continue;
     // Named as typed when the typed text is the value the calculation holds.
-    const QString& typed = p.GeneralItemsText[f == Floor1F ? 7 : 8];
+    const QString& typed = p.GeneralItemsText[static_cast<std::size_t>(kCalcAreaEdit[f])];
     const QString shown = ParseNumber(typed) == area ? typed : FormatGeneral(area);
-    reason = QStringLiteral("壁量算定用床面積・%1階「%2」が負の値です！").arg(f == Floor1F ? 1 : 2).arg(shown);
+    reason = GeneralItemName(kCalcAreaEdit[f]) + QStringLiteral("「") + shown + QStringLiteral("」が負の値です！");
     return false;
   }
   return true;
@@ -421,8 +421,7 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
 
   // Floor areas, their ratio and its bucket, compared exactly as typed.
   QString reason;
-  std::optional<ExactDecimal> ground =
-      ReadFloorArea(p.FloorAreaText[Floor1F], QStringLiteral("法定床面積・1階"), false, reason);
+  std::optional<ExactDecimal> ground = ReadFloorArea(Floor1F, false, p, reason);
   // A one-storey house has no upper floor: whatever its upper legal area
   // holds, it is 0 here. Without a storey count an empty text is 0 as well, so
   // that the reason names the count, not the area.
@@ -430,8 +429,7 @@ QuickLookupResult LookUpQuickTable(ProjectData& p) {
   std::optional<ExactDecimal> upper;
   if (ground && !upperCounts) upper = ExactDecimal{};
   if (ground && upperCounts)
-    upper = ReadFloorArea(p.FloorAreaText[Floor2F], QStringLiteral("法定床面積・2階"), p.StoreyCount != 2,
-                          reason);
+    upper = ReadFloorArea(Floor2F, p.StoreyCount != 2, p, reason);
   const bool areasOk = ground && upper && CalcFloorAreasNotNegative(p, reason) && WindItemsNotNegative(p, reason);
   if (!areasOk) {
     q.FloorAreaRatio = 0;

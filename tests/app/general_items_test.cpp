@@ -647,8 +647,9 @@ TEST_F(GeneralItemsWindow, ApplyGeneralItemsReadsTheWindow) {
   TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 1);
   Project.StoreyCount = 1;
   TestUi().Clear();
-  ApplyGeneralItems();
-  EXPECT_EQ(TestUi().Messages(), QStringList{"見付面積に乗ずる数値の入力が正しくありません！"});
+  // The request that applies them shows the messages.
+  EXPECT_EQ(ApplyGeneralItems(), QStringList{"見付面積に乗ずる数値の入力が正しくありません！"});
+  EXPECT_TRUE(TestUi().Messages().isEmpty());
   EXPECT_EQ(Project.StoreyCount, 2);
   Form_Ippan->Edit17->setText("50");
   TForm_Ippan::SetItemIndex(Form_Ippan->ListBox1, 0);

@@ -93,12 +93,8 @@ TEST_F(UpperFloorItems, OneStoreyLeavesTheUpperLegalAreaOutOfTheCalculation) {
     QTest::mouseClick(Form_InputCheck->Button1, Qt::LeftButton);
     const QuickRefData& q = Project.QuickRef;
     if (c.bucket[0] == '\0') {
-      // Two storeys need their upper area: the button's own check warns about the item again, then the
-      // calculation stops and says why.
-      ASSERT_EQ(TestUi().Messages().size(), 2);
-      EXPECT_EQ(TestUi().Messages()[0], c.checkMessages.value(0));
-      EXPECT_TRUE(TestUi().Messages()[1].contains(QStringLiteral("法定床面積・2階「abc」は数値として読めません！")))
-          << TestUi().Messages()[1].toStdString();
+      // Two storeys need their upper area: the calculation stops and says why, naming the item once.
+      EXPECT_EQ(TestUi().Messages(), QStringList{QStringLiteral("法定床面積・2階「abc」は数値として読めません！")});
       EXPECT_EQ(q.QuickTableCase, QString());
       continue;
     }
