@@ -35,6 +35,7 @@
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
+#include "TableRowRules.h"
 #include "TextRules.h"
 #include "print/PrintTestSupport.h"
 #include "print/SheetFrame.h"
@@ -443,6 +444,7 @@ const char* const kMeasuredHouses[] = {
     "acceptance/two-storey-carry-down.jk2",
     "acceptance/two-storey-l-shape.jk2",
     "acceptance/balance/one-storey-eccentricity.jk2",
+    "half_lines.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
@@ -482,6 +484,7 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
         const QString item = static_cast<int>(j) < items.size() ? items[static_cast<int>(j)] : QString::number(j + 1);
         const std::string sheet = house + " " + item.toStdString() + " page " + std::to_string(k + 1);
         ExpectNoTextRunsIntoAnother(sheet, *jobs[j].Pages[k], target->Dpi);
+        ExpectTableRowsApart(sheet, *jobs[j].Pages[k], target->Dpi);
         // The column plans' sizes stand on white beside their rings, and the eccentricity plans' tables keep their
         // rules whole about their figures and sums (a plan's labels on white over its grid, walls and dimension
         // lines are meant to hide what they cover).
