@@ -1,11 +1,14 @@
 #include "print/ColumnSheets.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "draw/Canvas.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/SheetLattice.h"
+#include "print/TableColumns.h"
 #include "print/TextRoom.h"
 
 namespace {
@@ -15,13 +18,43 @@ constexpr int kBlockRows = 70;   // columns in one block of the table
 constexpr int kTableColumns = 6;
 constexpr int kMarkPen = 6;  // the outline of a column's ring or cross
 
-// Rows first..last of a floor's grid: cell (m, k) at (c(col0 + 2m), r(4 + 2(k − rowBase))).
-void TableRows(SheetPage& page, const SheetLattice& L, const ResultGrid& grid, int col0, int first, int last,
-               int rowBase) {
+// Rows first..last of a floor's grid, row k on the lattice row 4 + 2(k − rowBase), its
+// columns from lattice column col0 on, every second one.
+struct Block {
+  const ResultGrid& Grid;
+  int Col0, First, Last, RowBase;
+  int Row(int k) const { return 4 + 2 * (k - RowBase); }
+};
+
+// The columns of a floor's blocks, the second going on from the first with its rows level with the first's: block
+// b's column m is column kTableColumns·b + m of the table, at c(col0 + 2m) or further right where a text needs the
+// room (a column at X14.75, Y10.25 prints coordinates wider than a column of 160).
+std::vector<int> FitBlocks(SheetPage& page, const SheetLattice& L, const std::vector<Block>& blocks) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 8, clBlack});
+  std::vector<int> places;
+  std::map<int, std::vector<QString>> rows;  // by lattice row
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const Block& block = blocks[b];
+    for (int m = 0; m < kTableColumns; ++m) places.push_back(L.c(block.Col0 + 2 * m));
+    for (int k = block.First; k <= block.Last; ++k) {
+      std::vector<QString>& row = rows[block.Row(k)];
+      row.resize(places.size());
+      for (int m = 0; m < kTableColumns; ++m)
+        row[b * kTableColumns + static_cast<std::size_t>(m)] = block.Grid.Cell(m, k);
+    }
+  }
+  std::vector<std::vector<QString>> table;
+  for (auto& [j, row] : rows) table.push_back(std::move(row));
+  return FitColumns(c, places, table);
+}
+
+// A block's cells, column by column, at the fitted x of its columns from `x` on.
+void TableRows(SheetPage& page, const SheetLattice& L, const Block& block, const int* x) {
   Canvas& c = page.C();
   c.SetFont(CanvasFont{kFace, 8, clBlack});
   for (int m = 0; m < kTableColumns; ++m)
-    for (int k = first; k <= last; ++k) c.TextOut(L.c(col0 + 2 * m), L.r(4 + 2 * (k - rowBase)), grid.Cell(m, k));
+    for (int k = block.First; k <= block.Last; ++k) c.TextOut(x[m], L.r(block.Row(k)), block.Grid.Cell(m, k));
 }
 
 void Heading(SheetPage& page, const SheetLattice& L, int col, const QString& text) {
@@ -48,22 +81,29 @@ void DrawColumnCheckTable(SheetPage& page, const ProjectData& p, const CalcWindo
   const SheetLattice L = ColumnTableLattice(page.S);
   // Lower floor: rows 0..70 in the first block, 71.. in a second block to the right.
   const int n = p.ColumnCount[Floor1F];
-  if (n >= 0 && n <= kColumnCapacity) {
-    Heading(page, L, 2, QStringLiteral("1階柱"));
-    TableRows(page, L, w.StringGrid41, 2, 0, std::min(n, kBlockRows), 0);
-    if (n > kBlockRows) TableRows(page, L, w.StringGrid41, 14, kBlockRows + 1, n, kBlockRows);
-  }
-  if (p.StoreyCount != 2) return;
+  const bool lower = n >= 0 && n <= kColumnCapacity;
   // Upper floor: rows 0..70 on this page; beyond 70 the table goes on on a
   // second page, laid out as the lower floor's second block.
   const int m = p.ColumnCount[Floor2F];
-  if (m < 0 || m > kColumnCapacity) return;
+  const bool upper = p.StoreyCount == 2 && m >= 0 && m <= kColumnCapacity;
+  // Each floor's table fitted on its own; the lower floor's second block goes on from its first.
+  std::vector<Block> blocks;
+  if (lower) {
+    blocks.push_back(Block{w.StringGrid41, 2, 0, std::min(n, kBlockRows), 0});
+    if (n > kBlockRows) blocks.push_back(Block{w.StringGrid41, 14, kBlockRows + 1, n, kBlockRows});
+    const std::vector<int> x = FitBlocks(page, L, blocks);
+    Heading(page, L, 2, QStringLiteral("1階柱"));
+    for (std::size_t b = 0; b < blocks.size(); ++b) TableRows(page, L, blocks[b], &x[b * kTableColumns]);
+  }
+  if (!upper) return;
+  // The upper floor's columns stand alike on both pages: fitted to all its rows.
+  const std::vector<int> x = FitBlocks(page, L, {Block{w.StringGrid42, 27, 0, m, 0}});
   Heading(page, L, 27, QStringLiteral("2階柱"));
-  TableRows(page, L, w.StringGrid42, 27, 0, std::min(m, kBlockRows), 0);
+  TableRows(page, L, Block{w.StringGrid42, 27, 0, std::min(m, kBlockRows), 0}, x.data());
   if (m > kBlockRows) {
     page.ContinuationPage();
     Heading(page, L, 27, QStringLiteral("2階柱"));
-    TableRows(page, L, w.StringGrid42, 27, kBlockRows + 1, m, kBlockRows);
+    TableRows(page, L, Block{w.StringGrid42, 27, kBlockRows + 1, m, kBlockRows}, x.data());
   }
 }
 

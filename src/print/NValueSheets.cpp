@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/Canvas.h"
 #include "model/NValueData.h"
@@ -10,6 +11,7 @@
 #include "model/ResultGrid.h"
 #include "nvalue/NValueCalc.h"
 #include "nvalue/NValueDrawings.h"
+#include "print/TableColumns.h"
 
 namespace {
 
@@ -201,33 +203,74 @@ void DrawStorey(SheetPage& page, const NValueColumnList& records, Dir d, const Q
 // Table columns: grid columns 0..6 at TC0..TC6, 7..13 at TC9, TC12, TC15,
 // TC18, TC21, TC23, TC25, with TCj = T(260 + 110 j).
 constexpr int kTableColumnSlots[] = {0, 1, 2, 3, 4, 5, 6, 9, 12, 15, 18, 21, 23, 25};
+constexpr int kTableFontSize = 9;
+constexpr int kSmallestTableFontSize = 6;
 
-void TableRow(SheetPage& page, const ResultGrid& table, int row, long double y) {
+// Where the table's columns stand and the size they print in.
+struct FrameTableLayout {
+  std::vector<int> X;
+  int Size = kTableFontSize;
+};
+
+// The grid rows the sheet prints: the header, then the frame's own rows.
+std::vector<int> PrintedRows(const ResultGrid& table, const FrameItem& item) {
+  std::vector<int> rows{0};
+  if (!item.Valid) return rows;
+  for (int r = 1; r < table.RowCount(); ++r)
+    if (table.Cell(0, r) == item.Name) rows.push_back(r);
+  return rows;
+}
+
+// The columns at their places, a column widened where its texts need the
+// room and the columns after it moved along (a frame name or a position on a
+// quarter line, "Y10.25" or "X14.75", is wider than a column of 110), the
+// same on every page. A table that would then run past the page's right edge
+// (lists of several upper columns in many of its columns) prints a point
+// smaller, down to 6 pt.
+FrameTableLayout LayOutFrameTable(SheetPage& page, const ResultGrid& table, const std::vector<int>& printed) {
   Canvas& c = page.C();
-  c.SetFont(CanvasFont{kFace, 9, clBlack});
+  std::vector<std::vector<QString>> rows;
+  for (int r : printed) {
+    std::vector<QString> texts;
+    for (int col = 0; col < static_cast<int>(std::size(kTableColumnSlots)); ++col)
+      texts.push_back(table.Cell(col, r));
+    rows.push_back(std::move(texts));
+  }
+  std::vector<int> places;
+  for (int slot : kTableColumnSlots) places.push_back(page.T(260 + 110 * slot));
+  FrameTableLayout at;
+  for (at.Size = kTableFontSize;; --at.Size) {
+    c.SetFont(CanvasFont{kFace, at.Size, clBlack});
+    at.X = FitColumns(c, places, rows);
+    if (at.Size == kSmallestTableFontSize || TableRight(c, at.X, rows) <= page.Target.PageWidth()) return at;
+  }
+}
+
+void TableRow(SheetPage& page, const ResultGrid& table, int row, long double y, const FrameTableLayout& at) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, at.Size, clBlack});
   for (int col = 0; col < static_cast<int>(std::size(kTableColumnSlots)); ++col)
-    c.TextOut(page.T(260 + 110 * kTableColumnSlots[col]), page.T(y), table.Cell(col, row));
+    c.TextOut(at.X[static_cast<std::size_t>(col)], page.T(y), table.Cell(col, row));
 }
 
 // The header and the frame's rows: 19 on the first page from y 1100, then 39
 // on each further page from y 280, each further page with the header line.
 void DrawFrameTable(SheetPage& page, const ResultGrid& table, const FrameItem& item) {
-  TableRow(page, table, 0, 1100);
-  if (!item.Valid) return;
-  int n = 0;
-  for (int r = 1; r < table.RowCount(); ++r) {
-    if (table.Cell(0, r) != item.Name) continue;
-    ++n;
+  const std::vector<int> printed = PrintedRows(table, item);
+  const FrameTableLayout at = LayOutFrameTable(page, table, printed);
+  TableRow(page, table, 0, 1100, at);
+  for (int n = 1; n < static_cast<int>(printed.size()); ++n) {
+    const int r = printed[static_cast<std::size_t>(n)];
     if (n <= kFrameRowsFirstPage) {
-      TableRow(page, table, r, 1100 + 50 * n);
+      TableRow(page, table, r, 1100 + 50 * n, at);
       continue;
     }
     const int i = (n - kFrameRowsFirstPage - 1) % kFrameRowsFurtherPage + 1;
     if (i == 1) {
       page.ContinuationPage();
-      TableRow(page, table, 0, 280);
+      TableRow(page, table, 0, 280, at);
     }
-    TableRow(page, table, r, 280 + 50 * i);
+    TableRow(page, table, r, 280 + 50 * i, at);
   }
 }
 

@@ -1,6 +1,7 @@
-// The column sheets: 柱-1 copies the column grids block by block (a second page for an upper floor beyond 70),
-// 柱-2/3 ring or cross each judged column with its size, the sizes of columns close together clear of each other and
-// over their own marks; recorded on a print target, core only.
+// The column sheets: 柱-1 copies the column grids block by block (a second page for an upper floor beyond 70), its
+// columns at their places unless a coordinate on a quarter line needs more room; 柱-2/3 ring or cross each judged
+// column with its size, the sizes of columns close together clear of each other and over their own marks; recorded on
+// a print target, core only.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "PrintTestSupport.h"
 #include "TextRules.h"
+#include "TableRowRules.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/ColumnSheets.h"
@@ -41,6 +43,7 @@ TEST(ColumnTable, LowerFloorSeventyThenSecondBlock) {
   // s = 1: c(i) = 100 + 80i, r(j) = 400 + 30j.
   TableFixture f(1, 71, 0);
   RecordingPrintTarget t;
+  t.Dpi = 421;  // A4's printable width of 3360 pixels: the faces in paper's proportions to the layout
   ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, QStringLiteral("ABC")));
   ASSERT_EQ(t.Jobs().size(), 1u);
   ASSERT_EQ(t.Jobs()[0].Pages.size(), 1u);
@@ -81,6 +84,7 @@ TEST(ColumnTable, SeventyLowerColumnsFitOneBlock) {
 TEST(ColumnTable, UpperFloorBeyondSeventyContinuesOnAPage) {
   TableFixture f(2, 2, 75);
   RecordingPrintTarget t;
+  t.Dpi = 421;  // as above
   ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, QStringLiteral("ABC")));
   ASSERT_EQ(t.Jobs().size(), 1u);
   ASSERT_EQ(t.Jobs()[0].Pages.size(), 2u);
@@ -106,6 +110,57 @@ TEST(ColumnTable, DifferentCountsPrintTheirOwnRows) {
   ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, {}));
   const RecordingCanvas& page = PageOf(t);
   EXPECT_EQ(page.CallsOf(CanvasOp::Text).size(), 4u + 2 + 6 * 4 + 6 * 6);
+}
+
+// A floor's grid as the column check fills it: the header, then the rows given.
+void FillRows(ResultGrid& g, const std::vector<std::array<const char*, 6>>& rows) {
+  g.SetSize(6, static_cast<int>(rows.size()) + 1);
+  const char* const header[] = {"X座標", "Y座標", "設計径", "区分", "必要径", "　判定"};
+  for (int m = 0; m < 6; ++m) g.SetCell(m, 0, QString::fromUtf8(header[m]));
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    for (std::size_t m = 0; m < 6; ++m)
+      g.SetCell(static_cast<int>(m), static_cast<int>(k) + 1, QString::fromUtf8(rows[k][m]));
+}
+
+// On the PDF's page (s = 1.4 at 600 dpi: c2 … c12 = 364, 588, 812, 1036, 1260, 1484; 8 pt, a quarter em 17
+// pixels): coordinates of whole and half lines and "2F直下" before "105" (an ideograph before a figure, 0.14 em
+// apart) keep the places; a column at X14.75 / Y10.25 widens the coordinate columns of its floor's table by what
+// they need and moves the columns after them along, and the other floor's table keeps its places.
+TEST(ColumnTable, CoordinatesOnQuarterLinesWidenTheirColumns) {
+  const std::array<int, 6> lower{364, 588, 812, 1036, 1260, 1484}, upper{3164, 3388, 3612, 3836, 4060, 4284};
+  struct Case {
+    const char* name;
+    std::vector<std::array<const char*, 6>> rows;
+    bool widened;
+  };
+  const Case kCases[] = {
+      {"whole and half lines",
+       {{"X0", "Y0", "120", "2F直下", "105", "OK"}, {"X11.5", "Y2.5", "105", "2F直下", "105", "NG"}},
+       false},
+      {"a column on quarter lines",
+       {{"X0", "Y0", "120", "2F直下", "105", "OK"}, {"X14.75", "Y10.25", "105", "2F直下", "105", "OK"}},
+       true},
+  };
+  for (const Case& k : kCases) {
+    TableFixture f(2, static_cast<int>(k.rows.size()), 1);
+    FillRows(f.w.StringGrid41, k.rows);
+    FillRows(f.w.StringGrid42, {{"X4", "Y2", "90", "2階", "90", "OK"}});
+    RecordingPrintTarget t;
+    t.WidthPortrait = 4792;
+    ASSERT_TRUE(PrintColumnCheckTable(t, f.p, f.w, {}));
+    const RecordingCanvas& page = PageOf(t);
+    const int top = 728;  // r4 × 1.4: the header row
+    std::vector<int> xs;
+    for (const CanvasCall& c : page.CallsOf(CanvasOp::Text))
+      if (c.Y1 == top) xs.push_back(c.X1);
+    ASSERT_EQ(xs.size(), 12u) << k.name;
+    EXPECT_EQ(std::equal(lower.begin(), lower.end(), xs.begin()), !k.widened) << k.name;
+    for (std::size_t m = 1; m < 6; ++m) EXPECT_GE(xs[m] - lower[m], xs[m - 1] - lower[m - 1]) << k.name;
+    EXPECT_TRUE(std::equal(upper.begin(), upper.end(), xs.begin() + 6)) << k.name;
+    EXPECT_EQ(At(OneText(page, QStringLiteral("2階柱"))), (std::array<int, 2>{3165, 630})) << k.name;
+    ExpectTableRowsApart(k.name, page, t.Dpi);
+    ExpectNoTextRunsIntoAnother(k.name, page, t.Dpi);
+  }
 }
 
 // --- Plans ---

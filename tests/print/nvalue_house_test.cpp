@@ -89,6 +89,7 @@ TEST_F(NValueHouse, JointPlanAndFrameSheetWorkedByHand) {
   RecordingPrintTarget target;
   target.WidthPortrait = 3360;
   target.WidthLandscape = 3360;  // s = 1 on both
+  target.Dpi = 294;  // the frame sheet's faces in paper's proportions to its layout (6850 pixels at 600 dpi)
   SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target)); });
   OpenAndCalculate();
   Tick({0, 3});

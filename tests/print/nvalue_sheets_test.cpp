@@ -1,6 +1,7 @@
 // The N-value sheets: Ｎ値-1/2 put the panel walls, every joint mark with its code and the legend where the plan
-// mapping puts them; a frame sheet draws only its own frame's records and table rows, paged 19, then 39 a page;
-// recorded on a print target, core only.
+// mapping puts them; a frame sheet draws only its own frame's records and table rows, paged 19, then 39 a page, its
+// table's columns at their places unless a name, a position or a list needs more room; recorded on a print target,
+// core only.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <limits>
 
 #include "PrintTestSupport.h"
+#include "TableRowRules.h"
 #include "model/NValueData.h"
 #include "model/ProjectData.h"
 #include "model/ResultGrid.h"
@@ -275,7 +277,8 @@ TEST(FrameItem, NameAndDirectionFromTheItem) {
 }
 
 // The N-value table as FillNValueGrid leaves it: the titles, then rows whose
-// column 0 is their frame's name and column c holds "<name>:<row>:<c>".
+// column 0 is their frame's name, columns 1 to 12 short figures as the table's
+// own are, and the last column "<name>:<row>:13".
 ResultGrid Table(const std::vector<QString>& frames) {
   ResultGrid g(14, static_cast<int>(frames.size()) + 1, 0, 1);
   g.SetCell(0, 0, QStringLiteral("通"));
@@ -284,7 +287,8 @@ ResultGrid Table(const std::vector<QString>& frames) {
     const QString& f = frames[static_cast<std::size_t>(r - 1)];
     if (f.isEmpty()) continue;  // the blank row between blocks
     g.SetCell(0, r, f);
-    for (int c = 1; c < 14; ++c) g.SetCell(c, r, QStringLiteral("%1:%2:%3").arg(f).arg(r).arg(c));
+    for (int c = 1; c < 13; ++c) g.SetCell(c, r, QString::number(c));
+    g.SetCell(13, r, QStringLiteral("%1:%2:13").arg(f).arg(r));
   }
   return g;
 }
@@ -302,7 +306,11 @@ NValueColumn Record(int line, int x1, int x2, double a1, int nonWall = 1, int br
 
 struct FrameRun {
   RecordingPrintTarget t;
-  explicit FrameRun(int width = 3360) { t.WidthLandscape = width; }
+  // The faces in paper's proportions to the layout: the PDF's landscape page is 6850 pixels wide at 600 dpi.
+  explicit FrameRun(int width = 3360) {
+    t.WidthLandscape = width;
+    t.Dpi = (width * 600 + 3425) / 6850;
+  }
   const RecordingCanvas& Print(const QString& item, ProjectData& p, const ResultGrid& g) {
     EXPECT_TRUE(PrintFrameSheet(t, item, p, g, QStringLiteral("ABC")));
     return PageOf(t);
@@ -386,14 +394,14 @@ TEST(FrameSheet, OnlyTheFramesOwnRecordsAndRows) {
     const char* item;
     std::vector<Box> columnsAndBeams;
     QStringList labels;
-    QStringList rows;  // column 1 of the rows printed
+    QStringList rows;  // the last column of the rows printed
   };
   const Case kCases[] = {
       {"Y3通軸組", {{161, 1006, 161, 706}, {161, 706, 591, 706}, {591, 1006, 591, 706}, {591, 706, 1128, 706}},
-       {"1", "3"}, {"Y3:1:1", "Y3:3:1"}},
-      {"Y3.25通軸組", {{161, 1006, 161, 706}, {161, 706, 591, 706}}, {"2"}, {"Y3.25:2:1"}},
+       {"1", "3"}, {"Y3:1:13", "Y3:3:13"}},
+      {"Y3.25通軸組", {{161, 1006, 161, 706}, {161, 706, 591, 706}}, {"2"}, {"Y3.25:2:13"}},
       {"X3通軸組", {{161, 1006, 161, 706}, {161, 706, 591, 706}, {591, 1006, 591, 706}, {591, 706, 1128, 706}},
-       {"5", "6"}, {"X3:6:1", "X3:7:1"}},
+       {"5", "6"}, {"X3:6:13", "X3:7:13"}},
       {"Y9通軸組", {}, {}, {}},
   };
   for (const Case& k : kCases) {
@@ -403,7 +411,7 @@ TEST(FrameSheet, OnlyTheFramesOwnRecordsAndRows) {
     QStringList labels, rows;
     for (const CanvasCall& c : page.CallsOf(CanvasOp::Text)) {
       if (c.Y1 == 850 || c.Y1 == 900) labels << c.Text;
-      if (c.X1 == 370 && c.Y1 > 1100) rows << c.Text;
+      if (c.Y1 > 1100 && c.Text.endsWith(QStringLiteral(":13"))) rows << c.Text;
     }
     EXPECT_EQ(labels, k.labels) << k.item;
     EXPECT_EQ(rows, k.rows) << k.item;
@@ -557,6 +565,77 @@ TEST(FrameSheet, TableRowsPageByPage) {
     }
   EXPECT_EQ(xs, (std::vector<int>{260, 370, 480, 590, 700, 810, 920, 1250, 1580, 1910, 2240, 2570, 2790, 3010}));
   EXPECT_EQ(At(OneText(page, QStringLiteral("X5:2:13"))), (Point{3010, 1150}));
+}
+
+// Rows of the N-value table as the calculation writes them for a frame (all fourteen columns), the lists of the
+// lower floor's rows holding `lists`.
+ResultGrid WrittenTable(const std::vector<std::array<const char*, 3>>& rows, const QString& lists = {}) {
+  ResultGrid g(14, static_cast<int>(rows.size()) + 1, 0, 1);
+  const char* const titles[] = {"通", "階", "位置", "A1", "補正", "B1", "A2(補正値込)", "    B2", "     a", "     b",
+                                "    W", "L", "N値", "告示金物"};
+  for (int c = 0; c < 14; ++c) g.SetCell(c, 0, QString::fromUtf8(titles[c]));
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+    const auto& [name, storey, position] = rows[static_cast<std::size_t>(r - 1)];
+    const bool lower = QString::fromUtf8(storey) == QStringLiteral("1階");
+    const QStringList cells{QString::fromUtf8(name), QString::fromUtf8(storey), QString::fromUtf8(position), "6.1",
+                            "0",  "0.5", lower ? lists : "", lower ? lists : "", lower ? lists : "",
+                            lower ? lists : "", lower ? lists : "", "1.6", "4.50", "HD-25"};
+    for (int c = 0; c < 14; ++c) g.SetCell(c, r, cells[c]);
+  }
+  return g;
+}
+
+// The table's columns on the PDF's landscape page (s = 2 at 600 dpi: TCj = 520 + 220 j, a quarter em of 9 pt 19
+// pixels): where the names and positions fit, at their places; a frame on a quarter line (Y10.25) and a position on
+// one (X14.75) widen their columns by what they need and the columns after them move along, so no figures of a row
+// run together; lists of five upper columns in every list column would run off the page at 9 pt and print smaller.
+TEST(FrameSheet, ColumnsWidenForWhatTheirTextsNeed) {
+  const std::vector<int> places{520, 740, 960, 1180, 1400, 1620, 1840, 2500, 3160, 3820, 4480, 5140, 5580, 6020};
+  const QString five = QStringLiteral("1.82 ,1.82 ,1.82 ,1.82 ,1.82");
+  struct Case {
+    const char* name;
+    ResultGrid table;
+    const char* item;
+    bool widened;
+    bool smaller;  // than 9 pt
+  };
+  const Case kCases[] = {
+      {"names and positions that fit",
+       WrittenTable({{{"Y3", "2階", "X4"}}, {{"Y3", "1階", "X4.5"}}}, QStringLiteral(" , ,6.1 ,0.0 ,")), "Y3通軸組",
+       false, false},
+      {"a frame and a position on quarter lines",
+       WrittenTable({{{"Y10.25", "2階", "X14.75"}}, {{"Y10.25", "1階", "X11.5"}}}, QStringLiteral(" , ,6.1 ,0.0 ,")),
+       "Y10.25通軸組", true, false},
+      {"a position on a half line (X11.5 before its A1)", WrittenTable({{{"Y3", "1階", "X11.5"}}}), "Y3通軸組", true,
+       false},
+      {"lists of five in every list column", WrittenTable({{{"Y10.25", "1階", "X14.75"}}}, five), "Y10.25通軸組", true,
+       true},
+  };
+  for (const Case& k : kCases) {
+    ProjectData p;
+    p.StoreyCount = 2;
+    FrameRun run(6850);
+    ASSERT_EQ(run.t.Dpi, 600);
+    const RecordingCanvas& page = run.Print(QString::fromUtf8(k.item), p, k.table);
+    std::vector<int> xs;
+    int size = 0;
+    for (const CanvasCall& c : page.CallsOf(CanvasOp::Text))
+      if (c.Y1 == 2200) {
+        xs.push_back(c.X1);
+        size = c.Font.Size;
+      }
+    ASSERT_EQ(xs.size(), places.size()) << k.name;
+    EXPECT_EQ(size < 9, k.smaller) << k.name << ": " << size << " pt";
+    if (!k.widened) {
+      EXPECT_EQ(xs, places) << k.name;
+    }
+    // Each column moved at least as far as the one before it.
+    for (std::size_t j = 1; j < xs.size(); ++j) EXPECT_GE(xs[j] - places[j], xs[j - 1] - places[j - 1]) << k.name;
+    EXPECT_EQ(xs.back() > places.back(), k.widened) << k.name;
+    ExpectTableRowsApart(k.name, page, run.t.Dpi);
+    ExpectNoTextRunsIntoAnother(k.name, page, run.t.Dpi);
+    for (const TextCell& t : TextCells(page, run.t.Dpi)) EXPECT_LE(t.box.right(), 6850) << k.name;
+  }
 }
 
 // At s = 1.4 (landscape width 4752) rows and positions scale by Trunc and Round.

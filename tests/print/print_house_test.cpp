@@ -95,6 +95,7 @@ const PlanMark kUpperMarks[] = {
 struct Scale {
   const char* name;
   int width;
+  int dpi;                       // the faces in paper's proportions to the layout (A4 is 4792 pixels wide at 600 dpi)
   std::array<int, 6> lowerCols;  // c(2 + 2m), m = 0..5
   std::array<int, 6> upperCols;  // c(27 + 2m)
   std::array<int, 8> rows;       // r(4 + 2k), k = 0..7
@@ -102,16 +103,16 @@ struct Scale {
   Point upperHeading;            // (c27 + Trunc(s), r2 − Trunc(10 × s))
   int d;                         // Trunc(15 × s)
   // Trunc(50 × s), Trunc(60 × s); the size's top above P: d + 3 (the ring's outline, half of its pen 6 beyond d)
-  // + 50 (the 6 pt size's em at 600 dpi), where Trunc(45 × s) would let its box cover the ring's top.
+  // + the 6 pt size's em (35 px at 421 dpi, 50 at 600), where Trunc(45 × s) would let its box cover the ring's top.
   int label90, label, labelUp;
   bool oneFour;
 };
 const Scale kScales[] = {
     // s = 1: c2 = 260 … c12 = 1060, c27 = 2260 … c37 = 3060, r4 = 520 … r18 = 940, r2 = 460.
-    {"s1", 3360, {260, 420, 580, 740, 900, 1060}, {2260, 2420, 2580, 2740, 2900, 3060},
-     {520, 580, 640, 700, 760, 820, 880, 940}, {261, 450}, {2261, 450}, 15, 50, 60, 68, false},
+    {"s1", 3360, 421, {260, 420, 580, 740, 900, 1060}, {2260, 2420, 2580, 2740, 2900, 3060},
+     {520, 580, 640, 700, 760, 820, 880, 940}, {261, 450}, {2261, 450}, 15, 50, 60, 53, false},
     // s = 1.4: each of the above × 1.4; r2 = 644, so the headings stand at 644 − 14 = 630.
-    {"s1_4", 4792, {364, 588, 812, 1036, 1260, 1484}, {3164, 3388, 3612, 3836, 4060, 4284},
+    {"s1_4", 4792, 600, {364, 588, 812, 1036, 1260, 1484}, {3164, 3388, 3612, 3836, 4060, 4284},
      {728, 812, 896, 980, 1064, 1148, 1232, 1316}, {365, 630}, {3165, 630}, 21, 70, 84, 74, true},
 };
 
@@ -124,6 +125,7 @@ class PrintHouse : public testing::TestWithParam<Scale> {
     ASSERT_TRUE(dir_.isValid());
     keeper_ = std::make_unique<PrintWindowsKeeper>();
     target_.WidthPortrait = GetParam().width;
+    target_.Dpi = GetParam().dpi;
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
   void TearDown() override { keeper_.reset(); }

@@ -36,6 +36,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "MarkRules.h"
+#include "TableRowRules.h"
 #include "TextRules.h"
 #include "print/PrintTestSupport.h"
 #include "print/SheetFrame.h"
@@ -445,6 +446,7 @@ const char* const kMeasuredHouses[] = {
     "acceptance/two-storey-l-shape.jk2",
     "acceptance/balance/one-storey-eccentricity.jk2",
     "marks_dense.jk2",
+    "half_lines.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
@@ -485,6 +487,7 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
         const std::string sheet = house + " " + item.toStdString() + " page " + std::to_string(k + 1);
         ExpectNoTextRunsIntoAnother(sheet, *jobs[j].Pages[k], target->Dpi);
         ExpectMarksBesideTheirCharacters(sheet, *jobs[j].Pages[k], target->Dpi);
+        ExpectTableRowsApart(sheet, *jobs[j].Pages[k], target->Dpi);
         // The column plans' sizes stand on white beside their rings, and the eccentricity plans' tables keep their
         // rules whole about their figures and sums (a plan's labels on white over its grid, walls and dimension
         // lines are meant to hide what they cover).
