@@ -139,17 +139,29 @@ inline std::vector<TextCell> TextCells(const RecordingCanvas& page, int dpi) {
 inline int RowGap(int em) { return (em * 14 + 99) / 100; }
 
 // How two texts of a page stand: they share a row when their cells share more than a third of the smaller one's
-// height; two texts of one row run into each other when their cells meet across, or stand closer than RowGap.
-inline bool ShareRow(const TextCell& a, const TextCell& b) {
-  const int shared = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) + 1;
-  return 3 * shared > std::min(a.em, b.em);
+// height; two texts of one row run into each other when their cells meet across, or stand closer than RowGap. Two
+// texts whose cells share any height at all, one over the other, run into each other when their cells meet across
+// (one stacked on the other with their digits touching, or one box hiding the other).
+inline int SharedHeight(const TextCell& a, const TextCell& b) {
+  return std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top()) + 1;
 }
+inline bool ShareRow(const TextCell& a, const TextCell& b) { return 3 * SharedHeight(a, b) > std::min(a.em, b.em); }
 inline int RowDistance(const TextCell& a, const TextCell& b) {
-  // The room between the two cells across: negative when they meet.
+  // The room between the two cells across: negative when they overlap, 0 when they touch.
   return std::max(a.box.left() - (b.box.right() + 1), b.box.left() - (a.box.right() + 1));
 }
+// An exponent: figures in a smaller face, raised above the baseline of the text they belong to (0.86 em below its
+// top) and standing at its end, where they may tuck into the last letter's cell ("LyX" and its "2").
+inline bool ExponentOf(const TextCell& e, const TextCell& base) {
+  const QString shown = e.text.trimmed();
+  return e.em < base.em && std::all_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isDigit(); }) &&
+         e.box.bottom() < base.box.top() + base.em * 86 / 100 && e.box.left() > base.box.center().x() &&
+         e.box.right() > base.box.right();
+}
 inline bool RunInto(const TextCell& a, const TextCell& b) {
-  return ShareRow(a, b) && RowDistance(a, b) < RowGap(std::min(a.em, b.em));
+  if (ExponentOf(a, b) || ExponentOf(b, a)) return false;
+  if (ShareRow(a, b)) return RowDistance(a, b) < RowGap(std::min(a.em, b.em));
+  return SharedHeight(a, b) > 0 && RowDistance(a, b) <= 0;
 }
 
 inline std::string Where(const TextCell& t) {
@@ -158,7 +170,8 @@ inline std::string Where(const TextCell& t) {
          std::to_string(t.box.right()) + ", " + std::to_string(t.box.bottom()) + ")";
 }
 
-// No text of the page runs into another (whichever is drawn later, and whether its box hides the other or not).
+// No text of the page runs into another (whichever is drawn later, and whether its box hides the other or not), nor
+// stands on another.
 inline void ExpectNoTextRunsIntoAnother(const std::string& sheet, const RecordingCanvas& page, int dpi) {
   const std::vector<TextCell> cells = TextCells(page, dpi);
   for (std::size_t k = 0; k < cells.size(); ++k)

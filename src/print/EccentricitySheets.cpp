@@ -103,7 +103,11 @@ void Sum(SheetPage& page, int y, const QString& t) {
 // of its three figures would run into a figure of a line to its left (or a
 // sum) there; then it takes the nearest sub-row where none of them does, so
 // that lines a module apart, whose figures are wider than the module, print
-// one above the other.
+// one above the other. The sub-rows are lower than a figure, so that lines a
+// quarter module apart climb them as a stair whose figures share a little of
+// their height: a line keeps its own sub-row where its figures are clear of
+// those in their row, and another sub-row it takes clears every figure whole
+// (where none does, the nearest clear of those in its row).
 using TopRows = std::array<int, kLinesX + 1>;
 TopRows TopTableRows(SheetPage& page, const PlanData& d, bool sumLy, bool sumProduct) {
   Canvas& c = page.C();
@@ -127,17 +131,22 @@ TopRows TopTableRows(SheetPage& page, const PlanData& d, bool sumLy, bool sumPro
                                         TextCellAt(c, x, page.T(kSubX[At(r)]), texts[1]),
                                         TextCellAt(c, x, page.T(kSubLyX[At(r)]), texts[2])};
     };
-    const auto clear = [&](int r) {
+    const auto clear = [&](int r, bool inRow) {
       const auto cs = cells(r);
-      return std::all_of(cs.begin(), cs.end(), [&](const TextCellBox& b) { return room.IsClear(b); });
+      return std::all_of(cs.begin(), cs.end(),
+                         [&](const TextCellBox& b) { return inRow ? room.IsClearInRow(b) : room.IsClear(b); });
     };
-    int chosen = own;
-    if (!clear(own)) {
+    const auto nearest = [&](bool inRow) {
+      if (clear(own, inRow)) return own;
       const int level = kLevel[At(own)];
-      for (int step = 1; step < 4 && chosen == own; ++step)
+      for (int step = 1; step < 4; ++step)
         for (int l : {level - step, level + step})
-          if (l >= 0 && l < 4 && chosen == own && clear(kLevel[At(l)])) chosen = kLevel[At(l)];
-    }
+          if (l >= 0 && l < 4 && clear(kLevel[At(l)], inRow)) return kLevel[At(l)];
+      return -1;
+    };
+    int chosen = clear(own, true) ? own : nearest(false);
+    if (chosen < 0) chosen = nearest(true);
+    if (chosen < 0) chosen = own;
     rows[At(i)] = chosen;
     for (const TextCellBox& b : cells(chosen)) room.Take(b);
   }

@@ -22,6 +22,8 @@
 // first..last and written by the sheet itself.
 //
 // Each call writes in the canvas's current font and brush; it sets nothing.
+// With a writer, the writer puts each value down instead (a sheet that keeps
+// its figures clear of each other places them itself).
 
 #include <array>
 #include <functional>
@@ -30,6 +32,10 @@
 #include "calc/LineValues.h"
 
 class Canvas;
+class QString;
+
+// Puts one value's text down with its top-left corner at (x, y).
+using LineValueWriter = std::function<void(int x, int y, const QString& text)>;
 
 // The sub-column (0 or 1) of a horizontal line by the sheet's index of it.
 constexpr int SubColumnOf(int index) { return index % 2 == 0 ? 1 : 0; }
@@ -40,13 +46,13 @@ constexpr int SubRowOf(int index) { return ((index % 4) + 4) % 4; }
 // slot i at (subColumnX[SubColumnOf(i + indexShift)], yOfLine(i)).
 void WriteHorizontalLineValues(Canvas& c, std::span<const double> values, int first, int last,
                                const std::array<int, 2>& subColumnX, const std::function<int(int slot)>& yOfLine,
-                               int indexShift = 0);
+                               int indexShift = 0, const LineValueWriter& write = {});
 
 // Writes the shown values of slots first..last of a vertical-line table:
 // slot i at (xOfLine(i), subRowY[SubRowOf(i + indexShift)]).
 void WriteVerticalLineValues(Canvas& c, std::span<const double> values, int first, int last,
                              const std::array<int, 4>& subRowY, const std::function<int(int slot)>& xOfLine,
-                             int indexShift = 0);
+                             int indexShift = 0, const LineValueWriter& write = {});
 
 // The slots of a per-line table or kind row, for the calls above.
 template <class Row>

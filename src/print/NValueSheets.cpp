@@ -12,6 +12,7 @@
 #include "nvalue/NValueCalc.h"
 #include "nvalue/NValueDrawings.h"
 #include "print/TableColumns.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -120,8 +121,10 @@ void DrawPanelWalls(SheetPage& page, const ProjectData& p, Floor floor) {
 
 // The marks of one direction: a white square at each joint, the code's label
 // above left (X frames) or below right (Y frames). Kind 0 is labelled "NG" as
-// on screen; a kind outside 0..15 draws its square without a label.
-void DrawMarks(SheetPage& page, const JointMarkList& marks, Dir d) {
+// on screen; a kind outside 0..15 draws its square without a label. A label
+// that would run into one written before it (the other direction's label of
+// a joint close by) moves the least that clears it, further from its mark.
+void DrawMarks(SheetPage& page, TextRoom& room, const JointMarkList& marks, Dir d) {
   Canvas& c = page.C();
   const int half = page.T(13);
   const int dx = d == DirX ? -page.T(50) : page.T(18);
@@ -135,7 +138,11 @@ void DrawMarks(SheetPage& page, const JointMarkList& marks, Dir d) {
     c.Rectangle(x - half, y - half, x + half, y + half);
     const QString label = JointMarkLabel(m.HardwareKind);
     c.SetFont(CanvasFont{kFace, 7, clBlack});
-    if (!label.isEmpty()) c.TextOut(x + dx, y + dy, label);
+    if (label.isEmpty()) continue;
+    const QPoint at = room.Place(c, QPoint(x + dx, y + dy), label,
+                                 d == DirX ? std::vector<Shift>{Shift::Up, Shift::Left}
+                                           : std::vector<Shift>{Shift::Down, Shift::Right});
+    c.TextOut(at.x(), at.y(), label);
   }
 }
 
@@ -280,8 +287,9 @@ void DrawJointPlan(SheetPage& page, const ProjectData& p, Floor floor) {
   DrawPaperGrid(page, GridForm::A);
   DrawLegend(page);
   DrawPanelWalls(page, p, floor);
-  DrawMarks(page, p.NValue.JointMarks[floor][DirX], DirX);
-  DrawMarks(page, p.NValue.JointMarks[floor][DirY], DirY);
+  TextRoom room;
+  DrawMarks(page, room, p.NValue.JointMarks[floor][DirX], DirX);
+  DrawMarks(page, room, p.NValue.JointMarks[floor][DirY], DirY);
 }
 
 bool PrintJointPlan(PrintTarget& target, ProjectData& p, Floor floor, const QString& planName) {

@@ -226,8 +226,8 @@ void DrawSideEndWallBars(SheetPage& page, TextRoom& room, const ProjectData& p, 
 // where it would run into one, it moves the least along `ways` that clears
 // it within its cell of the table (`within`).
 void TableFigure(SheetPage& page, TextRoom& room, QPoint at, const QString& text, const std::vector<Shift>& ways,
-                 const QRect& within) {
-  const QPoint placed = room.Place(page.C(), at, text, ways, within);
+                 const QRect& within, WayOrder order = WayOrder::Nearest) {
+  const QPoint placed = room.Place(page.C(), at, text, ways, within, order);
   page.C().TextOut(placed.x(), placed.y(), text);
 }
 
@@ -258,7 +258,9 @@ void LxBand(SheetPage& page, TextRoom& room, const Table& t, int quarterY, Quart
 
 // The Ly of a band's lines at the four heights, the band's sum at its
 // quarter line: a figure that would run into one written before it moves the
-// least that clears it, across within its row.
+// least that clears it, across within its row; a line's figure to the right
+// of the one it clears (the stair of four lines keeps its order across), to
+// the left only where the row has no room.
 template <class Table>
 void LyBand(SheetPage& page, TextRoom& room, const Table& t, int quarterX, QuarterBand band) {
   const QRect values = Inside(page, 310, 676, 2610, 840), sums = Inside(page, 310, 506, 2610, 676);
@@ -266,7 +268,7 @@ void LyBand(SheetPage& page, TextRoom& room, const Table& t, int quarterX, Quart
     const double v = t[static_cast<std::size_t>(k)][kBandValue];
     if (v == 0) continue;
     TableFigure(page, room, {page.R((8.0L * k + 56) * kPlanToPaper + 230), page.R(kLyHeight[k % 4])},
-                FormatFixed(v, 2), {Shift::Right, Shift::Left}, values);
+                FormatFixed(v, 2), {Shift::Right, Shift::Left}, values, WayOrder::AsGiven);
   }
   const double sum = t[kGridLineSlotsY][kBandValue];
   if (sum != 0)
@@ -378,7 +380,10 @@ void DrawSideEndWalls(SheetPage& page, const ProjectData& p, Floor floor) {
   const CalcResults& r = p.Calc;
   const auto& lines = r.QuarterLine[floor];
 
-  DrawPaperGrid(page, GridForm::B2);
+  // The labels and figures, each clear of the grid's labels and of those
+  // written before it.
+  TextRoom room;
+  DrawPaperGrid(page, GridForm::B2, &room);
   DrawSideEndLegend(page);
 
   // Quarter lines N, S, W, E as grey bars.
@@ -392,7 +397,6 @@ void DrawSideEndWalls(SheetPage& page, const ProjectData& p, Floor floor) {
     c.Rectangle(q.X1, q.Y1, q.X2, q.Y2);
   }
 
-  TextRoom room;
   DrawSideEndWallBars(page, room, p, floor, DirX);
   DrawSideEndWallBars(page, room, p, floor, DirY);
 

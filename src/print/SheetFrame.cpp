@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "draw/Canvas.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ bool PrintFramedSheet(PrintTarget& target, const SheetSpec& spec, const QString&
   return true;
 }
 
-void DrawPaperGrid(SheetPage& page, GridForm form) {
+void DrawPaperGrid(SheetPage& page, GridForm form, TextRoom* room) {
   const GridFormSpec& g = GridFormOf(form);
   Canvas& c = page.C();
   c.SetPen(CanvasPen{clBlack, 1, PenStyle::Dot, PenMode::Copy});
@@ -240,12 +241,16 @@ void DrawPaperGrid(SheetPage& page, GridForm form) {
     const long double x = g.X0 + kGridStep * i;
     c.Line(page.T(x), page.T(g.VTop), page.T(x), page.T(g.VBottom));
     if (g.VTicks) c.Line(page.T(x), page.T(g.VTickTop), page.T(x), page.T(g.VTickBottom));
-    c.TextOut(page.T(g.XLabelX + kGridStep * i), page.T(g.XLabelY), QStringLiteral("X%1").arg(i));
+    const QString label = QStringLiteral("X%1").arg(i);
+    c.TextOut(page.T(g.XLabelX + kGridStep * i), page.T(g.XLabelY), label);
+    if (room) room->Take(c, page.T(g.XLabelX + kGridStep * i), page.T(g.XLabelY), label);
   }
   for (int j = 0; j <= 27; ++j) {
     const long double y = g.Y0 + kGridStep * j;
     c.Line(page.T(g.X0), page.T(y), page.T(g.HEnd), page.T(y));
     c.Line(page.T(g.HTickFrom), page.T(y), page.T(g.HTickTo), page.T(y));
-    c.TextOut(page.T(g.YLabelX), page.T(g.Y0 - 26 + kGridStep * j), QStringLiteral("Y%1").arg(27 - j));
+    const QString label = QStringLiteral("Y%1").arg(27 - j);
+    c.TextOut(page.T(g.YLabelX), page.T(g.Y0 - 26 + kGridStep * j), label);
+    if (room) room->Take(c, page.T(g.YLabelX), page.T(g.Y0 - 26 + kGridStep * j), label);
   }
 }

@@ -26,6 +26,7 @@
 #include "print/PrintTarget.h"
 
 class Canvas;
+class TextRoom;
 
 // The sheets in catalogue order.
 enum class SheetId {
@@ -131,7 +132,9 @@ void DrawSheetHeader(SheetPage& page);
 void DrawSheetTitleAndBoxes(SheetPage& page, const QString& title);
 
 // The paper plan grid of a form: dotted lines, ticks and labels, Y27 at the top.
-void DrawPaperGrid(SheetPage& page, GridForm form);
+// With a room, its labels are taken, so that the plan's labels placed later
+// keep clear of them.
+void DrawPaperGrid(SheetPage& page, GridForm form, TextRoom* room = nullptr);
 
 // A plan point on a grid form, unconverted: (x × 3.135 + ox, y × 3.135 + oy).
 inline long double PaperX(GridForm f, long double x) { return x * kPlanToPaper + GridFormOf(f).Ox; }

@@ -10,6 +10,15 @@
 namespace {
 
 int RowGap(int em) { return (em * 14 + 99) / 100; }
+// The room a text moved keeps from the one it clears: sideways a quarter em,
+// so that two figures moved side by side read as two; up or down a tenth of
+// an em, so that its figures never stand on the other's.
+int SideGap(int em) { return (em + 3) / 4; }
+int StackGap(int em) { return (em + 9) / 10; }
+
+int SharedHeight(const QRect& a, const QRect& b) {
+  return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+}
 
 QFont FontOf(const Canvas& c) {
   QFont f(c.Font().Name);
@@ -24,11 +33,11 @@ int DistanceToClear(const TextCellBox& cell, const TextCellBox& other, Shift way
   const QRect& a = cell.Box;
   const QRect& b = other.Box;
   switch (way) {
-    case Shift::Right: return b.right() + 1 + RowGap(em) - a.left();
-    case Shift::Left: return a.right() + 1 + RowGap(em) - b.left();
-    // Down or up until the two share no more than a third of the smaller height.
-    case Shift::Down: return b.bottom() + 1 - em / 3 - a.top();
-    case Shift::Up: return a.bottom() + 1 - em / 3 - b.top();
+    case Shift::Right: return b.right() + 1 + SideGap(em) - a.left();
+    case Shift::Left: return a.right() + 1 + SideGap(em) - b.left();
+    // Down or up until the two share no height, and a little more.
+    case Shift::Down: return b.bottom() + 1 + StackGap(em) - a.top();
+    case Shift::Up: return a.bottom() + 1 + StackGap(em) - b.top();
   }
   return 0;
 }
@@ -58,18 +67,28 @@ TextCellBox TextCellAt(const Canvas& c, int x, int y, const QString& text) {
 bool CellsRunInto(const TextCellBox& a, const TextCellBox& b) {
   if (a.Box.width() <= 0 || b.Box.width() <= 0) return false;
   const int em = std::min(a.Em, b.Em);
-  const int shared = std::min(a.Box.bottom(), b.Box.bottom()) - std::max(a.Box.top(), b.Box.top()) + 1;
-  if (3 * shared <= em) return false;
+  const int shared = SharedHeight(a.Box, b.Box);
+  if (shared <= 0) return false;
   const int apart = std::max(a.Box.left() - (b.Box.right() + 1), b.Box.left() - (a.Box.right() + 1));
-  return apart < RowGap(em);
+  // Side by side in one row they keep the row's gap; one over the other they
+  // may share a little height, as long as their cells do not meet across.
+  return 3 * shared > em ? apart < RowGap(em) : apart <= 0;
+}
+
+bool CellsRunIntoInRow(const TextCellBox& a, const TextCellBox& b) {
+  return CellsRunInto(a, b) && 3 * SharedHeight(a.Box, b.Box) > std::min(a.Em, b.Em);
 }
 
 bool TextRoom::IsClear(const TextCellBox& cell) const {
   return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return CellsRunInto(cell, t); });
 }
 
+bool TextRoom::IsClearInRow(const TextCellBox& cell) const {
+  return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return CellsRunIntoInRow(cell, t); });
+}
+
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
-                       const QRect& within) {
+                       const QRect& within, WayOrder order) {
   const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
   if (IsClear(cell)) {
     Take(cell);
@@ -92,6 +111,7 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
     if (by < best && IsClear(moved) && (within.isNull() || within.contains(moved.Box))) {
       best = by;
       bestWay = way;
+      if (order == WayOrder::AsGiven) break;
     }
   }
   if (best == INT_MAX) {

@@ -7,8 +7,11 @@
 // share a row when their cells share more than a third of the smaller one's
 // height; two texts of one row run into each other when their cells meet
 // across or keep less than 0.14 em of the smaller one between them (the room
-// the plan grids' labels keep). Texts of different rows may stand over one
-// another.
+// the plan grids' labels keep). Two texts that share less height run into
+// each other when their cells meet across: one may stand over another only
+// where their cells share no height or stand apart across. A text moved up or
+// down to clear another clears its cell whole and keeps a tenth of an em from
+// it; moved sideways it keeps a quarter em.
 
 #include <QPoint>
 #include <QRect>
@@ -19,6 +22,10 @@ class Canvas;
 
 // A direction a text may be moved in to clear the others.
 enum class Shift { Left, Right, Up, Down };
+// Which of the ways that clear a text is taken: the one that moves it least,
+// or the first in the order given (a stair of figures that keeps its order
+// across goes right before it goes left).
+enum class WayOrder { Nearest, AsGiven };
 
 struct TextCellBox {
   QRect Box;
@@ -31,20 +38,28 @@ TextCellBox TextCellAt(const Canvas& c, int x, int y, const QString& text);
 int TextAdvance(const Canvas& c, const QString& text);
 // Whether two cells run into each other.
 bool CellsRunInto(const TextCellBox& a, const TextCellBox& b);
+// Whether two cells of one row run into each other, as the row's rule alone
+// has it: cells that share no more than a third of their height never do.
+bool CellsRunIntoInRow(const TextCellBox& a, const TextCellBox& b);
 
 class TextRoom {
  public:
   // Whether `cell` runs into none of the cells taken.
   bool IsClear(const TextCellBox& cell) const;
+  // Whether `cell` runs into no cell taken in its row: a stair whose steps
+  // are lower than a text (figures of lines a quarter module apart) passes,
+  // where nothing clears its texts whole.
+  bool IsClearInRow(const TextCellBox& cell) const;
   void Take(const TextCellBox& cell) { taken_.push_back(cell); }
   // The text at (x, y) in the canvas's current font, taken; nothing drawn.
   void Take(const Canvas& c, int x, int y, const QString& text) { Take(TextCellAt(c, x, y, text)); }
   // Where `text` may stand: at `at` when it runs into no text taken, else
   // moved the least distance along one of `ways` that clears every one (and,
-  // with `within`, keeps its cell inside it). The place returned is taken. A
-  // text that no way clears stays at `at`.
+  // with `within`, keeps its cell inside it); of the ways that clear, the one
+  // that moves it least or, with WayOrder::AsGiven, the first. The place
+  // returned is taken. A text that no way clears stays at `at`.
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
-               const QRect& within = QRect());
+               const QRect& within = QRect(), WayOrder order = WayOrder::Nearest);
 
  private:
   std::vector<TextCellBox> taken_;

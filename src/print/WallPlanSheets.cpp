@@ -485,10 +485,11 @@ SheetId WallPlanSheet(Floor floor, WallPlanClass cls) {
 
 void DrawWallPlan(SheetPage& page, const ProjectData& p, Floor floor, WallPlanClass cls) {
   DrawLegend(page, floor, cls);
-  DrawPaperGrid(page, GridForm::A);
-  DrawColumns(page, p, floor);
-  // The labels of the plan's items, each clear of those drawn before it.
+  // The labels of the plan's items, each clear of the grid's labels and of
+  // those drawn before it.
   TextRoom room;
+  DrawPaperGrid(page, GridForm::A, &room);
+  DrawColumns(page, p, floor);
   if (cls == WallPlanClass::Bearing) {
     DrawPanelWalls(page, room, p, floor);
     DrawMudWalls(page, room, p, floor);

@@ -9,6 +9,7 @@
 #include "model/ProjectData.h"
 #include "print/LineValueLayout.h"
 #include "print/PaperWallBar.h"
+#include "print/TextRoom.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ void DrawBoxes(SheetPage& page, const Variant& v) {
 
 // --- Bars ---
 
-void DrawBars(SheetPage& page, const ProjectData& p, Floor f, WallClass wc, const Variant& v) {
+// A label that would run into one written before it moves the least that
+// clears it, along its wall or away from it (below an X wall, left of a Y
+// wall): at an L corner the Y wall's multiplier no longer covers the X wall's.
+void DrawBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f, WallClass wc, const Variant& v) {
   const CalcResults& r = p.Calc;
   const PaperWallBarStyle style{4, v.LabelOnWhite};
   for (Dir d : {DirX, DirY}) {
@@ -133,28 +137,56 @@ void DrawBars(SheetPage& page, const ProjectData& p, Floor f, WallClass wc, cons
       const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
       for (int j = 1; j <= n; ++j) {
         const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
-        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style);
+        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style,
+                         &room);
       }
     } else {
       const int n = std::clamp(r.QuasiWallCount[f][d], 0, kWallTableCapacity);
       for (int j = 1; j <= n; ++j) {
         const auto& e = r.QuasiWalls[f][d][At(j)].F;
-        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style);
+        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style,
+                         &room);
       }
     }
   }
 }
 
 // --- Figures ---
+//
+// Figures of neighbouring lines stand closer than a figure is wide or tall
+// (lines a quarter module apart, or a module apart with figures of five
+// places). A figure that would run into one written before it moves the least
+// that clears it: in the X table down its column, in the Y table across its
+// row, within the table. The lines of a group of four in the Y table then
+// climb their stair from left to right: a figure goes right of the one it
+// clears, left only where the row has no room to the right.
 
 QString Length(double v) { return FormatFixed(v, 2); }
 QString Multiplier(double v) { return FormatFixed(v, 1); }
 
 int RoundPixel(long double v) { return static_cast<int>(std::nearbyintl(v)); }
 
-void WriteXTable(SheetPage& page, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
+void Figure(Canvas& c, TextRoom& room, QPoint at, const QString& text, const std::vector<Shift>& ways,
+            const QRect& within, WayOrder order = WayOrder::Nearest) {
+  const QPoint placed = room.Place(c, at, text, ways, within, order);
+  c.TextOut(placed.x(), placed.y(), text);
+}
+
+// The band between two heights (X table: a figure goes down its column) or
+// between two rules across (Y table: along its row), open the other way.
+constexpr int kOpen = 1 << 28;
+QRect Heights(int top, int bottom) { return QRect(QPoint(-kOpen, top), QPoint(kOpen, bottom)); }
+QRect Across(int left, int right) { return QRect(QPoint(left, -kOpen), QPoint(right, kOpen)); }
+
+void WriteXTable(SheetPage& page, TextRoom& room, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
   Canvas& c = page.C();
   const auto lineY = [&page](int i) { return page.R((8 * i + 184) * 3.135L + 500); };
+  const QRect rows = Heights(page.T(985) + 1, page.T(4124) - 1);
+  const std::vector<Shift> down{Shift::Down};
+  const auto lines = [&](const auto& values, const std::array<int, 2>& subColumnX) {
+    WriteHorizontalLineValues(c, LineSlots(values), 1, kLinesX, subColumnX, lineY, 0,
+                              [&](int x, int y, const QString& text) { Figure(c, room, {x, y}, text, down, rows); });
+  };
   for (const auto& [row, place] : KindsOfPage(ranked, pageIndex)) {
     const auto& L = t.KindsX[At(row)];
     const long double p = 920 - 56 * place;  // the kind's column on the calculation window
@@ -162,15 +194,15 @@ void WriteXTable(SheetPage& page, const Tables& t, const std::vector<int>& ranke
     const int col = page.R(base);
     // Even lines 75.24 units (24 window pixels) further right.
     const int evenCol = RoundPixel(page.R(75.24L) + base * page.S);
-    WriteHorizontalLineValues(c, LineSlots(L), 1, kLinesX, {col, evenCol}, lineY);
+    lines(L, {col, evenCol});
     const double length = L[At(kLinesX + 1)];
     if (length != 0) {
-      c.TextOut(col, page.R(3860.72L), Length(length));
-      c.TextOut(page.R(p * 3.135L + 306.36L), page.R(919.22L), Multiplier(L[At(kLinesX + 3)]));
+      Figure(c, room, {col, page.R(3860.72L)}, Length(length), down, rows);
+      Figure(c, room, {page.R(p * 3.135L + 306.36L), page.R(919.22L)}, Multiplier(L[At(kLinesX + 3)]), {}, {});
     }
   }
-  WriteHorizontalLineValues(c, LineSlots(t.QX), 1, kLinesX, {page.R(3147.425L), page.R(3222.665L)}, lineY);
-  c.TextOut(page.R(3147.425L), page.R(3860.72L), Length(t.QX[At(kLinesX + 1)]));
+  lines(t.QX, {page.R(3147.425L), page.R(3222.665L)});
+  Figure(c, room, {page.R(3147.425L), page.R(3860.72L)}, Length(t.QX[At(kLinesX + 1)]), down, rows);
 }
 
 // Sub-rows of a vertical line by its number mod 4 (0, 1, 2, 3), as steps of
@@ -178,29 +210,38 @@ void WriteXTable(SheetPage& page, const Tables& t, const std::vector<int>& ranke
 // prints lowest.
 constexpr int kStair[4] = {11, 44, 33, 22};
 
-void WriteYTable(SheetPage& page, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
+void WriteYTable(SheetPage& page, TextRoom& room, const Tables& t, const std::vector<int>& ranked, int pageIndex) {
   Canvas& c = page.C();
   const auto lineX = [&page](int i) { return page.R((8 * i + 56) * 3.135L + 230); };
+  const QRect row = Across(page.T(356) + 1, page.T(2630) - 1);
+  const std::vector<Shift> across{Shift::Right, Shift::Left};
+  const auto lines = [&](const auto& values, const std::array<int, 4>& subRowY) {
+    const auto place = [&](int x, int y, const QString& text) {
+      Figure(c, room, {x, y}, text, across, row, WayOrder::AsGiven);
+    };
+    WriteVerticalLineValues(c, LineSlots(values), 1, kLinesY, subRowY, lineX, 0, place);
+  };
   const auto subRows = [&page](long double top) {
     std::array<int, 4> ys{};
     for (std::size_t m = 0; m < 4; ++m) ys[m] = page.R((top + kStair[m]) * 3.135L + 402);
     return ys;
   };
-  for (const auto& [row, place] : KindsOfPage(ranked, pageIndex)) {
-    const auto& L = t.KindsY[At(row)];
+  // The Ly row (417.405, 451.89, 486.375, 520.86 for lines 4m, 4m − 1,
+  // 4m − 2, 4m − 3) first: its lowest sub-row reaches a hair into the first kind
+  // row, and the line's wall quantity keeps its place where the two meet.
+  lines(t.QY, {page.R(417.405L), page.R(520.86L), page.R(486.375L), page.R(451.89L)});
+  for (const auto& [kind, place] : KindsOfPage(ranked, pageIndex)) {
+    const auto& L = t.KindsY[At(kind)];
     const long double b = 45 * place - 6;  // the kind's row on the calculation window
-    WriteVerticalLineValues(c, LineSlots(L), 1, kLinesY, subRows(b), lineX);
+    lines(L, subRows(b));
     const double length = L[At(kLinesY + 1)];
     if (length != 0) {
-      c.TextOut(page.R(2455.85L), page.R((b + 11) * 3.135L + 402), Length(length));
-      c.TextOut(page.R(280.16L), page.R((b + 11) * 3.135L + 454), Multiplier(L[At(kLinesY + 3)]));
+      Figure(c, room, {page.R(2455.85L), page.R((b + 11) * 3.135L + 402)}, Length(length), across, row);
+      Figure(c, room, {page.R(280.16L), page.R((b + 11) * 3.135L + 454)}, Multiplier(L[At(kLinesY + 3)]), {}, {});
     }
   }
-  // The Ly row: 417.405, 451.89, 486.375, 520.86 for lines 4m, 4m − 1, 4m − 2, 4m − 3.
-  const std::array<int, 4> lyRows{page.R(417.405L), page.R(520.86L), page.R(486.375L), page.R(451.89L)};
-  WriteVerticalLineValues(c, LineSlots(t.QY), 1, kLinesY, lyRows, lineX);
   const double total = t.QY[At(kLinesY + 1)];
-  if (total != 0) c.TextOut(page.R(2455.85L), page.R(417.405L), Length(total));
+  if (total != 0) Figure(c, room, {page.R(2455.85L), page.R(417.405L)}, Length(total), across, row);
 }
 
 }  // namespace
@@ -223,12 +264,13 @@ void DrawWallTally(SheetPage& page, const ProjectData& p, Floor f, WallClass wc)
   for (int pg = 0; pg < pages; ++pg) {
     if (pg > 0) page.FramedPage();
     DrawBoxes(page, v);
-    DrawPaperGrid(page, kGrid);
-    DrawBars(page, p, f, wc, v);
+    TextRoom room;
+    DrawPaperGrid(page, kGrid, &room);
+    DrawBars(page, room, p, f, wc, v);
     // The figures keep the font and brush the last bar label left (the grid
     // labels' 8 pt and clear brush on a floor without walls).
-    WriteXTable(page, t, rankedX, pg);
-    WriteYTable(page, t, rankedY, pg);
+    WriteXTable(page, room, t, rankedX, pg);
+    WriteYTable(page, room, t, rankedY, pg);
   }
 }
 

@@ -8,6 +8,11 @@
 // the kinds' multipliers and the floor totals. They compute nothing: they
 // print the tallies and wall copies as the last calculation left them.
 //
+// No text runs into another: a bar's label or a table's figure that would run
+// into one written before it (or into the grid's labels) moves the least
+// that clears it, labels along or away from their bars, figures down their
+// column (X table) or across their row (Y table).
+//
 // One routine over floor and class; the sheet procedures per floor and class:
 //   PrintBearingWallTally_1F  壁量-3  PrintWallTally(…, Floor1F, WallClass::Bearing, …)
 //   PrintQuasiWallTally_1F    壁量-5  PrintWallTally(…, Floor1F, WallClass::Quasi, …)

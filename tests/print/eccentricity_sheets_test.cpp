@@ -242,12 +242,14 @@ TEST(RigidityPlanSheet, StaggersValuesByLineAndKeepsLine77ClearOfTheSums) {
   EXPECT_EQ(TextsAt(c, {535, 630}), QStringList{QStringLiteral("4.50")});
   EXPECT_EQ(TextsAt(c, {535, 475}), QStringList{QStringLiteral("0.68")});  // X3 · 0.91 / 4 steps: 0.6825
   // Line 77 stands on the first height unless its figures would run into the sums beside it, 100 units to its
-  // right: here "5.50" reaches the ΣLy "17.50" at 2460, so the line takes the next height down (666, 513, 358).
+  // right: here "5.50" reaches the ΣLy "17.50" at 2460. On the next height down (666, 513, 358) its Ly·X would still
+  // share height with the sum "100.35" above it, so the line takes the height after that (702, 551, 396), clear of
+  // every sum whole.
   // A sum whose figures would reach the table's right border at 2600 stands 6 units clear of it: "100.35", 160
   // pixels wide at the page's 421 dpi, at 2600 − 6 − 160.
-  EXPECT_EQ(TextsAt(c, {2360, 666}), QStringList{QStringLiteral("5.50")});
-  EXPECT_EQ(TextsAt(c, {2360, 513}), QStringList{QStringLiteral("17.29")});
-  EXPECT_EQ(TextsAt(c, {2360, 358}), QStringList{f2(b.RigidityMomentsX[Floor1F][77])});
+  EXPECT_EQ(TextsAt(c, {2360, 702}), QStringList{QStringLiteral("5.50")});
+  EXPECT_EQ(TextsAt(c, {2360, 551}), QStringList{QStringLiteral("17.29")});
+  EXPECT_EQ(TextsAt(c, {2360, 396}), QStringList{f2(b.RigidityMomentsX[Floor1F][77])});
   EXPECT_EQ(TextsAt(c, {2460, 630}), QStringList{QStringLiteral("17.50")});
   EXPECT_EQ(At(OneText(c, f2(b.RigidityMomentsX[Floor1F][78]))), (Point{2434, 320}));
   // The Lx and Ly printed are the sheet's copies.
@@ -372,9 +374,10 @@ TEST(TorsionPlanSheet, MarksTablesAndTheClosingLines) {
   RecordingPrintTarget t;
   const RecordingCanvas& c = Print(t, *p, Floor1F, EccPlanKind::Torsion);
   // Lines 76 and 77 both belong on the first sub-row, 25 apart, where line 77's figures would cover line 76's: it
-  // takes the nearest sub-row where they stand clear, the next one down (666).
+  // takes the nearest sub-row where they stand clear whole, two down (702; on the next one, 666, the two would
+  // still share height).
   EXPECT_EQ(TextsAt(c, {2335, 630}), QStringList{QStringLiteral("1.00")});
-  EXPECT_EQ(TextsAt(c, {2360, 666}), QStringList{QStringLiteral("1.00")});
+  EXPECT_EQ(TextsAt(c, {2360, 702}), QStringList{QStringLiteral("1.00")});
   // 剛: circles of 20 and 10, 重: one of 15, all pen 4; about (200 · 3.135 + 259.36, 640 · 3.135 + 800) for 重.
   const auto marks = EllipsesOfPen(c, 4);
   ASSERT_EQ(marks.size(), 3u);

@@ -446,13 +446,18 @@ TEST(SideEndWallsSheet, BarCornersAndLabelsRoundedAtOnePointFour) {
   EXPECT_EQ(OneText(page, QStringLiteral("2階 側端部壁量")).X1, 392);  // Trunc(280 × 1.4)
 }
 
-// North values alternate 2620 / 2644 by the line's parity at the line's height (line 4's 3 pixels lower: at 25
-// units below line 3's, its 41-pixel figure would share more than a third of its height); the four west values stand
-// at four heights; the north sum at its line, the empty south band's "0.00" too; the empty east band no sum.
-// s = 1: y of line k = Trunc((8k + 184) × 3.135 + 500): k 3 → 1152, k 4 → 1177.
+// North values alternate 2620 / 2644 by the line's parity at the line's height (line 4's lower: at 25 units below
+// line 3's, its 41-pixel figure would stand on it, so it goes down until it clears line 3's cell whole and a tenth of
+// an em more); the four west values stand at four heights, each clear of the one before it: where a figure's cell
+// would share height with the one below it and meet it across, it goes right of it, a quarter em clear; the north sum
+// at its line, the empty south band's "0.00" too; the empty east band no sum.
+// s = 1: y of line k = Trunc((8k + 184) × 3.135 + 500): k 3 → 1152, k 4 → 1177; line 3's cell ends at 1192, so line
+//   4 at 1193 + 5 = 1198.
 //   sum N at Trunc((680 + 160) × 3.135 + 500) = 3133, S at Trunc(984 × 3.135 + 500) = 3584.
 //   Ly x = Round((8k + 56) × 3.135 + 230): k 1 → 431, 2 → 456, 3 → 481, 4 → 506;
-//   heights 790.86 → 791, 756.375 → 756, 721.89 → 722, 687.405 → 687; sum W at Round(3.135 × 136 + 230) = 656, 621.
+//   heights 790.86 → 791, 756.375 → 756, 721.89 → 722, 687.405 → 687 (steps of 35 pixels, figures 41 high and 88
+//   wide): "2.00" shares 6 pixels of height with "1.00" and goes to 431 + 88 + 11 = 530, "3.00" with "2.00" to
+//   530 + 88 + 11 = 629; "4.00" at 506 ends at 593, clear of "3.00"; sum W at Round(3.135 × 136 + 230) = 656, 621.
 TEST(SideEndWallsSheet, BandValuesStaggerAndSums) {
   SideFixture f;
   auto& n = f.p.Calc.SideEndLxN[Floor1F];
@@ -475,8 +480,8 @@ TEST(SideEndWallsSheet, BandValuesStaggerAndSums) {
   std::vector<std::pair<QString, Point>> got;
   for (const CanvasCall& c : values) got.push_back({c.Text, At(c)});
   const std::vector<std::pair<QString, Point>> want = {
-      {"1.50", {2620, 1152}}, {"2.25", {2644, 1180}}, {"3.75", {2820, 3133}}, {"0.00", {2820, 3584}},
-      {"1.00", {431, 791}},   {"2.00", {456, 756}},   {"3.00", {481, 722}},   {"4.00", {506, 687}},
+      {"1.50", {2620, 1152}}, {"2.25", {2644, 1198}}, {"3.75", {2820, 3133}}, {"0.00", {2820, 3584}},
+      {"1.00", {431, 791}},   {"2.00", {530, 756}},   {"3.00", {629, 722}},   {"4.00", {506, 687}},
       {"10.00", {656, 621}},
   };
   EXPECT_EQ(got, want);
@@ -502,8 +507,9 @@ TEST(SideEndWallsSheet, BandValuesStaggerAndSums) {
 
 // 壁率-7 with the upper floor's walls on lines a quarter module apart (Y3 and Y3.25: lines 13 and 14), and quarter
 // lines that meet (a floor no deeper than a module's quarter puts its north and south lines on one height): every
-// figure of the tables shows, none runs into another, none hides another under a box. Line 14's Lx goes down the
-// least below line 13's; the north sum keeps its line's height and the south sum goes down the least under it.
+// figure of the tables shows, none runs into another, none hides another under a box. Line 14's Lx goes down below
+// line 13's until the two share no height, a tenth of an em apart; the north sum keeps its line's height and the
+// south sum goes down under it as far.
 TEST(SideEndWallsSheet, FiguresOfNeighbouringLinesAndMeetingBandsStandApart) {
   SideFixture f;
   f.p.Calc.QuarterLine[Floor2F][BandN] = {48, 136, 368, 136};
@@ -521,22 +527,16 @@ TEST(SideEndWallsSheet, FiguresOfNeighbouringLinesAndMeetingBandsStandApart) {
   ASSERT_TRUE(PrintSideEndWalls(t, f.p, Floor2F, {}));
   const RecordingCanvas& page = PageOf(t);
   // s = 1: line k at Trunc((8k + 184) × 3.135 + 500): 13 → 1402, 14 → 1427, 15 → 1453, 17 → 1503; the quarter
-  // line's height Trunc((136 + 160) × 3.135 + 500) = 1427. A figure goes down at most a third of its 41 pixels.
-  const Point line13 = At(OneText(page, QStringLiteral("6.73"))), line14 = At(OneText(page, QStringLiteral("8.55")));
-  EXPECT_EQ(line13, (Point{2620, 1402}));
-  EXPECT_EQ(line14[0], 2644);
-  EXPECT_GT(line14[1], 1427);
-  EXPECT_LE(line14[1], 1427 + 41 / 3);
+  // line's height Trunc((136 + 160) × 3.135 + 500) = 1427. A figure 41 pixels high that goes down stands a tenth of
+  // an em (5 pixels) below the cell it clears: line 14 under line 13's cell (1402 to 1442) at 1448, line 15 under
+  // line 14's at 1448 + 46 = 1494, and line 17, which line 15 now reaches, at 1494 + 46 = 1540; the south sum under
+  // the north sum at 1427 + 46 = 1473.
+  EXPECT_EQ(At(OneText(page, QStringLiteral("6.73"))), (Point{2620, 1402}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("8.55"))), (Point{2644, 1448}));
   EXPECT_EQ(At(OneText(page, QStringLiteral("15.28"))), (Point{2820, 1427}));
-  const Point south = At(OneText(page, QStringLiteral("2.80")));
-  EXPECT_EQ(south[0], 2820);
-  EXPECT_GT(south[1], 1427);
-  // Line 15 under the lowered line 14 goes down as little; line 17 keeps its place.
-  const Point line15 = At(OneText(page, QStringLiteral("2.50")));
-  EXPECT_EQ(line15[0], 2620);
-  EXPECT_GT(line15[1], 1453);
-  EXPECT_LE(line15[1], 1453 + 41 / 3);
-  EXPECT_EQ(At(OneText(page, QStringLiteral("0.30"))), (Point{2620, 1503}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("2.80"))), (Point{2820, 1473}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("2.50"))), (Point{2620, 1494}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0.30"))), (Point{2620, 1540}));
   std::vector<TextCell> figures;
   for (const TextCell& c : TextCells(page, t.Dpi))
     if (page.Calls()[c.order].Font.Size == 7) figures.push_back(c);

@@ -201,20 +201,21 @@ TEST(BraceStrokes, AlongXAndYPartAtAnOddScale) {
 //   s = 1: 260 − 36 + 200.5 = 424.5 → 424 (half to even), y 3259 + 12; s = 1.4: 364 − 50 + 281 = 595, y 4562 + 16.
 // Along Y: lines at x − T(6) and x + T(8) from Py1 − T(10) to Py2 + T(10); label at x − T(66),
 //   Round(Py1 − T(27) + (Py2 − Py1) / 2): s = 1: 3232 − 451.5 = 2780.5 → 2780; s = 1.4: 4525 − 632 = 3893.
-// The quasi wall's second label stands T(40) lower.
+// The quasi wall's second label stands T(40) lower (40 at s = 1, 56 at 1.4), or, where the first label's cell is
+// taller than that (7 pt at 600 dpi: 58 pixels), under it with a tenth of an em between them: 58 + 6 = 64.
 struct WallCase {
   const char* name;
   int width;
   Dir dir;
   Box line1, line2;
   Point label;
-  int below;  // T(40)
+  int below;
 };
 const WallCase kWalls[] = {
-    {"XAt1", 3360, DirX, {270, 3265, 651, 3265}, {270, 3253, 651, 3253}, {424, 3271}, 40},
-    {"YAt1", 3360, DirY, {254, 3249, 254, 2366}, {268, 3249, 268, 2366}, {194, 2780}, 40},
-    {"XAt1_4", 4792, DirX, {378, 4570, 912, 4570}, {378, 4554, 912, 4554}, {595, 4578}, 56},
-    {"YAt1_4", 4792, DirY, {356, 4548, 356, 3312}, {375, 4548, 375, 3312}, {272, 3893}, 56},
+    {"XAt1", 3360, DirX, {270, 3265, 651, 3265}, {270, 3253, 651, 3253}, {424, 3271}, 64},
+    {"YAt1", 3360, DirY, {254, 3249, 254, 2366}, {268, 3249, 268, 2366}, {194, 2780}, 64},
+    {"XAt1_4", 4792, DirX, {378, 4570, 912, 4570}, {378, 4554, 912, 4554}, {595, 4578}, 64},
+    {"YAt1_4", 4792, DirY, {356, 4548, 356, 3312}, {375, 4548, 375, 3312}, {272, 3893}, 64},
 };
 
 class Walls : public testing::TestWithParam<WallCase> {};
@@ -787,7 +788,8 @@ TEST_F(PrintHouseWallPlans, QuasiPlanOfTheLowerFloor) {
   EXPECT_EQ(p.Print.SheetCode, QStringLiteral("壁量-4"));
   const auto items = ItemCalls(page);
   // The quasi wall (352, 768)–(352, 608), kind 3 (2.5), Attr 50: lines at 1163 − 6 and 1163 + 8 from
-  // 2857 − 10 to 2356 + 10; labels at 1163 − 66, Round(2857 − 27 − 250.5) = Round(2579.5) = 2580, and 40 lower.
+  // 2857 − 10 to 2356 + 10; labels at 1163 − 66, Round(2857 − 27 − 250.5) = Round(2579.5) = 2580, and under its cell
+  // (58 pixels at 600 dpi, taller than the layout's 40) a tenth of an em lower: 2580 + 58 + 6.
   std::vector<Box> pen4;
   for (const CanvasCall& c : Only(items, CanvasOp::Line))
     if (c.Pen.Width == 4) pen4.push_back(BoxOf(c));
@@ -797,7 +799,7 @@ TEST_F(PrintHouseWallPlans, QuasiPlanOfTheLowerFloor) {
   EXPECT_EQ(labels[0].Text, QStringLiteral("2.5"));
   EXPECT_EQ(At(labels[0]), (Point{1097, 2580}));
   EXPECT_EQ(labels[1].Text, QStringLiteral("0.50"));
-  EXPECT_EQ(At(labels[1]), (Point{1097, 2620}));
+  EXPECT_EQ(At(labels[1]), (Point{1097, 2644}));
   EXPECT_EQ(Only(items, CanvasOp::Rectangle).size(), 7u);
   // Kind 1's second row, and the first row of the opening reductions (the upper floor's H and
   // coefficient are "0" in the file, which the window shows empty).

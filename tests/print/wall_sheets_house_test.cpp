@@ -81,6 +81,8 @@ class WallSheetsHouse : public testing::Test {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
     keeper_ = std::make_unique<PrintWindowsKeeper>();
+    // A4's printable width of 3360 pixels: the faces in paper's proportions to the layout.
+    target_.Dpi = 421;
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target_)); });
   }
   void TearDown() override { keeper_.reset(); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PrintTestSupport.h"
+#include "TextRules.h"
 #include "calc/SideEnd.h"
 #include "calc/WallTallies.h"
 #include "model/ProjectData.h"
@@ -68,6 +69,7 @@ Walls MainFixture() {
 }
 
 const RecordingCanvas& PrintOne(RecordingPrintTarget& t, Walls& w, Floor f, WallClass wc) {
+  t.Dpi = 421;  // A4's printable width of 3360 pixels: the faces in paper's proportions to the layout
   EXPECT_TRUE(PrintWallTally(t, w.p, f, wc, QStringLiteral("ABC")));
   return PageOf(t);
 }
@@ -84,21 +86,30 @@ const RecordingCanvas& PrintOne(RecordingPrintTarget& t, Walls& w, Floor f, Wall
 //   kind lengths at x R(2455.85) = 2456, y of sub-row 0; multipliers at (R(280.16) = 280, R((b + 11) × 3.135 + 454)):
 //     610.75 → 611 (a hair above in the product), 751.825 → 752;
 //   Ly sub-rows R(417.405) = 417, R(451.89) = 452, R(486.375) = 486 (a half, to even), R(520.86) = 521.
+// The faces at 421 dpi: a figure "0.00" is 41 pixels high and 88 wide, wider than lines a quarter module apart (25)
+// and taller than the sub-rows and sub-columns that stagger them, so the figures of neighbouring lines move clear of
+// those written before them:
+//   X table: line 2's figures (the sub-column 75 further right) would stand on line 1's, so they go down under their
+//     cells, a tenth of an em (5) below: 1102 + 41 + 5 = 1148, in the kind column and in Lx alike.
+//   Y table, the Ly row first: each sub-row shares 6 or 7 pixels of height with the next, so line 2's figure goes
+//     right of line 1's, a quarter em (11) clear, 431 + 88 + 11 = 530, line 3's right of line 2's, 629; line 4's, at
+//     506 to 593, is clear of line 3's across and keeps its place. The kind row climbs the same way; its line 4, in
+//     the top sub-row at 559, also meets the Ly row's line 1 (521 to 561) and goes right of it, to 530.
 struct Expected {
   const char* text;
   Point at;
 };
 const Expected kXTable[] = {
-    {"1.82", {2985, 1102}}, {"0.91", {3060, 1127}}, {"2.73", {2985, 3861}}, {"2.5", {3015, 919}},   // 2.5
+    {"1.82", {2985, 1102}}, {"0.91", {3060, 1148}}, {"2.73", {2985, 3861}}, {"2.5", {3015, 919}},   // 2.5
     {"1.82", {2809, 3811}}, {"1.82", {2809, 3861}}, {"4.0", {2839, 919}},                          // 4.0
     {"1.82", {2634, 1102}}, {"1.82", {2634, 3861}}, {"1.0", {2664, 919}},                          // 1.0
-    {"6.37", {3147, 1102}}, {"2.28", {3223, 1127}}, {"7.28", {3147, 3811}}, {"15.93", {3147, 3861}},  // Lx
+    {"6.37", {3147, 1102}}, {"2.28", {3223, 1148}}, {"7.28", {3147, 3811}}, {"15.93", {3147, 3861}},  // Lx
 };
 const Expected kYTable[] = {
-    {"1.82", {431, 662}}, {"0.91", {456, 628}}, {"2.73", {481, 593}}, {"1.82", {506, 559}},  // 2.5, lines 1..4
+    {"1.82", {431, 662}}, {"0.91", {530, 628}}, {"2.73", {629, 593}}, {"1.82", {530, 559}},  // 2.5, lines 1..4
     {"7.28", {2456, 559}}, {"2.5", {280, 611}},                                               // its length, multiplier
     {"1.82", {2337, 803}}, {"1.82", {2456, 700}}, {"1.0", {280, 752}},                       // 1.0, line 77
-    {"4.55", {431, 521}}, {"2.28", {456, 486}}, {"6.83", {481, 452}}, {"4.55", {506, 417}},  // Ly
+    {"4.55", {431, 521}}, {"2.28", {530, 486}}, {"6.83", {629, 452}}, {"4.55", {506, 417}},  // Ly
     {"1.82", {2337, 521}}, {"20.02", {2456, 417}},
 };
 
@@ -115,6 +126,7 @@ TEST(WallTally, TablesPlaceKindsByRankAndStaggerTheLines) {
           << e.text << " at " << e.at[0] << "," << e.at[1] << ": " << TextsAt(page, e.at).join('|').toStdString();
   // Nothing else: the frame (4), the headers (3), the grid labels (48), 9 bar labels and the figures above.
   EXPECT_EQ(page.CallsOf(CanvasOp::Text).size(), 4u + 3 + 48 + 9 + std::size(kXTable) + std::size(kYTable));
+  ExpectNoTextRunsIntoAnother("壁量-3", page, t.Dpi);
   // The figures in the font and brush of the last bar label: 7 pt over white on the lower floor.
   const CanvasCall total = OneText(page, QStringLiteral("15.93"));
   EXPECT_EQ(total.Font.Size, 7);
@@ -132,7 +144,8 @@ TEST(WallTally, BarsAndLabelsAtTheirMappedEnds) {
   // Ends: x 64 → R(431.99) = 432, x 128 → R(632.64) = 633, y 32 → R(1100.3) = 1100, y 96 → R(1300.94) = 1301.
   // X bar (432 + 6, 1100 − 9, 633 − 6, 1100 + 9); label at Round(432 − 36 + 201 / 2) = Round(496.5) = 496, y 1112.
   // Y bar (432 − 6, 1301 − 6, 432 + 9, 1100 + 6); label at x 432 − 72 = 360, y Round(1301 − 27 − 201 / 2) =
-  // Round(1173.5) = 1174.
+  // Round(1173.5) = 1174, where it would run into the grid's "Y26" at (276, 1174), 87 pixels wide at 421 dpi: it goes
+  // up the least that clears that label's cell, its own 41 pixels and a tenth of an em: 1174 − 46 = 1128.
   std::vector<std::array<int, 4>> bars;
   for (const CanvasCall& c : page.CallsOf(CanvasOp::Rectangle))
     if (c.Pen.Width == 4) {
@@ -146,8 +159,41 @@ TEST(WallTally, BarsAndLabelsAtTheirMappedEnds) {
   const auto labels = TextCalls(page, QStringLiteral("2.5"));
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(At(labels[0]), (Point{496, 1112}));
-  EXPECT_EQ(At(OneText(page, QStringLiteral("0.0"))), (Point{360, 1174}));
+  EXPECT_EQ(At(OneText(page, QStringLiteral("0.0"))), (Point{360, 1128}));
   EXPECT_EQ(OneText(page, QStringLiteral("0.0")).Font.Size, 7);
+}
+
+// An L corner of two walls one module long, an X wall ending where a Y wall runs down to the next line: alone, the
+// Y wall's multiplier would stand 14 units right of and 11 below the X wall's, its box over it. The X wall's label
+// keeps its place and the Y wall's goes down (the least of down, up and further left) until it clears the X label's
+// cell whole, a tenth of an em below it; with two kinds at the corner both multipliers show.
+// s = 1, 421 dpi (7 pt: cells 41 pixels high): x 64 → 432, 96 → 532; y 64 → R(1200.62) = 1201, 96 → 1301.
+//   X label at (Round(432 − 36 + 100 / 2), 1201 + 12) = (446, 1213); the Y label's place (532 − 72,
+//   Round(1301 − 27 − 100 / 2)) = (460, 1224); under the X label's cell: 1213 + 41 + 5 = 1259.
+TEST(WallTally, MultipliersAtAnLCornerStandClearOfEachOther) {
+  const struct {
+    Floor floor;
+    int x, y;  // stored multipliers of the X and the Y wall
+    const char* xLabel;
+    const char* yLabel;
+  } cases[] = {{Floor1F, 37, 37, "3.7", "3.7"}, {Floor1F, 37, 25, "3.7", "2.5"}, {Floor2F, 37, 37, "3.7", "3.7"}};
+  for (const auto& c : cases) {
+    Walls w;
+    w.Add(c.floor, WallClass::Bearing, DirX, 64, 64, 96, 64, c.x);
+    w.Add(c.floor, WallClass::Bearing, DirY, 96, 96, 96, 64, c.y);
+    w.Tally();
+    RecordingPrintTarget t;
+    const RecordingCanvas& page = PrintOne(t, w, c.floor, WallClass::Bearing);
+    std::vector<CanvasCall> labels;
+    for (const CanvasCall& call : page.CallsOf(CanvasOp::Text))
+      if (call.Font.Size == 7 && call.Y1 > 1100 && call.X1 < 2000) labels.push_back(call);
+    ASSERT_EQ(labels.size(), 2u) << c.yLabel;
+    EXPECT_EQ(labels[0].Text, QString::fromUtf8(c.xLabel));
+    EXPECT_EQ(At(labels[0]), (Point{446, 1213}));
+    EXPECT_EQ(labels[1].Text, QString::fromUtf8(c.yLabel));
+    EXPECT_EQ(At(labels[1]), (Point{460, 1259})) << c.yLabel;
+    ExpectNoTextRunsIntoAnother(c.floor == Floor1F ? "壁量-3" : "壁量-7", page, t.Dpi);
+  }
 }
 
 // Floor and class: code, title, divisor of the labels, label brush, and the order of the box rules.

@@ -435,9 +435,12 @@ TEST_F(EverySheetPdf, CalculationPagesKeepTheirTextsClear) {
   }
 }
 
-// The houses every sheet of which is measured: the print house and the worked houses of the acceptance data.
+// The houses every sheet of which is measured: the print house, the worked houses of the acceptance data, and the
+// houses built to put texts close together (tally_corner.jk2: multipliers at L corners of walls one grid space long,
+// a brace's size under its wall's multiplier, figures of lines a module apart wider than the module).
 const char* const kMeasuredHouses[] = {
     "print_house.jk2",
+    "tally_corner.jk2",
     "acceptance/check-stops.jk2",
     "acceptance/exact-ties.jk2",
     "acceptance/one-storey-frames.jk2",
@@ -503,8 +506,8 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
 };
 
 // Every sheet of every group of each house, printed from the dialog with every item ticked after the group's own
-// calculation: no text runs into another, figures of one table row keep a gap between them, and no text's box hides
-// another text.
+// calculation: no text runs into another, figures of one table row keep a gap between them, no text's box hides
+// another text, and no text stands on another (two texts that share any height do not meet across).
 TEST_P(EveryHouseSheets, NoTextRunsIntoAnother) {
   const std::string house = GetParam();
   Open(QString::fromUtf8(GetParam()));
