@@ -450,6 +450,8 @@ const char* const kMeasuredHouses[] = {
     "acceptance/balance/one-storey-eccentricity.jk2",
     "marks_dense.jk2",
     "half_lines.jk2",
+    "marks_crossing.jk2",
+    "marks_boxed.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
