@@ -170,33 +170,41 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
         << ")";
     // The layout's place is rounded, and the scale read back from a rounded ring.
     const bool atLayoutPlace = QLineF(QPointF(ch.at), LayoutPlace(*own, rigidity)).length() <= 4.0;
-    if (!atLayoutPlace)
+    if (!atLayoutPlace) {
       EXPECT_GT(ownDistance, own->outer) << sheet << ": " << Named(ch) << " on its own ring";
+    }
     for (const Mark& m : marks) {
       if (&m == &*own) continue;
       const double d = DistanceToBox(m.centre, ch.box);
       EXPECT_GT(d, m.outer) << sheet << ": " << Named(ch) << " on the ring of the other mark";
-      if (QLineF(m.centre, own->centre).length() > ch.em)
+      if (QLineF(m.centre, own->centre).length() > ch.em) {
         EXPECT_LT(ownDistance, d) << sheet << ": " << Named(ch) << " nearer the other mark than its own";
+      }
     }
     const QPolygonF box(ch.box);
     for (const QPolygonF& bar : bars) EXPECT_FALSE(bar.intersects(box)) << sheet << ": " << Named(ch) << " on " << Named(bar);
     const QRectF room = ch.box.adjusted(-ch.em / 4, -ch.em / 4, ch.em / 4, ch.em / 4);
-    for (const Cell& other : cells)
-      if (other.order != ch.order)
+    for (const Cell& other : cells) {
+      if (other.order != ch.order) {
         EXPECT_FALSE(room.intersects(other.box)) << sheet << ": " << Named(other) << " within a quarter em of " << Named(ch);
+      }
+    }
     for (const QLineF& s : BetweenLine(ch.box, *own)) {
-      for (const Cell& other : cells)
-        if (other.order != ch.order)
+      for (const Cell& other : cells) {
+        if (other.order != ch.order) {
           EXPECT_FALSE(SegmentMeetsPolygon(s, QPolygonF(other.box)))
               << sheet << ": " << Named(other) << " between " << Named(ch) << " and its mark";
+        }
+      }
       for (const QPolygonF& bar : bars)
         EXPECT_FALSE(SegmentMeetsPolygon(s, bar)) << sheet << ": " << Named(bar) << " between " << Named(ch)
                                                   << " and its mark";
-      for (const Mark& m : marks)
-        if (&m != &*own)
+      for (const Mark& m : marks) {
+        if (&m != &*own) {
           EXPECT_GT(SegmentDistance(m.centre, s), m.outer)
               << sheet << ": the other mark's ring between " << Named(ch) << " and its mark";
+        }
+      }
     }
   }
 }

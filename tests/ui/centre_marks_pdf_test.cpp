@@ -85,7 +85,7 @@ class CentreMarks : public testing::Test {
     QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
     EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
     std::vector<FloorPlans> floors;
-    for (const QString floor : {QStringLiteral("1階"), QStringLiteral("2階")}) {
+    for (const QString& floor : {QStringLiteral("1階"), QStringLiteral("2階")}) {
       FloorPlans plans;
       for (int i = 0; i < Form_Prn->CheckListBox1->count(); ++i) {
         const QString item = Form_Prn->CheckListBox1->item(i)->text();
@@ -168,7 +168,9 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
         }
       }
     }
-    if (h.slid >= 0) EXPECT_EQ(slid, h.slid) << h.house;
+    if (h.slid >= 0) {
+      EXPECT_EQ(slid, h.slid) << h.house;
+    }
   }
 }
 
