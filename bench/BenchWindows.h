@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "file/ChangeGuard.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"

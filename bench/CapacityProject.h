@@ -34,6 +34,7 @@
 
 #include <memory>
 
+#include "file/ChangeGuard.h"
 #include "balance/BalanceLaunch.h"
 #include "balance/DirectBelow.h"
 #include "calc/WallTallies.h"

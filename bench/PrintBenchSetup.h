@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "file/ChangeGuard.h"
 #include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"

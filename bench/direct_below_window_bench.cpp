@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "file/ChangeGuard.h"
 #include "BenchWindows.h"
 #include "CapacityProject.h"
 #include "app/Unit_Main.h"

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "file/ChangeGuard.h"
 #include "PrintBenchSetup.h"
 #include "print/SheetFrame.h"
 #include "ui/Unit_PrintTargets.h"

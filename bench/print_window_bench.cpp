@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "file/ChangeGuard.h"
 #include "PrintBenchSetup.h"
 #include "app/Unit_Main.h"
 #include "balance/BalanceLaunch.h"

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "file/ChangeGuard.h"
 #include "model/ProjectData.h"
 #include "file/ProjectFile.h"
 #include "model/UiServices.h"

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "file/ChangeGuard.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
@@ -214,6 +215,8 @@ CheckRequestResult InputCheckRequest() {
   Project.CheckKeyPlanFlag = 1;
   Project.CheckWallPlanFlag = 1;
   const QStringList itemMessages = ApplyGeneralItems();
+  // The check sorts and flags what it reads: the program's own writes.
+  const ProgramWrites own(Project);
   CheckRequestResult r = RunCheckRequest(Project, Form_Ippan ? Form_Ippan->ReadInput() : GeneralItemsInput{});
   r.ItemMessages = itemMessages;
   return r;

@@ -1,5 +1,6 @@
 #include "calc/CalcLauncher.h"
 
+#include "file/ChangeGuard.h"
 #include "calc/ColumnCheck.h"
 #include "calc/QuarterAreas.h"
 #include "calc/SideEnd.h"

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include "file/ChangeGuard.h"
 #include "model/ProjectData.h"
 #include "balance/BalanceLaunch.h"
 #include "calc/CalcLauncher.h"
@@ -193,6 +194,8 @@ void TForm_InputCheck::Button6Click() {
 }
 
 void TForm_InputCheck::Button1Click() {
+  // The check and the calculation write their sorts, flags and results themselves.
+  const ProgramWrites own(Project);
   if (!CheckBeforeCalculation(1)) return;
   const StepOutcome r = RunWallQuantityCalculation(Project, CalcWindow);
   if (Form_Calc) Form_Calc->RefreshGrids();
@@ -208,6 +211,8 @@ void TForm_InputCheck::Button1Click() {
 }
 
 void TForm_InputCheck::Button3Click() {
+  // The check and the calculation write their sorts, flags and results themselves.
+  const ProgramWrites own(Project);
   if (!CheckBeforeCalculation(3)) return;
   const QStringList findings = LaunchNValueCalculation(Project, NValueWindow);
   if (!findings.isEmpty()) Ui().ShowMessage(findings.join(QLatin1Char('\r')));
@@ -216,6 +221,8 @@ void TForm_InputCheck::Button3Click() {
 }
 
 void TForm_InputCheck::Button4Click() {
+  // The check and the calculation write their sorts, flags and results themselves.
+  const ProgramWrites own(Project);
   if (!CheckBeforeCalculation(4)) return;
   const StepOutcome r = RunEccentricityCalculation(Project, CalcWindow);
   if (!r.Ok) {
@@ -228,6 +235,8 @@ void TForm_InputCheck::Button4Click() {
 }
 
 void TForm_InputCheck::Button5Click() {
+  // The check and the calculation write their sorts, flags and results themselves.
+  const ProgramWrites own(Project);
   if (!CheckBeforeCalculation(5)) return;
   const DirectBelowOutcome r = RunDirectBelowCalculation(Project);
   if (!r.Message.isEmpty()) Ui().ShowMessage(r.Message);

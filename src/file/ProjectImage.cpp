@@ -40,8 +40,7 @@ int GeneralItemsListSize(int list) {
   return list >= 1 && list <= 6 ? kSizes[list] : 0;
 }
 
-void BuildImageFromProject(ProjectData& p) {
-  auto& g = p.GeneralItemsText;
+void ComposeProjectImage(const ProjectData& p, ImageSlots& g, ImageSlots& c, ProjectImage& image) {
   g[0] = QStringLiteral("0");
   for (int k = 1; k <= 4; ++k) {
     g[static_cast<std::size_t>(19 + k)] = FileRealText(p.PanelWallMultiplier[k]);
@@ -57,20 +56,21 @@ void BuildImageFromProject(ProjectData& p) {
   }
   for (int s = 105; s < kImageSlots; ++s) g[static_cast<std::size_t>(s)] = QStringLiteral("0");
 
-  auto& c = p.ItemCountsText;
   c[0] = QStringLiteral("0");
   for (int s = 1; s <= 112; ++s) {
     const BlockSpec* list = BlockOfCountSlot(s);
     c[static_cast<std::size_t>(s)] =
-        IntText(list ? list->Count(p) : p.ReservedCount[static_cast<std::size_t>(s)]);
+        IntText(list ? list->Count(const_cast<ProjectData&>(p)) : p.ReservedCount[static_cast<std::size_t>(s)]);
   }
   for (int s = 113; s < kImageSlots; ++s) c[static_cast<std::size_t>(s)] = QStringLiteral("0");
 
   ImageBuilder out;
   for (const BlockSpec& b : ProjectBlocks())
     if (b.Kind == BlockKind::Integers) b.BuildTexts(p, b, out);
-  out.Finish(p.Image);
+  out.Finish(image);
 }
+
+void BuildImageFromProject(ProjectData& p) { ComposeProjectImage(p, p.GeneralItemsText, p.ItemCountsText, p.Image); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 #include "model/ProjectImage.h"
 
@@ -28,6 +29,13 @@ QString FileRealText(double value);
 // 51..104 from ProjectData::WallWindow), slots 0 and 105..120 of block 1, the
 // whole of block 2 and every integer block. Slot 34 keeps its text.
 void BuildImageFromProject(ProjectData& p);
+
+// The slots of blocks 1 and 2.
+using ImageSlots = std::array<QString, kImageSlots>;
+// What BuildImageFromProject writes, into slots and an image of the caller's:
+// the slots of block 1 it builds, the whole of block 2 and every integer
+// block. p is left as it is.
+void ComposeProjectImage(const ProjectData& p, ImageSlots& g, ImageSlots& c, ProjectImage& image);
 
 // Converts an image that has just been read into the working values of p,
 // which the caller has reset: the multipliers, the storey count, every count

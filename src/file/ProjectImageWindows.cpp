@@ -19,16 +19,19 @@ QString ImageRoofSpec(int row) {
 
 }  // namespace
 
-void BuildProjectImage(ProjectData& p, const GeneralItemsInput& in) {
-  // The texts the image takes are those a save writes.
-  NoteGeneralItems(p, in);
-  auto& g = p.GeneralItemsText;
+void ComposeGeneralItemSlots(const GeneralItemsInput& in, ImageSlots& g) {
   g[0] = QStringLiteral("0");
   for (int k = 1; k <= 19; ++k) {
     const QString& t = in.Edit[static_cast<std::size_t>(k)];
     g[static_cast<std::size_t>(k)] = t.isEmpty() ? QStringLiteral("0") : t;
   }
   for (int k = 1; k <= 6; ++k) g[static_cast<std::size_t>(27 + k)] = IntText(in.ListIndex[static_cast<std::size_t>(k)]);
+}
+
+void BuildProjectImage(ProjectData& p, const GeneralItemsInput& in) {
+  // The texts the image takes are those a save writes.
+  NoteGeneralItems(p, in);
+  ComposeGeneralItemSlots(in, p.GeneralItemsText);
 
   const int storeys = in.ListIndex[1];
   if (storeys == 0 || storeys == 1) p.StoreyCount = storeys + 1;

@@ -15,23 +15,7 @@ bool NoteGeneralItems(ProjectData& p, const GeneralItemsInput& shown) {
   return true;
 }
 
-void StartUnchanged(ProjectData& p, const GeneralItemsInput& shown) {
-  p.Changes.GeneralItems = shown;
-  p.Changes.CalculatedAt.fill(-1);
-  p.Changes.SavedAt = ProjectRevision(p);
-}
-
-void MarkSaved(ProjectData& p) { p.Changes.SavedAt = ProjectRevision(p); }
-
-bool ChangedSinceSaved(const ProjectData& p) { return ProjectRevision(p) != p.Changes.SavedAt; }
-
-void RecordCalculation(ProjectData& p, std::initializer_list<int> groups) {
-  const auto now = static_cast<std::int64_t>(ProjectRevision(p));
-  for (int g : groups)
-    if (g >= 1 && g <= 6) p.Changes.CalculatedAt[static_cast<std::size_t>(g)] = now;
-}
-
-bool CalculationCurrent(const ProjectData& p, int group) {
-  if (group < 1 || group > 6) return false;
-  return p.Changes.CalculatedAt[static_cast<std::size_t>(group)] == static_cast<std::int64_t>(ProjectRevision(p));
+void ForgetCalculations(ChangeRecord& r) {
+  r.CalculatedAt.fill(-1);
+  r.CalculatedDigest.fill(QByteArray());
 }

@@ -11,7 +11,14 @@
 // (placements, deletions, the general items noted from the window, the
 // definition routines). What the check and the calculations write themselves
 // (sorts, judgements, grids) marks nothing. The record is not saved.
+//
+// Beside the revision the record keeps digests of what a save would write
+// (file/ChangeGuard.h): a print group prints only while the project gives the
+// digest of its calculation, whatever code wrote the project since, and the
+// discarding commands ask whenever a save would write something else than
+// the file holds.
 
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -31,6 +38,14 @@ struct ChangeRecord {
   std::array<std::int64_t, 7> CalculatedAt{-1, -1, -1, -1, -1, -1, -1};
   // The general items as the window showed them when last noted.
   GeneralItemsInput GeneralItems;
+  // Digests of what a save would write: at the last open, save or new
+  // project, and at the calculation of each print group [1..6] (empty: none).
+  QByteArray SavedDigest;
+  std::array<QByteArray, 7> CalculatedDigest{};
+  // The program's own writes under way (ProgramWrites): how deeply nested,
+  // and the digest before the outermost began.
+  int OwnWriteDepth = 0;
+  QByteArray OwnWriteBefore;
 };
 
 // The revision of the project: advanced by every edit, never by a calculation.
@@ -45,15 +60,5 @@ void MarkEdited(WallWindowState& w);
 // from those noted last. Returns whether they did.
 bool NoteGeneralItems(ProjectData& p, const GeneralItemsInput& shown);
 
-// An opened or new project, with the general items its window shows: unchanged
-// and calculated for no group.
-void StartUnchanged(ProjectData& p, const GeneralItemsInput& shown);
-// The project was written to its file.
-void MarkSaved(ProjectData& p);
-// Whether the project changed since it was opened, saved or created.
-bool ChangedSinceSaved(const ProjectData& p);
-
-// A calculation that ran through: its print groups stand for the project as it is now.
-void RecordCalculation(ProjectData& p, std::initializer_list<int> groups);
-// Whether print group g (1..6) was calculated from the project as it stands.
-bool CalculationCurrent(const ProjectData& p, int group);
+// Forgets every calculation: no print group stands for the project.
+void ForgetCalculations(ChangeRecord& r);

@@ -114,7 +114,7 @@ void ResetProjectData(ProjectData& p) {
   // new or opened project has nothing to print until it is calculated.
   c.CalcDone_1Storey.fill(0);
   c.CalcDone_2Storey.fill(0);
-  p.Changes.CalculatedAt.fill(-1);
+  ForgetCalculations(p.Changes);
   c.SeismicRequired = {};
   c.WindRequired = {};
   c.WindCoefficientPerM = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "file/ChangeGuard.h"
 #include "calc/WallTallies.h"
 #include "model/NValueData.h"
 #include "model/NValueWindowState.h"

@@ -1,5 +1,6 @@
 #include "print/PrintMenu.h"
 
+#include "file/ChangeGuard.h"
 #include "model/ProjectData.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "file/ChangeGuard.h"
 #include "balance/Eccentricity.h"
 #include "balance/Gravity.h"
 #include "calc/CalcLauncher.h"
@@ -164,6 +165,8 @@ PrintRunOutcome RunPrintList(const std::vector<PrintListItem>& items, int group,
     out.Message = check.Message;
     return out;
   }
+  // What the refills write is the program's own: the groups stay printable.
+  const ProgramWrites own(p);
   // The target first: its opener may ask the user (a PDF file's name), and a
   // cancelled answer leaves everything as it was, the grids included.
   const bool anyTicked = std::any_of(items.begin(), items.end(), [](const PrintListItem& i) { return i.Checked; });

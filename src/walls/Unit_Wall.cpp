@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "file/ChangeGuard.h"
 #include "draw/Canvas.h"
 #include "draw/PlanView.h"
 #include "model/ProjectData.h"
@@ -408,6 +409,8 @@ void TForm_Wall::FormActivate() {
   // the specifications whose multipliers the faces hold, and the file and the
   // sheets take those names from them. No multiplier is written.
   if (!activated_) {
+    // Picked by the program, not by a user: nothing was edited.
+    const ProgramWrites own(p);
     PickFirstWallSpecs(p.WallWindow, false);
     RefreshDefinitionsFromState();
     activated_ = true;

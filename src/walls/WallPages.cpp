@@ -97,7 +97,7 @@ Reports ApplyWallTotals(ProjectData& p) {
     const std::optional<double> v = ParseNumber(p.WallWindow.Edit(n));
     double& target = n <= 39 ? p.PanelWallMultiplier[n - 35] : p.PanelQuasiWallMultiplier[n - 39];
     if (v)
-      target = *v;
+      TakeMultiplier(p, target, *v);
     else
       bad << QStringLiteral("%1の基準壁倍率計「%2」が数値ではありません。")
                  .arg(WallTotalRowName(n), p.WallWindow.Edit(n));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "file/ProjectImage.h"
 #include "model/GeneralItems.h"
 #include "model/Numbers.h"
 #include "model/ProjectData.h"
@@ -160,14 +161,19 @@ void TypeWallSpecName(WallWindowState& w, int k, const QString& text) {
   MarkEdited(w);
 }
 
+void TakeMultiplier(ProjectData& p, double& multiplier, double value) {
+  // A value the file would hold otherwise is an edit, whoever takes it.
+  if (FileRealText(multiplier) != FileRealText(value)) MarkEdited(p);
+  multiplier = value;
+}
+
 bool TakeWallTotal(ProjectData& p, int row) {
   if (row < 0 || row >= kWallSpecRows) return false;
   const std::optional<double> v = ParseNumber(p.WallWindow.Edit(WallTotalEdit(row)));
   if (!v) return false;
-  if (row < 4)
-    p.PanelWallMultiplier[static_cast<std::size_t>(row + 1)] = *v;
-  else
-    p.PanelQuasiWallMultiplier[static_cast<std::size_t>(row - 3)] = *v;
+  TakeMultiplier(p, row < 4 ? p.PanelWallMultiplier[static_cast<std::size_t>(row + 1)]
+                            : p.PanelQuasiWallMultiplier[static_cast<std::size_t>(row - 3)],
+                 *v);
   return true;
 }
 

@@ -73,6 +73,11 @@ void TypeWallSpecName(WallWindowState& w, int k, const QString& text);
 // number keeps the multiplier (its last valid value). Returns whether the
 // multiplier took the total.
 bool TakeWallTotal(ProjectData& p, int row);
+
+// A kind multiplier set to a value taken from the definitions: an edit of the
+// project when the file would hold another value.
+void TakeMultiplier(ProjectData& p, double& multiplier, double value);
+
 // The row whose face ComboBox k (1..12) writes; -1 for another k.
 int WallRowOfCombo(int k);
 

@@ -3,6 +3,7 @@
 // another purpose: the project counts as saved, so the command asks nothing
 // (the question itself is tested in file_commands_test).
 
+#include "file/ChangeGuard.h"
 #include "app/Unit_Ippan.h"
 #include "model/ProjectData.h"
 

@@ -278,3 +278,95 @@ TEST_F(EditsWithdrawSheets, LookingOnlyWithdrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// 新規ファイル with キャンセル ready: whether it asked to save. Only where it must ask: one that does not ask goes on
+// to a new project.
+bool NewFileAsksToSave() {
+  TestUi().Clear();
+  TestUi().AnswerButton(MsgResult::Cancel);
+  Form_Main->N11->trigger();
+  QApplication::processEvents();
+  const bool asked = !TestUi().HasPendingAnswers();
+  TestUi().Clear();
+  return asked;
+}
+
+// A kind multiplier typed on 耐力壁配置 and calculated; then a visit to 耐力壁配置 takes the definitions' total again.
+// The sheets of the calculation no longer belong to the project: the menu and the dialog left open say so, and
+// 新規ファイル asks, since a save would now write the total.
+TEST_F(EditsWithdrawSheets, AMultiplierTakenAgainFromTheDefinitionsWithdrawsTheSheets) {
+  ASSERT_NO_FATAL_FAILURE(CalculatedAndPrinted());
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::Definitions));
+  ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Wall->Edit20, QStringLiteral("0.0")));
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_EQ(LowerFloorY(), QStringLiteral("30.32 26.18 0.86 NG"));
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::BearingWalls));
+  ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Wall->Edit1, QStringLiteral("6.1")));
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_EQ(LowerFloorY(), QStringLiteral("30.32 57.49 1.90 OK"));
+  ASSERT_EQ(PrintTable(), 1);  // the dialog left open prints the 6.1 figures while they hold
+  ASSERT_TRUE(LastSheet().contains(QStringLiteral("57.49")));
+  // Saved: from here only what the program itself takes again changes the project.
+  TestUi().AnswerPath(dir_.filePath(QStringLiteral("typed.jk2")));
+  Form_Main->N14->trigger();
+  ASSERT_EQ(Project.CurrentFileName, dir_.filePath(QStringLiteral("typed.jk2")));
+  Form_Ippan->NoteItems();
+  ASSERT_FALSE(ChangedSinceSaved(Project));
+
+  Form_Main->N2->trigger();
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::BearingWalls));
+  EXPECT_EQ(Project.PanelWallMultiplier[1], 2.4);
+  TestUi().Clear();
+  EXPECT_EQ(PrintTable(), 0);
+  EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+  Form_Prn->hide();
+  TestUi().Clear();
+  Form_Main->N111->trigger();
+  EXPECT_FALSE(Form_Prn->isVisible());
+  EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+  EXPECT_TRUE(NewFileAsksToSave());
+
+  // A new calculation prints the project's own figures.
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_EQ(LowerFloorY(), QStringLiteral("30.32 26.18 0.86 NG"));
+  ASSERT_NO_FATAL_FAILURE(OpenWallQuantityPrint());
+  ASSERT_EQ(PrintTable(), 1);
+  EXPECT_TRUE(LastSheet().contains(QStringLiteral("26.18")));
+}
+
+// The file saved with the typed multiplier, opened again and calculated: a visit to 耐力壁配置 alone takes the total
+// again, and the same holds.
+TEST_F(EditsWithdrawSheets, AFileWithATypedMultiplierCalculatedThenVisitedWithdrawsTheSheets) {
+  ASSERT_NO_FATAL_FAILURE(CalculatedAndPrinted());
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::Definitions));
+  ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Wall->Edit20, QStringLiteral("0.0")));
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::BearingWalls));
+  ASSERT_NO_FATAL_FAILURE(TypeAndTab(Form_Wall->Edit1, QStringLiteral("6.1")));
+  const QString path = dir_.filePath(QStringLiteral("typed.jk2"));
+  TestUi().AnswerPath(path);
+  Form_Main->N14->trigger();
+  ASSERT_EQ(Project.CurrentFileName, path);
+
+  Form_Main->N2->trigger();  // away from 耐力壁配置 before the file is opened again
+  Form_Prn->hide();
+  TestUi().Clear();
+  TestUi().AnswerPath(path);
+  Form_Main->N12->trigger();
+  ASSERT_EQ(Project.PanelWallMultiplier[1], 6.1);
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_EQ(LowerFloorY(), QStringLiteral("30.32 57.49 1.90 OK"));
+  Form_Ippan->NoteItems();
+  ASSERT_FALSE(ChangedSinceSaved(Project));
+
+  ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::BearingWalls));
+  EXPECT_EQ(Project.PanelWallMultiplier[1], 2.4);
+  TestUi().Clear();
+  Form_Main->N111->trigger();
+  EXPECT_FALSE(Form_Prn->isVisible());
+  EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+  EXPECT_TRUE(NewFileAsksToSave());
+}
+
+}  // namespace

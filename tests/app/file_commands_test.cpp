@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include "file/ChangeGuard.h"
 #include "JkFixtures.h"
 #include "SavedWindows.h"
 #include "TestSupport.h"

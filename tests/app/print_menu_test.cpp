@@ -6,6 +6,7 @@
 #include <QAction>
 #include <memory>
 
+#include "file/ChangeGuard.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "model/ProjectData.h"

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "file/ChangeGuard.h"
 #include "TestSupport.h"
 #include "app/Unit_Main.h"
 #include "app/Unit_Sousa.h"

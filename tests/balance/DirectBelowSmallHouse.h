@@ -2,6 +2,7 @@
 // The small two-storey house of the direct-below page and window tests, with
 // every figure the pages show worked by hand.
 
+#include "file/ChangeGuard.h"
 #include "DirectBelowPlans.h"
 #include "balance/DirectBelow.h"
 

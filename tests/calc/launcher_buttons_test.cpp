@@ -16,6 +16,7 @@
 
 #include "CalcFixtures.h"
 #include "TestSupport.h"
+#include "app/DiscardChanges.h"
 #include "app/SavedWindows.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
@@ -210,6 +211,7 @@ TEST_F(DirectBelowThenCheck, RatiosOfThisCalculationOnly) {
   EXPECT_TRUE(MemoLines().contains(wallLow));
   EXPECT_TRUE(MemoLines().contains(columnLow));
 
+  DiscardChangesOnNextCommand();
   NewProjectCommand();
   Form_Ippan->ListBox1->setCurrentRow(1);  // 2階建
   Form_Main->N6->trigger();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "file/ChangeGuard.h"
 #include "PrintTestSupport.h"
 #include "TextRules.h"
 #include "balance/BalanceLaunch.h"
@@ -624,13 +625,13 @@ struct GroupRun : ::testing::Test {
 
   void SetUp() override {
     p->Calc.CalcDone_1Storey[5] = 1;
-    RecordCalculation(*p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     p->ColumnCount[Floor1F] = 1;
     p->Columns[Floor1F][1] = PlanColumn{352, 608, 1, 0, 0, 0};
     AddRect(*p, Floor1F, 64, 896, 352, 608, 1);  // its centroid on the centre of rigidity
     SetWallTables({{64, 896, 352, 896, 20}, {64, 608, 352, 608, 20}}, {{64, 896, 64, 608, 20}, {352, 896, 352, 608, 20}});
     SetLines(*p, Floor1F, {{109, 5.46}, {73, 5.46}}, {{1, 5.46}, {37, 5.46}});
     EXPECT_EQ(RunChain(EccentricityChain(), *p, w).Ok, true);
+    RecordCalculation(*p, {1, 2, 3, 4, 5, 6});  // as a calculation of the house as it now stands
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target)); });
   }
   void TearDown() override { SetPrintTargetOpener({}); }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "file/ChangeGuard.h"
 #include "PrintTestSupport.h"
 #include "GeneralItemsQuiet.h"
 #include "TestSupport.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "file/ChangeGuard.h"
 #include "PrintTestSupport.h"
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"

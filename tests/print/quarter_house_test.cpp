@@ -136,6 +136,9 @@ TEST_F(QuarterHouse, MovedRectanglePrintsOneRun) {
   PlacedRect& r = Project.QuarterRects[Floor1F][1];
   ASSERT_EQ(r.Y2, 608);
   r.Y2 = 544;
+  // The record taken as if the calculation had seen the moved rectangle: the refill alone must bring every sheet
+  // up to the house.
+  RecordCalculation(Project, {1, 2, 3});
 
   ProjectData fresh = Project;
   CalcWindowState freshGrids = CalcWindow;
@@ -269,6 +272,7 @@ TEST_F(QuarterHouse, GroupTwoIntoOnePdf) {
     strips[static_cast<std::size_t>(i + 1)] = PlacedRect{64 + 16 * i, 896, 80 + 16 * i, 608, 1, 0, 0};
   Project.QuarterRects[Floor1F] = strips;
   Project.QuarterRectCount[Floor1F] = 18;
+  RecordCalculation(Project, {1, 2, 3});  // as above: the refill makes the strips' pieces
   const QString cut = dir_.filePath(QStringLiteral("strips.pdf"));
   SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new PdfPrintTarget(cut)); });
   PrintGroupTwo();

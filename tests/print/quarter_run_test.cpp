@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file/ChangeGuard.h"
 #include "PrintTestSupport.h"
 #include "calc/CalcLauncher.h"
 #include "model/CalcWindowState.h"
@@ -24,7 +25,6 @@ struct OneStorey : ::testing::Test {
     p.StoreyCount = 1;
     p.GridModule = 910;
     p.Calc.CalcDone_1Storey[2] = 1;
-    RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
     p.QuickRef.WallCoef_1Storey = QStringLiteral("15");
     p.QuarterRectCount[Floor1F] = 1;
     p.QuarterRects[Floor1F][1] = PlacedRect{64, 896, 352, 608, 1, 0, 0};
@@ -32,6 +32,7 @@ struct OneStorey : ::testing::Test {
     p.Calc.BearingWallCount[Floor1F][DirX] = 2;
     x[1].F = {64, 896, 352, 896, 25};
     x[2].F = {64, 752, 352, 752, 25};
+    RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the house as it now stands
     SetPrintTargetOpener([this](bool&) {
       ++opened;
       return std::unique_ptr<PrintTarget>(new ForwardingTarget(target));

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "file/ChangeGuard.h"
 #include "GeneralItemsQuiet.h"
 #include "TestSupport.h"
 #include "app/Unit_Ippan.h"
@@ -64,7 +65,6 @@ const QString kLandscape = QStringLiteral("842 x 595 pts (A4)");
 void HouseForColumns(ProjectData& p, CalcWindowState& w) {
   p.Calc.CalcDone_2Storey[3] = 1;
   p.Calc.CalcDone_2Storey[4] = 1;
-  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the project as it stands
   p.PrintMenuChoice = 3;
   const int xs[] = {64, 160, 256, 352};
   for (int f = 0; f < 2; ++f) {
@@ -83,6 +83,7 @@ void HouseForColumns(ProjectData& p, CalcWindowState& w) {
       g.SetCell(5, k, c.Result ? QStringLiteral("OK") : QStringLiteral("NG"));
     }
   }
+  RecordCalculation(p, {1, 2, 3, 4, 5, 6});  // as a calculation of the house as it now stands
 }
 
 struct PdfDialogTest : ::testing::Test {

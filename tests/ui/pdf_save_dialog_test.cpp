@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "file/ChangeGuard.h"
 #include "ModalScript.h"
 #include "GeneralItemsQuiet.h"
 #include "TestSupport.h"

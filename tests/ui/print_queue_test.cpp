@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "file/ChangeGuard.h"
 #include "ModalScript.h"
 #include "GeneralItemsQuiet.h"
 #include "TestSupport.h"

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "file/ChangeGuard.h"
 #include "TestSupport.h"
 #include "print/PrintWindowsFixture.h"
 #include "file/ProjectFile.h"
