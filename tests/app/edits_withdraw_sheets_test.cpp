@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -23,6 +25,8 @@
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
 #include "calc/Unit_InputCheck.h"
+#include "file/ProjectFile.h"
+#include "file/ProjectImageWindows.h"
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "plan/Unit_Fuse.h"
@@ -367,6 +371,65 @@ TEST_F(EditsWithdrawSheets, AFileWithATypedMultiplierCalculatedThenVisitedWithdr
   EXPECT_FALSE(Form_Prn->isVisible());
   EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
   EXPECT_TRUE(NewFileAsksToSave());
+}
+
+}  // namespace
+
+namespace {
+
+// The print house saved with its lower floor's X panel walls and its columns in the reverse order, as a file
+// written elsewhere may hold them.
+QString UnsortedPrintHouse(const QTemporaryDir& dir) {
+  auto house = std::make_unique<ProjectData>();
+  ProjectFileError error;
+  EXPECT_TRUE(LoadProjectFile(TestDataPath(QStringLiteral("print_house.jk2")), Project, *house, &error))
+      << error.Reason.toStdString();
+  const int walls = house->PanelWallCount[Floor1F][DirX];
+  const int columns = house->ColumnCount[Floor1F];
+  EXPECT_GE(walls, 2);
+  EXPECT_GE(columns, 2);
+  auto& w = house->PanelWalls[Floor1F][DirX];
+  std::reverse(w.begin() + 1, w.begin() + 1 + walls);
+  auto& c = house->Columns[Floor1F];
+  std::reverse(c.begin() + 1, c.begin() + 1 + columns);
+  BuildProjectImage(*house, GeneralItemsFromImage(*house));
+  const QString path = dir.filePath(QStringLiteral("unsorted.jk2"));
+  QString why;
+  EXPECT_TRUE(WriteProjectFile(path, *house, &why)) << why.toStdString();
+  return path;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the check and the calculation sort themselves is no edit: a file whose walls and columns they put in order
+// is not asked about, and the sheets of the calculation print after further checks.
+TEST_F(EditsWithdrawSheets, TheChecksOwnSortsWithdrawNothingAndAskNothing) {
+  QTemporaryDir made;
+  const QString source = UnsortedPrintHouse(made);
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_, source));
+  const QString path = Project.CurrentFileName;
+  Form_InputCheck->hide();
+  // The check put the walls and the columns in order: a save would now write another file.
+  auto sorted = std::make_unique<ProjectData>(Project);
+  BuildProjectImage(*sorted, Form_Ippan->ReadInput());
+  QByteArray bytes;
+  ASSERT_TRUE(EncodeProjectText(*sorted, &bytes, nullptr));
+  ASSERT_NE(bytes, FileBytes(path));
+  EXPECT_FALSE(ChangedSinceSaved(Project));
+
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_EQ(LowerFloorY(), QStringLiteral("30.32 57.49 1.90 OK"));
+  Form_Main->N6->trigger();
+  Form_InputCheck->hide();
+  ASSERT_NO_FATAL_FAILURE(OpenWallQuantityPrint());
+  EXPECT_EQ(PrintTable(), 1);
+  EXPECT_TRUE(LastSheet().contains(QStringLiteral("57.49")));
+  EXPECT_EQ(TestUi().Messages(), QStringList());
+  Form_Ippan->NoteItems();
+  EXPECT_FALSE(ChangedSinceSaved(Project));
 }
 
 }  // namespace
