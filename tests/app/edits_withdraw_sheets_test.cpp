@@ -108,6 +108,17 @@ class EditsWithdrawSheets : public testing::Test {
   }
   QStringList LastSheet() const { return PageTexts(*printed_.Jobs().back().Pages.front()); }
 
+  // 印刷 in the dialog left open, then the print menu: nothing prints, and both say the input changed.
+  void ExpectWithdrawn() {
+    EXPECT_EQ(PrintTable(), 0);
+    EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+    Form_Prn->hide();
+    TestUi().Clear();
+    Form_Main->N111->trigger();
+    EXPECT_FALSE(Form_Prn->isVisible());
+    EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+  }
+
   // The print house opened and calculated, 壁量-1 printed with the dialog left open.
   void CalculatedAndPrinted() {
     TestUi().Clear();
@@ -219,14 +230,7 @@ TEST_F(EditsWithdrawSheets, EveryEditWithdrawsTheSheetsUntilTheNextCalculation) 
     ASSERT_NO_FATAL_FAILURE(CalculatedAndPrinted());
     ASSERT_NO_FATAL_FAILURE(c.edit());
     TestUi().Clear();
-
-    EXPECT_EQ(PrintTable(), 0);  // the dialog left open
-    EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
-    Form_Prn->hide();
-    TestUi().Clear();
-    Form_Main->N111->trigger();
-    EXPECT_FALSE(Form_Prn->isVisible());
-    EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+    ExpectWithdrawn();
 
     // A new calculation, where the check of the edited house lets it run.
     Form_Main->N6->trigger();
@@ -322,14 +326,7 @@ TEST_F(EditsWithdrawSheets, AMultiplierTakenAgainFromTheDefinitionsWithdrawsTheS
   Form_Main->N2->trigger();
   ASSERT_NO_FATAL_FAILURE(WallPage_(WallPage::BearingWalls));
   EXPECT_EQ(Project.PanelWallMultiplier[1], 2.4);
-  TestUi().Clear();
-  EXPECT_EQ(PrintTable(), 0);
-  EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
-  Form_Prn->hide();
-  TestUi().Clear();
-  Form_Main->N111->trigger();
-  EXPECT_FALSE(Form_Prn->isVisible());
-  EXPECT_EQ(TestUi().Messages(), QStringList{kWithdrawn});
+  ExpectWithdrawn();
   EXPECT_TRUE(NewFileAsksToSave());
 
   // A new calculation prints the project's own figures.
