@@ -9,21 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from jk2_layout import SHAPES, FIRST  # noqa: E402
-
-lines = ["0"] * 50055
-
-
-def put(block, row, values):
-    rows, cols = SHAPES[block - 1]
-    for i, v in enumerate(values):
-        lines[FIRST[block - 1] - 1 + row * cols + i] = str(v)
-
-
-def slots(block, values):
-    for s, v in values.items():
-        put(block, s, [v])
-
+from jk2_layout import put, slots, write  # noqa: E402
 
 # General items: two storeys (list index 0), the rest as a new project leaves it;
 # the empty area and height fields as the general-items window writes them back.
@@ -60,6 +46,4 @@ put(91, 3, [96, 800, 96, 704, 3, 3, 3, 3])
 put(94, 1, [320, 704, 320, 576, 7, 7, 0, 0])
 put(94, 2, [96, 704, 96, 576, 8, 0, 8, 0])
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "frame_lines.jk2"), "wb") as f:
-    f.write("".join(l + "\r\n" for l in lines).encode("cp932"))
+write("frame_lines.jk2")

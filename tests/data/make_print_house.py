@@ -9,40 +9,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from jk2_layout import SHAPES, FIRST  # noqa: E402
-
-lines = ["0"] * 50055
-
-
-def put(block, row, values):
-    rows, cols = SHAPES[block - 1]
-    for i, v in enumerate(values):
-        lines[FIRST[block - 1] - 1 + row * cols + i] = str(v)
-
-
-def slots(block, values):
-    for s, v in values.items():
-        put(block, s, [v])
-
+from jk2_layout import print_house_items, put, slots, write  # noqa: E402
 
 # General items: a two-storey house with its areas, heights and wall definitions.
-slots(1, {
-    1: "設計　太郎", 2: "印刷設計室", 3: "印刷の家", 4: "京都府京都市1-1",
-    5: "70.00", 6: "62.50", 7: "70.50", 8: "63.00", 9: "5.00", 10: "0.00", 11: "1.4", 12: "0.0",
-    13: "18.5", 14: "36.25", 15: "20.0", 16: "38.75", 17: "50", 18: "2850", 19: "2950",
-    20: "6.1", 21: "3.4", 22: "2.5", 23: "0", 24: "5.2", 25: "3.4", 26: "2.5", 27: "1",
-    28: "1", 29: "1", 30: "0", 31: "1", 32: "0", 33: "1",
-})
-slots(1, {35 + i: v for i, v in enumerate(["1", "0", "2", "1", "4", "1", "0", "1", "2", "1", "4", "1"])})
-slots(1, {47 + i: v for i, v in enumerate(["自社仕様", "", "準耐仕様", ""])})
-FACES = ["3.7", "2.4", "2.5", "0.9", "1.6", "0.9", "0.0", "0.0",
-         "4.3", "0.9", "2.5", "0.9", "1.6", "0.9", "0.5", "0.5"]
-TOTALS = ["6.1", "3.4", "2.5", "0.0", "5.2", "3.4", "2.5", "1.0"]
-REDUCTION = ["0.8", "1.2", "2.1", "2.8", "2.6", "3.2", "3.2", "3.2", "3.2", "3.2",
-             "0.15", "0.22", "0.39", "0.52", "0.49",
-             "0.8", "1.2", "2.1", "2.8", "2.6", "0", "0", "0", "0", "0",
-             "0", "0", "0", "0", "0"]
-slots(1, {51 + i: v for i, v in enumerate(FACES + TOTALS + REDUCTION)})
+print_house_items("印刷の家", "京都府京都市1-1")
 
 # The lower floor is 9 x 9 grid steps (X 64..352, Y 896..608), the upper
 # floor its left part (X 64..192). Every wall and opening ends on a column of
@@ -101,6 +71,4 @@ put(42, 1, [64, 896, 192, 608, 1, 0, 0])              # QuarterRects_2F
 put(44, 1, [64, 896, 352, 608, 1, 0, 0])              # CentroidRects_1F
 put(45, 1, [64, 896, 192, 608, 1, 0, 0])              # CentroidRects_2F
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "print_house.jk2"), "wb") as f:
-    f.write("".join(l + "\r\n" for l in lines).encode("cp932"))
+write("print_house.jk2")
