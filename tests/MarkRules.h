@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "TextRules.h"
 #include "draw/RecordingCanvas.h"
 #include "draw/Style.h"
 
@@ -57,22 +58,11 @@ inline std::vector<Mark> Marks(const RecordingCanvas& page) {
   return marks;
 }
 
+// The text cells of the page (TextRules.h), as the mark rules measure them.
 inline std::vector<Cell> Cells(const RecordingCanvas& page, int dpi) {
   std::vector<Cell> cells;
-  const auto& calls = page.Calls();
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    const CanvasCall& c = calls[i];
-    if (c.Op != CanvasOp::Text) continue;
-    const QString shown = c.Text.trimmed();
-    if (shown.isEmpty()) continue;
-    QFont f(c.Font.Name);
-    const int em = Canvas::FontPixelSize(c.Font.Size, dpi);
-    f.setPixelSize(em);
-    const QFontMetrics fm(f);
-    const int lead = fm.horizontalAdvance(c.Text.left(static_cast<int>(c.Text.indexOf(shown))));
-    cells.push_back({QRectF(c.X1 + lead, c.Y1, fm.horizontalAdvance(shown), em), static_cast<double>(em), c.Text,
-                     QPoint(c.X1, c.Y1), i});
-  }
+  for (const TextCell& t : TextCells(page, dpi))
+    cells.push_back({QRectF(t.box), static_cast<double>(t.em), t.text, t.at, t.order});
   return cells;
 }
 

@@ -18,7 +18,6 @@
 #include "UserInput.h"
 #include "app/DiscardChanges.h"
 #include "app/JkFixtures.h"
-#include "app/SavedWindows.h"
 #include "app/Unit_FileCommands.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -28,6 +27,7 @@
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
 #include "nvalue/Unit_Nchi.h"
+#include "print/PrintWindowsFixture.h"
 #include "print/Unit_Prn.h"
 
 namespace {
@@ -94,22 +94,12 @@ class UnreadableItems : public ::testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir.isValid());
-    saved = std::make_unique<SavedWindows>();
-    savedGrids = std::make_unique<CalcWindowState>(CalcWindow);
-    savedNValue = std::make_unique<NValueWindowState>(NValueWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper = std::make_unique<PrintWindowsKeeper>();
   }
   void TearDown() override {
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     EXPECT_FALSE(TestUi().HasPendingAnswers());
-    TestUi().Clear();
-    Form_InputCheck->hide();
-    Form_Prn->hide();
-    saved->Restore();
-    CalcWindow = *savedGrids;
-    NValueWindow = *savedNValue;
-    Form_Calc->RefreshGrids();
+    keeper.reset();
     Form_Nchi->RefreshGrid();
   }
 
@@ -130,9 +120,7 @@ class UnreadableItems : public ::testing::Test {
   void ExpectEachItemStopsTheWallCalculation(Path path);
 
   QTemporaryDir dir;
-  std::unique_ptr<SavedWindows> saved;
-  std::unique_ptr<CalcWindowState> savedGrids;
-  std::unique_ptr<NValueWindowState> savedNValue;
+  std::unique_ptr<PrintWindowsKeeper> keeper;
   int files = 0;
 };
 

@@ -79,6 +79,6 @@ inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = T
 inline QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
-  p.waitForFinished(30000);
+  p.waitForFinished(60000);  // a whole house's pages, on a slow machine
   return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -15,7 +15,6 @@
 
 #include "MarkRules.h"
 #include "TestSupport.h"
-#include "app/SavedWindows.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -23,6 +22,7 @@
 #include "model/CalcWindowState.h"
 #include "model/ProjectData.h"
 #include "print/PrintTestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "print/SheetFrame.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
@@ -34,24 +34,11 @@ class CentreMarks : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
-    savedItems_ = Form_Prn->GeneralItems;
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     SetPrintTargetOpener([this](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(*recording_)); });
   }
-  void TearDown() override {
-    Form_Prn->GeneralItems = savedItems_;
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   // One floor's plans: 偏-2 or 偏-5 (walls and multipliers, no marks) and 偏-3 or 偏-6.
   struct FloorPlans {
@@ -107,9 +94,7 @@ class CentreMarks : public testing::Test {
   QTemporaryDir dir_;
   std::unique_ptr<RecordingPrintTarget> target_;
   RecordingPrintTarget* recording_ = nullptr;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
-  std::function<GeneralItemsInput()> savedItems_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
 };
 
 // The multipliers of a plan: its 7 pt texts on white, left of the right-hand table and below the top one.

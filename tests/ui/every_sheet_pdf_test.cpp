@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/SavedWindows.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -39,6 +38,7 @@
 #include "TableRowRules.h"
 #include "TextRules.h"
 #include "print/PrintTestSupport.h"
+#include "print/PrintWindowsFixture.h"
 #include "print/SheetFrame.h"
 #include "print/Unit_Prn.h"
 #include "ui/Unit_PrintTargets.h"
@@ -49,13 +49,6 @@ bool HavePoppler() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
          !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
          !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-}
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // One item of a group's list: its text, and what only the first page of its sheet shows (the sheet code of the
@@ -240,30 +233,15 @@ class EverySheetPdf : public testing::Test {
   void SetUp() override {
     EnsureApplicationWindows();
     ASSERT_TRUE(dir_.isValid());
-    saved_ = std::make_unique<SavedWindows>();
-    savedGrids_ = std::make_unique<CalcWindowState>(CalcWindow);
-    savedNValue_ = std::make_unique<NValueWindowState>(NValueWindow);
-    Form_Prn->hide();
-    TestUi().Clear();
+    keeper_ = std::make_unique<PrintWindowsKeeper>();
     // The dialog reads the storey count and plan name from the general-items window, as the program wires it.
-    savedItems_ = Form_Prn->GeneralItems;
     Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
     SetPrintTargetOpener([this](bool&) {
       if (recording_) return std::unique_ptr<PrintTarget>(new ForwardingTarget(*recording_));
       return std::unique_ptr<PrintTarget>(new TimedPdfTarget(file_));
     });
   }
-  void TearDown() override {
-    Form_Prn->GeneralItems = savedItems_;
-    SetPrintTargetOpener({});
-    TestUi().Clear();
-    Form_Prn->hide();
-    Form_InputCheck->hide();
-    saved_->Restore();
-    CalcWindow = *savedGrids_;
-    NValueWindow = *savedNValue_;
-    Form_Calc->RefreshGrids();
-  }
+  void TearDown() override { keeper_.reset(); }
 
   // 既存ファイル: a copy of the print house.
   void OpenHouse() {
@@ -317,10 +295,7 @@ class EverySheetPdf : public testing::Test {
   QTemporaryDir dir_;
   QString file_;
   RecordingPrintTarget* recording_ = nullptr;
-  std::unique_ptr<SavedWindows> saved_;
-  std::unique_ptr<CalcWindowState> savedGrids_;
-  std::unique_ptr<NValueWindowState> savedNValue_;
-  std::function<GeneralItemsInput()> savedItems_;
+  std::unique_ptr<PrintWindowsKeeper> keeper_;
 };
 
 // A folder no run can write into, as far as this process can make one: read-only by its mode, and for a process
