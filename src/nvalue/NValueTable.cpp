@@ -104,11 +104,17 @@ QStringList LaunchNValueCalculation(ProjectData& p, NValueWindowState& w) {
 }
 
 QStringList RecalculateNValueTable(ProjectData& p, NValueWindowState& w) {
+  // Picking the table page is a look: what the calculation writes is the program's own (only the N値 sheets read
+  // it, and it records no group), and the stored frame lines, which the calculation sorts where they stand, go
+  // back as the file holds them, so a save after a look writes what it wrote before.
+  const ProgramWrites own(p);
+  const PerFloorDir<FrameLineList> stored = p.FrameLines;
   EmptyNValueGrid(w);
   w.DownButton = 1;
   const QStringList findings = RunNValueCalculation(p, w);
   FillNValueGrid(p, w);
   ClearNValueDoneOnFindings(p);
+  p.FrameLines = stored;
   return findings;
 }
 

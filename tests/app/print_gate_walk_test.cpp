@@ -2,9 +2,12 @@
 // with Tab or not), picks, clicks on totals and plans, switches of windows and pages, zoom, 入力チェック and the
 // calculations, on several houses. After every step:
 //   - a group the print menu opens prints what a fresh calculation of the project as it stands prints;
-//   - a step other than 入力チェック or a calculation after which a save would write something else makes
-//     新規ファイル ask;
-//   - a step that only looks (a save would write the same) or 入力チェック withdraws no group and asks nothing.
+//   - a step that only looks (a window, a page, zoom) leaves what a save would write as it was, withdraws no group
+//     and asks nothing; 入力チェック withdraws no group and asks nothing;
+//   - an edit, or a visit to the bearing-wall window (which takes its totals again), after which a save would write
+//     something else makes 新規ファイル ask; a visit that leaves the save alone withdraws nothing and asks nothing;
+//   - at the end, 新規ファイル asks when a save would write something else than the file with what the checks and
+//     calculations wrote on their own before any edit.
 // What a save would write is taken from the save itself (the image built and encoded from a copy of the project
 // and the general items as their window shows them), not from the record the program keeps.
 
@@ -57,11 +60,12 @@
 
 namespace {
 
-enum class StepKind { Edit, Look, Check, Calculation };
+enum class StepKind { Edit, Visit, Look, Check, Calculation };
 
 const char* KindName(StepKind k) {
   switch (k) {
     case StepKind::Edit: return "edit";
+    case StepKind::Visit: return "visit";
     case StepKind::Look: return "look";
     case StepKind::Check: return "check";
     case StepKind::Calculation: return "calculation";
@@ -78,6 +82,17 @@ QByteArray SaveBytes() {
   ProjectFileError error;
   if (!EncodeProjectText(*copy, &bytes, &error)) return QByteArrayLiteral("unencodable: ") + error.Reason.toUtf8();
   return bytes;
+}
+
+// The first line (1-based) at which two saves differ, with both texts, for a failure's message.
+std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+  for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(none)");
+    const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(none)");
+    if (x != y) return "line " + std::to_string(i + 1) + ": " + x.toStdString() + " → " + y.toStdString();
+  }
+  return "no line differs";
 }
 
 QAction* PrintMenuItem(int group) {
@@ -237,6 +252,23 @@ class PrintGateWalk : public testing::Test {
     Settle();
   }
 
+  // A field typed without Tab is left before a look, as the click of the look would leave it: what it writes then is
+  // the edit's, and makes 新規ファイル ask like the edit. The look is measured from there.
+  void LeaveTypedField() {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field) return;
+    field->clearFocus();
+    Settle();
+    TestUi().Clear();
+    const QByteArray now = SaveBytes();
+    if (now != stepStart_) {
+      EXPECT_TRUE(ChangedSinceSaved(Project)) << "a field left after typing changed what a save would write, and "
+                                                 "新規ファイル does not ask: " << FirstDifference(stepStart_, now);
+      asks_ = true;
+    }
+    stepStart_ = now;
+  }
+
   void ShowWallPage(WallPage page) {
     Form_Main->N5->trigger();
     RunFormActivate(Form_Wall);
@@ -328,17 +360,25 @@ class PrintGateWalk : public testing::Test {
         return StepKind::Edit;
       }
       case 7: {  // the windows looked at
-        *what = QStringLiteral("look at 一般事項, キープラン and a page of 耐力壁配置");
-        Form_Main->N2->trigger();
-        Settle();
-        Form_Main->N3->trigger();
-        Settle();
-        ShowWallPage(static_cast<WallPage>(Pick(Form_Wall->PageControl1->count())));
+        if (Coin()) {
+          LeaveTypedField();
+          *what = QStringLiteral("look at 一般事項 and キープラン");
+          Form_Main->N2->trigger();
+          Settle();
+          Form_Main->N3->trigger();
+          Settle();
+          TestUi().Clear();
+          return StepKind::Look;
+        }
+        const int page = Pick(Form_Wall->PageControl1->count());
+        *what = QStringLiteral("visit page %1 of the bearing-wall window").arg(page);
+        ShowWallPage(static_cast<WallPage>(page));
         TestUi().Clear();
-        return StepKind::Look;
+        return StepKind::Visit;
       }
       case 8: {  // zoom
         *what = QStringLiteral("zoom the key plan");
+        LeaveTypedField();
         Form_Main->N3->trigger();
         Settle();
         QTest::mouseClick(Coin() ? Form_Fuse->SpeedButton200 : Form_Fuse->SpeedButton100, Qt::LeftButton);
@@ -350,6 +390,7 @@ class PrintGateWalk : public testing::Test {
         QWidget* forms[] = {Form_Calc, Form_Nchi, Form_Fes, Form_Chokka};
         QWidget* form = forms[Pick(4)];
         *what = QStringLiteral("look at %1 and its pages").arg(form->objectName());
+        LeaveTypedField();
         if (QMdiSubWindow* sub = Form_Main->SubWindowOf(form)) {
           sub->show();
           Form_Main->MdiArea()->setActiveSubWindow(sub);
@@ -391,40 +432,61 @@ class PrintGateWalk : public testing::Test {
     }
   }
 
+  // 既存ファイル on a copy of the house, then 入力チェック (which may stop on what the house holds).
+  void OpenAndCheck(const QString& house) {
+    const QString path = dir_.filePath(QFileInfo(house).fileName());
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(house, path));
+    DiscardChangesOnNextCommand();
+    TestUi().AnswerPath(path);
+    Form_Main->N12->trigger();
+    ASSERT_EQ(Project.CurrentFileName, path);
+    Form_Main->N6->trigger();
+    Settle();
+    Form_InputCheck->hide();
+  }
+
   void Walk(const QString& house, unsigned seed, int steps) {
     rng_.seed(seed);
-    ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_, house));
-    Form_InputCheck->hide();
+    ASSERT_NO_FATAL_FAILURE(OpenAndCheck(house));
     TestUi().Clear();
     std::array<bool, 7> printable = PrintableGroups();
-    bool asks = false;
+    asks_ = false;
+    // What a save writes with the file's contents and what the program wrote on its own (the check's and the
+    // calculations' sorts) before any edit.
+    QByteArray settled = SaveBytes();
+    EXPECT_FALSE(ChangedSinceSaved(Project)) << "opening and checking made 新規ファイル ask";
     for (int step = 0; step < steps; ++step) {
-      const QByteArray before = SaveBytes();
+      stepStart_ = SaveBytes();
       QString what;
       const StepKind kind = RandomStep(&what);
+      const QByteArray before = stepStart_;
       SCOPED_TRACE(QStringLiteral("%1 step %2 (%3): %4").arg(house).arg(step).arg(QLatin1String(KindName(kind)), what)
                        .toStdString());
       if (HasFatalFailure()) return;
-      const bool wrote = SaveBytes() != before;
+      const QByteArray after = SaveBytes();
+      const bool wrote = after != before;
       const std::array<bool, 7> now = PrintableGroups();
 
-      if ((kind == StepKind::Edit || kind == StepKind::Look) && wrote) {
-        EXPECT_TRUE(NewFileAsks()) << "a save would write something else, and 新規ファイル does not ask";
-        asks = true;
+      if (kind == StepKind::Look) {
+        EXPECT_FALSE(wrote) << "looking changed what a save would write, " << FirstDifference(before, after);
       }
-      if (kind == StepKind::Look || kind == StepKind::Check) {
-        if (!wrote || kind == StepKind::Check) {
-          for (int g = 1; g <= 6; ++g) {
-            EXPECT_TRUE(!printable[static_cast<std::size_t>(g)] || now[static_cast<std::size_t>(g)])
-                << "group " << g << " withdrawn by looking or by the check";
-          }
-          if (!asks) {
-            EXPECT_FALSE(ChangedSinceSaved(Project)) << "looking or the check made 新規ファイル ask";
-          }
+      if ((kind == StepKind::Edit || kind == StepKind::Visit) && wrote) {
+        EXPECT_TRUE(NewFileAsks()) << "a save would write something else, and 新規ファイル does not ask";
+        asks_ = true;
+      }
+      if (kind == StepKind::Look || kind == StepKind::Check || (kind == StepKind::Visit && !wrote)) {
+        for (int g = 1; g <= 6; ++g) {
+          EXPECT_TRUE(!printable[static_cast<std::size_t>(g)] || now[static_cast<std::size_t>(g)])
+              << "group " << g << " withdrawn by looking or by the check";
+        }
+        if (!asks_) {
+          EXPECT_FALSE(ChangedSinceSaved(Project)) << "looking or the check made 新規ファイル ask";
         }
       }
       printable = now;
-      asks = asks || ChangedSinceSaved(Project);
+      asks_ = asks_ || ChangedSinceSaved(Project);
+      if (!asks_ && (kind == StepKind::Check || kind == StepKind::Calculation)) settled = SaveBytes();
 
       // One group that prints, printed and held against a fresh calculation.
       std::vector<int> open;
@@ -434,15 +496,8 @@ class PrintGateWalk : public testing::Test {
         ASSERT_NO_FATAL_FAILURE(PrintAndCompare(open[static_cast<std::size_t>(Pick(static_cast<int>(open.size())))]));
       }
     }
-    // The end of the walk: 新規ファイル asks when the project differs from its file.
-    QByteArray file;
-    {
-      QFile f(Project.CurrentFileName);
-      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-      file = f.readAll();
-    }
-    const bool differs = SaveBytes() != file;
-    if (differs) {
+    // The end of the walk: 新規ファイル asks when the project differs from its file and the program's own writes.
+    if (SaveBytes() != settled) {
       EXPECT_TRUE(NewFileAsks());
     }
   }
@@ -453,6 +508,8 @@ class PrintGateWalk : public testing::Test {
   std::unique_ptr<PrintWindowsKeeper> keeper_;
   std::mt19937 rng_;
   int compared_ = 0;
+  QByteArray stepStart_;  // what a save wrote when the step began (or when a look left a typed field)
+  bool asks_ = false;     // an edit since the file was opened
 };
 
 struct WalkCase {
@@ -469,6 +526,10 @@ const WalkCase kWalks[] = {
     {"print_house.jk2", 67},
     {"acceptance/one-storey-frames.jk2", 71},
     {"acceptance/two-storey-l-shape.jk2", 89},
+    // Frame lines stored out of the calculation's order: the N値 window's table page calculates again on a look.
+    {"print_house_frames.jk2", 97},
+    {"frame_lines.jk2", 101},
+    {"known_values.jk2", 103},
 };
 
 TEST_F(PrintGateWalk, EveryPrintedGroupIsAFreshCalculationAndEveryChangeAsks) {

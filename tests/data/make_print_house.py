@@ -72,3 +72,11 @@ put(44, 1, [64, 896, 352, 608, 1, 0, 0])              # CentroidRects_1F
 put(45, 1, [64, 896, 192, 608, 1, 0, 0])              # CentroidRects_2F
 
 write("print_house.jk2")
+
+# The same house with two 1F X frame lines stored out of the calculation's
+# order (y 896 before y 32), the first with the four last fields set, as a file
+# written elsewhere or by hand may hold them.
+slots(2, {81: 2})                                      # their count
+put(79, 1, [64, 896, 672, 896, 5, 6, 7, 8])           # FrameLinesX_1F
+put(79, 2, [64, 32, 672, 32, 0, 0, 0, 0])
+write("print_house_frames.jk2")
