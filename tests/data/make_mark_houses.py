@@ -15,8 +15,10 @@
 #                       centre of rigidity (about 1.1 em apart on the sheet);
 #   marks_near.jk2      one open floor, the centre of gravity 12 px left of and
 #                       8 px above the centre of rigidity (about 0.95 em);
-#   marks_grid.jk2      a floor of one-module rooms walled on every side, both
-#                       centres at the middle wall crossing;
+#   marks_grid.jk2      a floor of 2 x 2 one-module rooms walled on every side,
+#                       both centres at the middle wall crossing;
+#   marks_packed.jk2    the same with 4 x 4 rooms: nothing within a module of
+#                       the centres is free;
 #   marks_room.jk2      a closed one-module room in the middle of a floor of
 #                       three by three modules, both centres at its middle.
 # General items as the one-storey acceptance house (the two-storey one: as the
@@ -163,15 +165,19 @@ for x in (64, 352):
     h.wall(6, x, 896, x, 608, 1)
 h.write("marks_near.jk2", (64, 896, 352, 608), (64, 880, 328, 608))
 
-# 4 x 4 one-module rooms, X 64..192, Y 896..768, every module line walled a
-# module at a time with walls of one kind: both centres at (128, 832), where
-# the middle X and Y lines cross.
-h = House()
-for k in range(5):
-    for a in range(4):
-        h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
-        h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
-h.write("marks_grid.jk2", (64, 896, 192, 768), (64, 896, 192, 768))
+# One-module rooms walled on every side, every module line walled a module at
+# a time with walls of one kind, so that both centres stand where the middle X
+# and Y lines cross: 2 x 2 rooms, X 64..128, Y 896..832, centres at (96, 864),
+# beyond whose outer walls a place stands free within a module; and 4 x 4 rooms,
+# X 64..192, Y 896..768, centres at (128, 832), every place within a module of
+# them covered by a wall or a multiplier.
+for name, n in (("marks_grid.jk2", 2), ("marks_packed.jk2", 4)):
+    h = House()
+    for k in range(n + 1):
+        for a in range(n):
+            h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
+            h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
+    h.write(name, (64, 896, 64 + 32 * n, 896 - 32 * n), (64, 896, 64 + 32 * n, 896 - 32 * n))
 
 # 3 x 3 modules walled round, X 64..160, Y 896..800, and the middle module
 # walled on its four sides: both centres at the middle of that room (112, 848).

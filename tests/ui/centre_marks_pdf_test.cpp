@@ -109,8 +109,10 @@ std::vector<CanvasCall> Multipliers(const RecordingCanvas& page, int width) {
 
 // The houses where a character strayed from its mark: 偏-3 of the one-storey house ("重" onto a bar beside "2.0"),
 // 偏-6 of the carry-down house ("剛" across a wall bar, beside "2.0"), a centre of gravity half a module above the
-// crossing of an X and a Y wall (its "重" pushed beside "剛"), a dense plan about both centres, and a centre of
-// gravity closed in by three walls and a multiplier. The torsion plan draws the walls and multipliers of the
+// crossing of an X and a Y wall (its "重" pushed beside "剛"), a dense plan about both centres, a centre of
+// gravity closed in by three walls and a multiplier, two open floors whose centres stand 1.1 em apart on a diagonal
+// and one whose centres stand 0.95 em apart (each character as near the other mark as its own: "⊕剛" over "重◎"),
+// both centres at a wall crossing of one-module rooms, and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
 // rigidity plan; a multiplier stands elsewhere only where it slid along its wall to free a side of a mark: on the
 // closed-in house the right wall's "2.5", up its wall, so that "重" stands above its mark.
 TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
@@ -121,7 +123,12 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
                 {"acceptance/two-storey-carry-down.jk2", 0},
                 {"marks_crossing.jk2", 0},
                 {"marks_dense.jk2", -1},
-                {"marks_boxed.jk2", 1}};
+                {"marks_boxed.jk2", 1},
+                {"marks_diagonal.jk2", 0},
+                {"marks_near.jk2", 0},
+                {"marks_grid.jk2", -1},
+                {"marks_packed.jk2", -1},
+                {"marks_room.jk2", -1}};
   for (const auto& h : houses) {
     const std::vector<FloorPlans> floors = PrintPlans(QString::fromUtf8(h.house));
     ASSERT_FALSE(floors.empty()) << h.house;
