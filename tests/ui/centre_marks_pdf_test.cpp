@@ -1,6 +1,8 @@
-// On the torsion plans (偏-3, 偏-6) each centre mark's character stands by its own mark, on no wall bar or ring and
-// with nothing between, in the houses where it strayed; a multiplier in the way slides along its wall. Real windows
-// offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a recording target at the PDF's resolution.
+// On the torsion plans (偏-3, 偏-6) each centre mark's character reads as its own mark's (a quarter em nearer its
+// centre than the other's), on no wall bar, ring or text, beside its mark with nothing between or, closed in, within
+// a module, in the houses where it strayed; a multiplier in the way slides along its wall; the layout place only where
+// nothing within a module is clear. Real windows offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a
+// recording target at the PDF's resolution.
 
 #include <gtest/gtest.h>
 
@@ -112,7 +114,8 @@ std::vector<CanvasCall> Multipliers(const RecordingCanvas& page, int width) {
 // crossing of an X and a Y wall (its "重" pushed beside "剛"), a dense plan about both centres, a centre of
 // gravity closed in by three walls and a multiplier, two open floors whose centres stand 1.1 em apart on a diagonal
 // and one whose centres stand 0.95 em apart (each character as near the other mark as its own: "⊕剛" over "重◎"),
-// both centres at a wall crossing of one-module rooms, and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
+// both centres at a wall crossing of 2 x 2 one-module rooms (beside the outer walls) and of 4 x 4 (nothing within a
+// module free: the layout places stay), and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
 // rigidity plan; a multiplier stands elsewhere only where it slid along its wall to free a side of a mark: on the
 // closed-in house the right wall's "2.5", up its wall, so that "重" stands above its mark.
 TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {

@@ -430,7 +430,6 @@ const char* const kMeasuredHouses[] = {
     "marks_diagonal.jk2",
     "marks_near.jk2",
     "marks_grid.jk2",
-    "marks_packed.jk2",
     "marks_room.jk2",
 };
 
