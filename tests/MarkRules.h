@@ -4,9 +4,9 @@
 // wall bar (the grey rectangles and polygons) and no ring of another mark, and keeps a quarter em from every other
 // text. Of two marks more than half an em apart, the middle of its cell stands nearer its own mark's centre than the
 // other's by a quarter em at least (and of two more than an em apart, its cell nearer its own mark). It stands within
-// half an em of its own ring with nothing (no other text, bar or ring) between it and its mark (a mark within half an
-// em of its own reads with it as one figure, and is not between); only where the page has no such place may it stand
-// farther, within a module of its ring. Its own ring it meets only at the layout's place, and that place is exempt
+// half an em of its own ring with nothing (no other text, bar or ring) between it and its mark; only where the page
+// has no such place may it stand farther, within a module of its ring (as where two centres overlap, whose rings and
+// crosses lie between each character and its mark). Its own ring it meets only at the layout's place, and that place is exempt
 // from the rest only where the page has no clear place within a module of its ring that meets the margin (the
 // placement's last resort). Measured on the recorded calls, in the faces the page names at the resolution it was
 // drawn for.
@@ -197,8 +197,7 @@ inline bool PlaceExists(const Cell& ch, const Mark& own, bool rigidity, const st
                                 SegmentMeetsPolygon(s, QPolygonF(other.box.adjusted(-room, -room, room, room))));
         for (const QPolygonF& bar : bars) blocked = blocked || SegmentMeetsPolygon(s, bar);
         for (const Mark& m : marks)
-          blocked = blocked || (&m != &own && QLineF(m.centre, own.centre).length() > em / 2 - room &&
-                                SegmentDistance(m.centre, s) <= std::max(m.outer, reach) + room);
+          blocked = blocked || (&m != &own && SegmentDistance(m.centre, s) <= std::max(m.outer, reach) + room);
       }
       if (!blocked) return true;
     }
@@ -264,11 +263,8 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
           between = Named(other);
       for (const QPolygonF& bar : bars)
         if (between.empty() && SegmentMeetsPolygon(s, bar)) between = Named(bar);
-      // A mark within half an em of its own reads with it as one figure.
       for (const Mark& m : marks)
-        if (&m != &*own && between.empty() && QLineF(m.centre, own->centre).length() > ch.em / 2 &&
-            SegmentDistance(m.centre, s) <= m.outer)
-          between = "the other mark's ring";
+        if (&m != &*own && between.empty() && SegmentDistance(m.centre, s) <= m.outer) between = "the other mark's ring";
     }
     const bool beside = ownDistance - own->outer <= ch.em / 2 && between.empty();
     if (beside) continue;

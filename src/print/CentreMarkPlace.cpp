@@ -135,12 +135,10 @@ bool CentreMarkRoom::NothingBetween(const TextCellBox& cell, int mark, int ignor
   for (std::size_t i : nearLabels_)
     if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && meets(Area(labels_[i].Cell.Box)))
       return false;
-  // A mark within half an em of its own reads with it as one figure, whose rings and crosses lie about both
-  // centres: it stands between the character and its mark only as far as any figure does.
-  const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
+  // Another mark's rings and cross stand between wherever they reach the line, even where they overlap its own
+  // (two centres close together): such a mark's characters stand where nothing lies between, else within a module.
   for (std::size_t j = 0; j < marks_.size(); ++j)
-    if (static_cast<int>(j) != mark && QLineF(own.Centre, marks_[j].Centre).length() > cell.Em / 2.0 - kMargin &&
-        SegmentDistance(marks_[j].Centre, between) <= marks_[j].Reach + kMargin)
+    if (static_cast<int>(j) != mark && SegmentDistance(marks_[j].Centre, between) <= marks_[j].Reach + kMargin)
       return false;
   return true;
 }

@@ -117,7 +117,7 @@ TEST(CentreMarkPlace, MultiplierSlidesTheLeastAlongItsWallElseTheNearestPlaceWit
 
 // Two centres on a diagonal, the centre of gravity up-left: at 1.1 em and 1.0 em apart the layout places and the
 // least moves read "⊕剛" over "重◎"; each character now stands a quarter em nearer its own centre than the other's.
-// Nearer than half an em the margin is waived, and each still keeps off the other's ring.
+// Nearer than half an em the margin is waived, and each still keeps off the other's ring and cross.
 TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
   const struct {
     const char* name;
@@ -148,7 +148,13 @@ TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
       placed.moveTopLeft(room.Place(layout, ch.id, &step));
       const QPointF middle = QRectF(placed).center();
       const std::string name = std::string(k.name) + " " + ch.text.toStdString();
-      EXPECT_TRUE(step == MarkStep::Layout || step == MarkStep::Beside) << name;
+      // Where the centres meet, the other's rings and cross stand between each character and its mark: then the
+      // nearest clear place. Apart, the far side is free.
+      if (k.apart == 0) {
+        EXPECT_EQ(step, MarkStep::WithinModule) << name;
+      } else {
+        EXPECT_TRUE(step == MarkStep::Layout || step == MarkStep::Beside) << name;
+      }
       EXPECT_GT(Gap(placed, ch.other.Centre), ch.other.Reach) << name;
       if (k.apart > 0.5) {
         EXPECT_GE(QLineF(middle, ch.other.Centre).length() - QLineF(middle, ch.own.Centre).length(), em / 4) << name;

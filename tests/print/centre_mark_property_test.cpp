@@ -85,17 +85,15 @@ bool Clear(const QRectF& box, double em, const CentreMarkDisc& own, const Centre
   return true;
 }
 
-bool NothingBetween(const QRectF& box, double em, const CentreMarkDisc& own, const CentreMarkDisc& other,
-                    const Obstacles& o, double room) {
+bool NothingBetween(const QRectF& box, const CentreMarkDisc& own, const CentreMarkDisc& other, const Obstacles& o,
+                    double room) {
   QLineF s;
   if (!Between(box, own, s)) return true;
   for (const QRectF& bar : o.bars)
     if (SegmentMeets(s, bar.adjusted(-room, -room, room, room))) return false;
   for (const TextCellBox& t : o.texts)
     if (SegmentMeets(s, QRectF(t.Box).adjusted(-room, -room, room, room))) return false;
-  // A mark within half an em reads with its own as one figure; one farther off stands between as far as its cross
-  // reaches.
-  if (QLineF(own.Centre, other.Centre).length() <= em / 2) return true;
+  // The other mark stands between as far as its cross reaches.
   for (int k = 0; k <= 64; ++k)
     if (QLineF(s.pointAt(k / 64.0), other.Centre).length() <= other.Reach + room) return false;
   return true;
@@ -113,7 +111,7 @@ bool PlaceExists(QSize size, double em, const CentreMarkDisc& own, const CentreM
       const QRectF box(QPointF(x, y), QSizeF(size));
       if (ToBox(own.Centre, box) - own.Ring > reach - room) continue;
       if (!Clear(box, em, own, other, o, room)) continue;
-      if (!between || NothingBetween(box, em, own, other, o, room)) return true;
+      if (!between || NothingBetween(box, own, other, o, room)) return true;
     }
   return false;
 }
@@ -228,7 +226,7 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
           EXPECT_FALSE(PlaceExists(layout.Box.size(), em, ch.own, ch.other, o, em / 2, true, 4, 3)) << where;
         } else {
           EXPECT_LE(fromRing, em / 2) << where;
-          EXPECT_TRUE(NothingBetween(box, em, ch.own, ch.other, o, 0)) << where;
+          EXPECT_TRUE(NothingBetween(box, ch.own, ch.other, o, 0)) << where;
         }
       }
       placed.push_back({cell, layout.Em});
