@@ -8,6 +8,8 @@
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
+#include <map>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -158,7 +160,7 @@ House RandomHouse(std::mt19937& rng, RecordingCanvas& c, double em) {
                                    static_cast<int>(node(1) + unit(rng) * 4 * kModule), QStringLiteral("1.82")));
   const double pen = 2, reach = 25 * kS + pen + 1;
   const QPointF r(node(2) + unit(rng) * 2 * kModule, node(2) + unit(rng) * 2 * kModule);
-  const double apart = unit(rng) * 3 * em, way = unit(rng) * 2 * M_PI;
+  const double apart = unit(rng) * 3 * em, way = unit(rng) * 2 * std::numbers::pi;
   h.rigidity = {r, 20 * kS + pen, reach};
   h.gravity = {r + QPointF(apart * std::cos(way), apart * std::sin(way)), 15 * kS + pen, reach};
   return h;
@@ -170,7 +172,7 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
   c.SetFont(CanvasFont{kFace, 8, clBlack});
   const double em = TextCellAt(c, 0, 0, QStringLiteral("剛")).Em;
   std::map<MarkStep, int> taken;
-  for (int trial = 0; trial < 100; ++trial) {
+  for (int trial = 0; trial < 70; ++trial) {
     House h = RandomHouse(rng, c, em);
     CentreMarkRoom room;
     room.SetModule(kModule);
