@@ -1,9 +1,15 @@
 #pragma once
 // The rule of the centre marks on a recorded plan sheet: the character of each mark ("剛" by the centre of rigidity,
-// drawn as two rings; "重" by the centre of gravity, one ring) stands within half an em of its own mark's ring, nearer
-// its own mark than another standing more than an em away, crosses no wall bar (the grey rectangles and polygons) and
-// no ring, keeps a quarter em from every other text, and has nothing (no other text, bar or ring) between it and its
-// mark. Measured on the recorded calls, in the faces the page names at the resolution it was drawn for.
+// drawn as two rings; "重" by the centre of gravity, one ring) reads as its own mark's. It stands clear: it crosses no
+// wall bar (the grey rectangles and polygons) and no ring of another mark, and keeps a quarter em from every other
+// text. Of two marks more than half an em apart, the middle of its cell stands nearer its own mark's centre than the
+// other's by a quarter em at least (and of two more than an em apart, its cell nearer its own mark). It stands within
+// half an em of its own ring with nothing (no other text, bar or ring) between it and its mark; only where the page
+// has no such place may it stand farther, within a module of its ring (as where two centres overlap, whose rings and
+// crosses lie between each character and its mark). Its own ring it meets only at the layout's place, and that place is exempt
+// from the rest only where the page has no clear place within a module of its ring that meets the margin (the
+// placement's last resort). Measured on the recorded calls, in the faces the page names at the resolution it was
+// drawn for.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +29,8 @@
 
 namespace mark_rules {
 
-// A mark: its rings (concentric ellipses drawn in a clear brush and a solid pen wider than the plan's lines).
+// A mark: its rings (concentric ellipses drawn one after another in a clear brush and a solid pen wider than the
+// plan's lines; two marks whose centres meet are told apart by the calls drawn between them).
 struct Mark {
   QPointF centre;
   double radius = 0;  // the outer ring's
@@ -41,19 +48,22 @@ struct Cell {
 
 inline std::vector<Mark> Marks(const RecordingCanvas& page) {
   std::vector<Mark> marks;
-  for (const CanvasCall& c : page.CallsOf(CanvasOp::Ellipse)) {
-    if (c.Brush.Style != BrushStyle::Clear || c.Pen.Style != PenStyle::Solid || c.Pen.Width < 3) continue;
+  bool following = false;  // the call before was a ring
+  for (const CanvasCall& c : page.Calls()) {
+    const bool ring = c.Op == CanvasOp::Ellipse && c.Brush.Style == BrushStyle::Clear &&
+                      c.Pen.Style == PenStyle::Solid && c.Pen.Width >= 3;
+    if (!ring) {
+      following = false;
+      continue;
+    }
     const QPointF centre((c.X1 + c.X2) / 2.0, (c.Y1 + c.Y2) / 2.0);
     const double radius = (c.X2 - c.X1) / 2.0;
-    auto m = std::find_if(marks.begin(), marks.end(),
-                          [&](const Mark& k) { return QLineF(k.centre, centre).length() <= 1.0; });
-    if (m == marks.end()) {
-      marks.push_back({centre, 0, 0, 0});
-      m = marks.end() - 1;
-    }
-    m->radius = std::max(m->radius, radius);
-    m->outer = std::max(m->outer, radius + c.Pen.Width / 2.0);
-    ++m->rings;
+    if (!following || QLineF(marks.back().centre, centre).length() > 1.0) marks.push_back({centre, 0, 0, 0});
+    Mark& m = marks.back();
+    m.radius = std::max(m.radius, radius);
+    m.outer = std::max(m.outer, radius + c.Pen.Width / 2.0);
+    ++m.rings;
+    following = true;
   }
   return marks;
 }
@@ -129,17 +139,76 @@ inline std::string Named(const QPolygonF& bar) {
          std::to_string(r.right()) + ", " + std::to_string(r.bottom()) + ")";
 }
 
-// The place the layout gives a mark's character, from its mark's outer ring (20 units of the page for the centre of
-// rigidity, 15 for the centre of gravity): 剛 at (RX − 20 s, RY − 60 s), 重 at (GX − 20 s, GY + 30 s).
+// The scale of the page, read back from a mark's outer ring (20 units of the page for the centre of rigidity, 15 for
+// the centre of gravity).
+inline double Scale(const Mark& m, bool rigidity) { return m.radius / (rigidity ? 20.0 : 15.0); }
+
+// The place the layout gives a mark's character: 剛 at (RX − 20 s, RY − 60 s), 重 at (GX − 20 s, GY + 30 s).
 inline QPointF LayoutPlace(const Mark& m, bool rigidity) {
-  const double s = m.radius / (rigidity ? 20.0 : 15.0);
+  const double s = Scale(m, rigidity);
   return {m.centre.x() - 20 * s, m.centre.y() + (rigidity ? -60 : 30) * s};
+}
+
+// How far a mark reaches from its centre: its cross, 25 units of the page each way, and half its pen.
+inline double Reach(const Mark& m, bool rigidity) { return 25 * Scale(m, rigidity) + (m.outer - m.radius); }
+
+// The margin by which the middle of a box stands nearer `own`'s centre than `other`'s.
+inline double Margin(const QRectF& box, const Mark& own, const Mark& other) {
+  return QLineF(box.center(), other.centre).length() - QLineF(box.center(), own.centre).length();
+}
+
+// Whether a cell of the size of `ch` could stand off its own mark's rings and cross, within `near` of its ring,
+// clear, meeting the margin and, with `between`, with nothing between; every measure `room` pixels stricter than the
+// rule (the margin twice that: a box moved by d changes the difference of its middle's distances by up to 2 d), so
+// that a place found here, on a grid of `step`, is one that a search on a grid of less than `room` pixels, a pixel
+// clear, finds too. The other mark's character counts as a text whichever was placed first.
+inline bool PlaceExists(const Cell& ch, const Mark& own, bool rigidity, const std::vector<Mark>& marks,
+                        const std::vector<Cell>& cells, const std::vector<QPolygonF>& bars, double near, bool between,
+                        double room, double step) {
+  const double em = ch.em, w = ch.box.width(), h = ch.box.height();
+  const double reach = Reach(own, rigidity);
+  const double span = own.outer + near + std::max(w, h);
+  for (double x = own.centre.x() - span; x <= own.centre.x() + span; x += step)
+    for (double y = own.centre.y() - span; y <= own.centre.y() + span; y += step) {
+      const QRectF box(x, y, w, h);
+      const double d = DistanceToBox(own.centre, box);
+      if (d <= reach + room || d - own.outer > near - room) continue;
+      const QRectF wide = box.adjusted(-room, -room, room, room);
+      bool clear = true;
+      for (const Mark& m : marks) {
+        if (&m == &own) continue;
+        const double apart = QLineF(m.centre, own.centre).length();
+        const double other = DistanceToBox(m.centre, box);
+        // The other mark's cross reaches as far as its own.
+        clear = clear && other > std::max(m.outer, reach) + room;
+        if (apart > em / 2) clear = clear && Margin(box, own, m) >= em / 4 + 2 * room;
+        if (apart > em) clear = clear && d + room < other;
+      }
+      const QPolygonF polygon(wide);
+      for (std::size_t k = 0; clear && k < bars.size(); ++k) clear = !bars[k].intersects(polygon);
+      const QRectF spaced = box.adjusted(-em / 4 - room, -em / 4 - room, em / 4 + room, em / 4 + room);
+      for (std::size_t k = 0; clear && k < cells.size(); ++k)
+        clear = cells[k].order == ch.order || !spaced.intersects(cells[k].box);
+      if (!clear) continue;
+      bool blocked = false;
+      for (const QLineF& s : between ? BetweenLine(box, own) : std::vector<QLineF>{}) {
+        for (const Cell& other : cells)
+          blocked = blocked || (other.order != ch.order &&
+                                SegmentMeetsPolygon(s, QPolygonF(other.box.adjusted(-room, -room, room, room))));
+        for (const QPolygonF& bar : bars) blocked = blocked || SegmentMeetsPolygon(s, bar);
+        for (const Mark& m : marks)
+          blocked = blocked || (&m != &own && SegmentDistance(m.centre, s) <= std::max(m.outer, reach) + room);
+      }
+      if (!blocked) return true;
+    }
+  return false;
 }
 
 }  // namespace mark_rules
 
-// Each "剛" and "重" of the page by its own mark, as the file's opening says. Its own ring may meet the character only
-// at the layout's place (剛 stands on its ring there); anywhere else the character keeps clear of it.
+// Each "剛" and "重" of the page by its own mark, as the file's opening says. A character left at its layout place
+// where that place is not clear (the placement's last resort) passes only where the page has no clear place for it
+// within a module of its ring.
 inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const RecordingCanvas& page, int dpi) {
   using namespace mark_rules;
   const std::vector<Mark> marks = Marks(page);
@@ -155,46 +224,58 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
       continue;
     }
     const double ownDistance = DistanceToBox(own->centre, ch.box);
-    EXPECT_LE(ownDistance - own->outer, ch.em / 2)
-        << sheet << ": " << Named(ch) << " stands " << ownDistance - own->outer << " px from its ring (em " << ch.em
-        << ")";
+    const double module = 32 * 3.135 * Scale(*own, rigidity);  // 32 plan pixels, 3.135 units of the page each
     // The layout's place is rounded, and the scale read back from a rounded ring.
     const bool atLayoutPlace = QLineF(QPointF(ch.at), LayoutPlace(*own, rigidity)).length() <= 4.0;
-    if (!atLayoutPlace) {
-      EXPECT_GT(ownDistance, own->outer) << sheet << ": " << Named(ch) << " on its own ring";
-    }
+    // Where it stands unclear or nearer the other mark.
+    std::vector<std::string> faults;
+    if (!atLayoutPlace && ownDistance <= own->outer) faults.push_back("on its own ring");
     for (const Mark& m : marks) {
       if (&m == &*own) continue;
       const double d = DistanceToBox(m.centre, ch.box);
-      EXPECT_GT(d, m.outer) << sheet << ": " << Named(ch) << " on the ring of the other mark";
-      if (QLineF(m.centre, own->centre).length() > ch.em) {
-        EXPECT_LT(ownDistance, d) << sheet << ": " << Named(ch) << " nearer the other mark than its own";
-      }
+      if (d <= m.outer) faults.push_back("on the ring of the other mark");
+      const double apart = QLineF(m.centre, own->centre).length();
+      if (apart > ch.em / 2 && Margin(ch.box, *own, m) < ch.em / 4)
+        faults.push_back("reads as the other mark's: its middle stands " +
+                         std::to_string(QLineF(ch.box.center(), own->centre).length()) +
+                         " px from its own mark's centre and " +
+                         std::to_string(QLineF(ch.box.center(), m.centre).length()) + " px from the other's (em " +
+                         std::to_string(ch.em) + ")");
+      if (apart > ch.em && ownDistance >= d) faults.push_back("nearer the other mark than its own");
     }
     const QPolygonF box(ch.box);
-    for (const QPolygonF& bar : bars) EXPECT_FALSE(bar.intersects(box)) << sheet << ": " << Named(ch) << " on " << Named(bar);
+    for (const QPolygonF& bar : bars)
+      if (bar.intersects(box)) faults.push_back("on " + Named(bar));
     const QRectF room = ch.box.adjusted(-ch.em / 4, -ch.em / 4, ch.em / 4, ch.em / 4);
-    for (const Cell& other : cells) {
-      if (other.order != ch.order) {
-        EXPECT_FALSE(room.intersects(other.box)) << sheet << ": " << Named(other) << " within a quarter em of " << Named(ch);
-      }
-    }
+    for (const Cell& other : cells)
+      if (other.order != ch.order && room.intersects(other.box)) faults.push_back("within a quarter em of " + Named(other));
+    // The last resort: no clear place within a module (measured 7 pixels stricter: the placement looks there on a
+    // grid of 4 pixels, a pixel clear).
+    if (atLayoutPlace && !faults.empty() &&
+        !PlaceExists(ch, *own, rigidity, marks, cells, bars, module, false, 7.0, 4.0))
+      continue;
+    for (const std::string& f : faults) ADD_FAILURE() << sheet << ": " << Named(ch) << " " << f;
+    // Beside its mark: within half an em of its ring, nothing between.
+    std::string between;
     for (const QLineF& s : BetweenLine(ch.box, *own)) {
-      for (const Cell& other : cells) {
-        if (other.order != ch.order) {
-          EXPECT_FALSE(SegmentMeetsPolygon(s, QPolygonF(other.box)))
-              << sheet << ": " << Named(other) << " between " << Named(ch) << " and its mark";
-        }
-      }
+      for (const Cell& other : cells)
+        if (other.order != ch.order && between.empty() && SegmentMeetsPolygon(s, QPolygonF(other.box)))
+          between = Named(other);
       for (const QPolygonF& bar : bars)
-        EXPECT_FALSE(SegmentMeetsPolygon(s, bar)) << sheet << ": " << Named(bar) << " between " << Named(ch)
-                                                  << " and its mark";
-      for (const Mark& m : marks) {
-        if (&m != &*own) {
-          EXPECT_GT(SegmentDistance(m.centre, s), m.outer)
-              << sheet << ": the other mark's ring between " << Named(ch) << " and its mark";
-        }
-      }
+        if (between.empty() && SegmentMeetsPolygon(s, bar)) between = Named(bar);
+      for (const Mark& m : marks)
+        if (&m != &*own && between.empty() && SegmentDistance(m.centre, s) <= m.outer) between = "the other mark's ring";
     }
+    const bool beside = ownDistance - own->outer <= ch.em / 2 && between.empty();
+    if (beside) continue;
+    // Farther only within a module of its ring, and only where the page has no place beside its mark (measured 4
+    // pixels stricter: the placement looks there on a grid of 2 pixels, a pixel clear).
+    EXPECT_LE(ownDistance - own->outer, module)
+        << sheet << ": " << Named(ch) << " stands " << ownDistance - own->outer << " px from its ring (module "
+        << module << ")";
+    EXPECT_FALSE(PlaceExists(ch, *own, rigidity, marks, cells, bars, ch.em / 2, true, 4.0, 2.0))
+        << sheet << ": " << Named(ch) << " stands " << ownDistance - own->outer << " px from its ring"
+        << (between.empty() ? "" : ", " + between + " between it and its mark")
+        << ", though a place within half an em of its ring is clear";
   }
 }

@@ -62,6 +62,9 @@ bool BetweenLine(const QRectF& box, const CentreMarkDisc& m, QLineF& out) {
   return true;
 }
 
+// Passed as the label to ignore: every multiplier.
+constexpr int kAnyLabel = -2;
+
 // One pixel of room about bars and texts, so that a place the rule measures in real numbers stays clear of them.
 constexpr double kMargin = 1.0;
 
@@ -92,34 +95,48 @@ bool CentreMarkRoom::ClearOfLabel(const TextCellBox& cell, int mark, const TextC
   return !SegmentMeetsBox(between, Area(label.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
-bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel) const {
+bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between) const {
   const QRectF box = Area(cell.Box);
   const QRectF wide = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
-  for (const QRectF& bar : bars_)
+  for (const QRectF& bar : nearBars_)
     if (wide.intersects(bar)) return false;
   const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
+  const QPointF middle = box.center();
   for (std::size_t j = 0; j < marks_.size(); ++j) {
     if (layout && static_cast<int>(j) == mark) continue;
     const double d = DistanceToBox(marks_[j].Centre, box);
     if (d <= marks_[j].Reach + kMargin) return false;
-    // Of two marks more than an em apart, the character stands nearer its own.
-    if (static_cast<int>(j) != mark && QLineF(own.Centre, marks_[j].Centre).length() > cell.Em &&
-        DistanceToBox(own.Centre, box) + kMargin >= d)
+    if (static_cast<int>(j) == mark) continue;
+    const double apart = QLineF(own.Centre, marks_[j].Centre).length();
+    // Of two marks more than an em apart, the character's cell stands nearer its own.
+    if (apart > cell.Em && DistanceToBox(own.Centre, box) + kMargin >= d) return false;
+    // Of two more than half an em apart, its middle stands a quarter em nearer its own centre (a pixel more, as
+    // the rings' centres are read back from rounded ellipses).
+    if (apart > cell.Em / 2.0 - kMargin &&
+        QLineF(middle, marks_[j].Centre).length() - QLineF(middle, own.Centre).length() < cell.Em / 4.0 + kMargin)
       return false;
   }
-  for (const TextCellBox& t : texts_)
+  for (const TextCellBox& t : nearTexts_)
     if (!ClearOf(cell, t)) return false;
-  for (std::size_t i = 0; i < labels_.size(); ++i)
-    if (static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell)) return false;
+  for (std::size_t i : nearLabels_)
+    if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell))
+      return false;
+  return !between || NothingBetween(cell, mark, ignoredLabel);
+}
+
+bool CentreMarkRoom::NothingBetween(const TextCellBox& cell, int mark, int ignoredLabel) const {
   QLineF between;
-  if (!BetweenLine(box, own, between)) return true;
+  if (!BetweenLine(Area(cell.Box), marks_[static_cast<std::size_t>(mark)], between)) return true;
   const auto meets = [&](const QRectF& r) { return SegmentMeetsBox(between, r.adjusted(-kMargin, -kMargin, kMargin, kMargin)); };
-  for (const QRectF& bar : bars_)
+  for (const QRectF& bar : nearBars_)
     if (meets(bar)) return false;
-  for (const TextCellBox& t : texts_)
+  for (const TextCellBox& t : nearTexts_)
     if (meets(Area(t.Box))) return false;
-  for (std::size_t i = 0; i < labels_.size(); ++i)
-    if (static_cast<int>(i) != ignoredLabel && meets(Area(labels_[i].Cell.Box))) return false;
+  for (std::size_t i : nearLabels_)
+    if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && meets(Area(labels_[i].Cell.Box)))
+      return false;
+  // Another mark's rings and cross stand between wherever they reach the line, even where they overlap its own
+  // (two centres close together): such a mark's characters stand where nothing lies between, else within a module.
   for (std::size_t j = 0; j < marks_.size(); ++j)
     if (static_cast<int>(j) != mark && SegmentDistance(marks_[j].Centre, between) <= marks_[j].Reach + kMargin)
       return false;
@@ -144,7 +161,54 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Around(const TextCellBox&
       if (d <= m.Reach + kMargin || d - m.Ring > near) continue;
       out.push_back({c, std::hypot(x - layout.Box.left(), y - layout.Box.top())});
     }
-  std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.Distance < b.Distance; });
+  // Of two places as near the layout place, the one farther from the other marks first.
+  std::vector<std::pair<double, std::size_t>> order;
+  order.reserve(out.size());
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    double far = 0;
+    for (std::size_t j = 0; j < marks_.size(); ++j)
+      if (static_cast<int>(j) != mark) far += QLineF(Area(out[k].Cell.Box).center(), marks_[j].Centre).length();
+    order.push_back({far, k});
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    const double da = out[a.second].Distance, db = out[b.second].Distance;
+    if (da != db) return da < db;
+    return a.first > b.first;
+  });
+  std::vector<Candidate> sorted;
+  sorted.reserve(out.size());
+  for (const auto& o : order) sorted.push_back(out[o.second]);
+  return sorted;
+}
+
+// The places off the mark's rings and cross within a module of its ring, nearest the mark's centre first (of two
+// as near, the one that moves the least from the layout place).
+std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::WithinModule(const TextCellBox& layout, int mark) const {
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const int em = std::max(1, layout.Em);
+  const int w = layout.Box.width(), h = layout.Box.height();
+  const int step = std::max(1, em / 16);
+  const double span = m.Ring + module_ + 1;
+  struct Scored {
+    Candidate c;
+    double fromMark;
+  };
+  std::vector<Scored> found;
+  for (int x = static_cast<int>(std::floor(m.Centre.x() - span - w)); x <= m.Centre.x() + span; x += step)
+    for (int y = static_cast<int>(std::floor(m.Centre.y() - span - h)); y <= m.Centre.y() + span; y += step) {
+      TextCellBox c = layout;
+      c.Box.moveTopLeft(QPoint(x, y));
+      const double d = DistanceToBox(m.Centre, Area(c.Box));
+      if (d <= m.Reach + kMargin || d - m.Ring > module_ - kMargin) continue;
+      found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
+    }
+  std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
+    if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
+    return a.c.Distance < b.c.Distance;
+  });
+  std::vector<Candidate> out;
+  out.reserve(found.size());
+  for (const Scored& f : found) out.push_back(f.c);
   return out;
 }
 
@@ -165,21 +229,42 @@ bool CentreMarkRoom::LabelMayStand(int label, const TextCellBox& cell) const {
   return true;
 }
 
-QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
-  const auto take = [&](const TextCellBox& c) {
+QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* taken) {
+  const auto take = [&](const TextCellBox& c, MarkStep how) {
     texts_.push_back(c);
+    if (taken) *taken = how;
     return c.Box.topLeft();
   };
-  if (Free(layout, mark, true, -1)) return take(layout);
+  // Only what stands within reach of the places looked at counts (a multiplier slid here stays within its wall).
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const double span = m.Ring + std::max<double>(module_, layout.Em) + std::max(layout.Box.width(), layout.Box.height()) +
+                      layout.Em;
+  const QRectF scope = QRectF(m.Centre - QPointF(span, span), m.Centre + QPointF(span, span)) |
+                       Area(layout.Box).adjusted(-layout.Em, -layout.Em, layout.Em, layout.Em);
+  nearBars_.clear();
+  nearTexts_.clear();
+  nearLabels_.clear();
+  for (const QRectF& bar : bars_)
+    if (scope.intersects(bar)) nearBars_.push_back(bar);
+  for (const TextCellBox& t : texts_)
+    if (scope.intersects(Area(t.Box))) nearTexts_.push_back(t);
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (scope.intersects(Area(labels_[i].Cell.Box))) nearLabels_.push_back(i);
+
+  if (Free(layout, mark, true, -1)) return take(layout, MarkStep::Layout);
   const std::vector<Candidate> around = Around(layout, mark);
   for (const Candidate& c : around)
-    if (Free(c.Cell, mark, false, -1)) return take(c.Cell);
+    if (Free(c.Cell, mark, false, -1)) return take(c.Cell, MarkStep::Beside);
 
   // No side free: slide the multiplier that frees one the least distance; the layout place counts among them.
   std::vector<Candidate> places{{layout, 0}};
   places.insert(places.end(), around.begin(), around.end());
   QRectF reach;
   for (const Candidate& c : places) reach |= Area(c.Cell.Box);
+  // The places that no multiplier but one can close: clear of all but the multipliers.
+  std::vector<const Candidate*> open;
+  for (const Candidate& c : places)
+    if (Free(c.Cell, mark, &c == &places.front(), kAnyLabel)) open.push_back(&c);
   const double room = std::max(kMargin, layout.Em / 4.0) + kMargin;
   reach.adjust(-room, -room, room, room);
   const int step = std::max(1, layout.Em / 32);
@@ -189,8 +274,8 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
     const SlidingLabel& l = labels_[i];
     if (!reach.intersects(Area(l.Cell.Box))) continue;
     std::vector<const Candidate*> freed;
-    for (const Candidate& c : places)
-      if (Free(c.Cell, mark, &c == &places.front(), static_cast<int>(i))) freed.push_back(&c);
+    for (const Candidate* c : open)
+      if (Free(c->Cell, mark, c == &places.front(), static_cast<int>(i))) freed.push_back(c);
     if (freed.empty()) continue;
     for (int way : {-1, 1})
       for (int by = step; bestLabel < 0 || by < bestSlide; by += step) {
@@ -210,7 +295,23 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
         break;
       }
   }
-  if (bestLabel < 0) return take(layout);
-  labels_[static_cast<std::size_t>(bestLabel)].Cell = bestLabelCell;
-  return take(bestCell);
+  if (bestLabel >= 0) {
+    labels_[static_cast<std::size_t>(bestLabel)].Cell = bestLabelCell;
+    return take(bestCell, MarkStep::Slid);
+  }
+
+  // Closed in: the clear place nearest the mark within a module of its ring, one with nothing between where two are
+  // as near.
+  const std::vector<Candidate> within = WithinModule(layout, mark);
+  const int fine = std::max(1, layout.Em / 16);
+  for (auto c = within.begin(); c != within.end(); ++c) {
+    if (!Free(c->Cell, mark, false, -1, false)) continue;
+    const double nearest = DistanceToBox(marks_[static_cast<std::size_t>(mark)].Centre, Area(c->Cell.Box));
+    for (auto d = c; d != within.end(); ++d) {
+      if (DistanceToBox(marks_[static_cast<std::size_t>(mark)].Centre, Area(d->Cell.Box)) > nearest + fine) break;
+      if (Free(d->Cell, mark, false, -1)) return take(d->Cell, MarkStep::WithinModule);
+    }
+    return take(c->Cell, MarkStep::WithinModule);
+  }
+  return take(layout, MarkStep::Fallback);
 }

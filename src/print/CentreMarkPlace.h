@@ -3,19 +3,28 @@
 // by the centre of gravity) stands on a plan sheet, among the wall bars, their
 // multipliers, the other texts and the marks.
 //
-// A character stands at its layout place when that place is free: its cell
-// crosses no bar and no other mark, keeps a quarter em from every text (so it
-// does not read as part of a figure beside it), stands nearer its own mark
-// than another more than an em away, and nothing (a bar, a text, another mark)
-// lies between it and its mark (on the line from the cell's middle to the
-// mark's centre, outside the cell and the mark's ring). The layout sets 剛 over
-// its own ring, so its own mark does not count there.
-//
-// Else it takes the free place nearest the layout place that keeps its cell
-// clear of its own mark (rings and cross) and within half an em of the ring.
-// Where there is none, one multiplier slides along its wall, the least
-// distance that frees such a place or the layout place (see SlidingLabel).
-// Where that fails too, the character stays at its layout place.
+// A place is clear when the character's cell crosses no bar and no other
+// mark (rings and cross), keeps a quarter em from every text (so it does not
+// read as part of a figure beside it), and, of two marks more than half an em
+// apart, its middle stands nearer its own mark's centre than the other's by a
+// quarter em at least (so that "⊕剛" over "重◎" cannot happen); of two more
+// than an em apart its cell also stands nearer its own mark. A character
+// takes, in this order:
+//  1. its layout place, when clear and nothing (a bar, a text, another mark)
+//     lies between it and its mark (on the line from the cell's middle to the
+//     mark's centre, outside the cell and the mark's ring). The layout sets 剛
+//     over its own ring, so its own mark does not count there;
+//  2. the clear place nearest the layout place that keeps its cell off its own
+//     mark (rings and cross), within half an em of the ring and with nothing
+//     between; of two as near, the one on the far side of its mark from the
+//     other mark;
+//  3. such a place (or the layout place) freed by sliding one multiplier along
+//     its wall, the least distance (see SlidingLabel);
+//  4. the clear place off its own mark nearest its mark's centre within a
+//     module of its ring, whatever lies between (one with nothing between
+//     where two are as near): a mark closed in by walls and figures;
+//  5. its layout place, where none of these exists.
+// Place reports which of them it took.
 //
 // Positions are canvas pixels; cells are those of TextCellAt.
 
@@ -45,8 +54,13 @@ struct SlidingLabel {
   QRectF Bar;  // its wall's bar, the one bar it may stand against
 };
 
+// Which of the places above a character took.
+enum class MarkStep { Layout = 1, Beside, Slid, WithinModule, Fallback };
+
 class CentreMarkRoom {
  public:
+  // The plan's module in pixels: how far from its ring step 4 looks.
+  void SetModule(double module) { module_ = module; }
   // A bar's painted area.
   void AddBar(const QRectF& area) { bars_.push_back(area); }
   void AddText(const TextCellBox& cell) { texts_.push_back(cell); }
@@ -56,7 +70,8 @@ class CentreMarkRoom {
   int AddMark(const CentreMarkDisc& mark);
 
   // Where the character whose cell stands at `layout` goes, beside mark `mark`; the cell placed is taken as a text.
-  QPoint Place(const TextCellBox& layout, int mark);
+  // With `step`, which of the places it took.
+  QPoint Place(const TextCellBox& layout, int mark, MarkStep* step = nullptr);
   // A label's cell as it stands now (after any slide).
   const TextCellBox& Label(int label) const;
 
@@ -67,13 +82,20 @@ class CentreMarkRoom {
   };
   bool ClearOf(const TextCellBox& cell, const TextCellBox& other) const;
   bool Between(const TextCellBox& cell, int mark, const QRect& area) const;
-  bool Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel) const;
+  bool Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between = true) const;
+  bool NothingBetween(const TextCellBox& cell, int mark, int ignoredLabel) const;
   bool ClearOfLabel(const TextCellBox& cell, int mark, const TextCellBox& label) const;
   std::vector<Candidate> Around(const TextCellBox& layout, int mark) const;
+  std::vector<Candidate> WithinModule(const TextCellBox& layout, int mark) const;
   bool LabelMayStand(int label, const TextCellBox& cell) const;
 
   std::vector<QRectF> bars_;
   std::vector<TextCellBox> texts_;
   std::vector<SlidingLabel> labels_;
   std::vector<CentreMarkDisc> marks_;
+  double module_ = 0;
+  // What stands about the mark being placed.
+  std::vector<QRectF> nearBars_;
+  std::vector<TextCellBox> nearTexts_;
+  std::vector<std::size_t> nearLabels_;
 };

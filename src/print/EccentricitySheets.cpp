@@ -352,11 +352,13 @@ TorsionMarks LayTorsionMarks(SheetPage& page, ProjectData& p, Floor f) {
 }
 
 // The characters 剛 and 重 beside their marks, clear of the walls, their multipliers, the dimension labels and the
-// other mark; a multiplier in the way of every side of a mark slides along its wall (see CentreMarkPlace.h).
+// other mark, each nearer its own mark than the other; a multiplier in the way of every side of a mark slides along
+// its wall, and a mark closed in takes the nearest clear place within a module (see CentreMarkPlace.h).
 void PlaceMarkCharacters(SheetPage& page, TorsionMarks& m, std::vector<PlacedPaperWallBar>& walls) {
   Canvas& c = page.C();
   const long double s = page.S;
   CentreMarkRoom room;
+  room.SetModule(static_cast<double>(32 * kPlanToPaper * s));
   const double half = kMarkPen / 2.0;
   // A bar's outline (pen 2) reaches a pixel beyond its corners.
   const auto area = [](const QRect& bar) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# Writes two one-storey houses whose centre marks stand among walls, for the
-# torsion plan's marks "剛" and "重":
+# Writes houses whose centre marks stand among walls or close together, for
+# the torsion plan's marks "剛" and "重":
 #   marks_crossing.jk2  the centre of gravity half a module above the crossing of
 #                       an X wall and a Y wall that ends there, the centre of
 #                       rigidity apart, on open ground;
@@ -9,10 +9,22 @@
 #   marks_boxed.jk2     the centre of gravity between an X wall below it, Y
 #                       walls left and right and, above it, the multiplier of
 #                       the right one: no side is free until that multiplier
-#                       slides up its wall.
-# General items as the one-storey acceptance house; every wall ends on a
-# column. CR LF, as the program writes it. The layout is worked out from the
-# block shapes, independently of the program.
+#                       slides up its wall;
+#   marks_diagonal.jk2  two storeys, each an open floor walled round, whose
+#                       centre of gravity stands 12 px up and 12 px left of the
+#                       centre of rigidity (about 1.1 em apart on the sheet);
+#   marks_near.jk2      one open floor, the centre of gravity 12 px left of and
+#                       8 px above the centre of rigidity (about 0.95 em);
+#   marks_grid.jk2      a floor of 2 x 2 one-module rooms walled on every side,
+#                       both centres at the middle wall crossing;
+#   marks_packed.jk2    the same with 4 x 4 rooms: nothing within a module of
+#                       the centres is free;
+#   marks_room.jk2      a closed one-module room in the middle of a floor of
+#                       three by three modules, both centres at its middle.
+# General items as the one-storey acceptance house (the two-storey one: as the
+# carry-down house); every wall ends on a column. CR LF, as the program writes
+# it. The layout is worked out from the block shapes, independently of the
+# program.
 import os
 import sys
 
@@ -23,13 +35,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class House:
-    def __init__(self):
-        with open(os.path.join(HERE, "acceptance", "one-storey.jk2"), "rb") as f:
+    def __init__(self, items="one-storey.jk2"):
+        with open(os.path.join(HERE, "acceptance", items), "rb") as f:
             given = f.read().decode("cp932").split("\r\n")
         rows, cols = SHAPES[0]
         self.lines = ["0"] * 50055
         self.lines[:rows * cols] = given[:rows * cols]
-        self.columns = []
+        self.floors = [[], []]  # the columns of each floor
         self.counts = {}
 
     def put(self, block, row, values):
@@ -42,28 +54,38 @@ class House:
         self.counts[block] = n
         self.put(block, n, values)
 
-    def column(self, x, y):
-        if (x, y) not in self.columns:
-            self.columns.append((x, y))
+    def column(self, x, y, floor=0):
+        if (x, y) not in self.floors[floor]:
+            self.floors[floor].append((x, y))
 
     def wall(self, block, x1, y1, x2, y2, kind):
-        # Panel walls along X (block 5) or Y (block 6) of the lower floor.
+        # Panel walls along X (block 5) or Y (block 6) of the lower floor, of
+        # the upper floor along X (block 7) or Y (block 8).
         self.add(block, [x1, y1, x2, y2, kind, 0, 0])
-        self.column(x1, y1)
-        self.column(x2, y2)
+        floor = 1 if block in (7, 8) else 0
+        self.column(x1, y1, floor)
+        self.column(x2, y2, floor)
 
-    def write(self, name, outline, centroid):
+    def outline(self, outline, centroid, kind=1, floor=0):
+        """The key plan's walls round the floor, its quarter rectangle and its
+        centroid rectangle; floor 0 is the lower floor, 1 the upper. The upper
+        floor's rectangle is a light roof (kind 4)."""
         x1, y1, x2, y2 = outline
-        self.add(23, [x1, y1, x2, y1, 0, 0, 0])      # PlanWallsX_1F
-        self.add(23, [x1, y2, x2, y2, 0, 0, 0])
-        self.add(24, [x1, y1, x1, y2, 0, 0, 0])      # PlanWallsY_1F
-        self.add(24, [x2, y1, x2, y2, 0, 0, 0])
+        self.add(23 + 2 * floor, [x1, y1, x2, y1, 0, 0, 0])  # PlanWallsX_1F / _2F
+        self.add(23 + 2 * floor, [x1, y2, x2, y2, 0, 0, 0])
+        self.add(24 + 2 * floor, [x1, y1, x1, y2, 0, 0, 0])  # PlanWallsY_1F / _2F
+        self.add(24 + 2 * floor, [x2, y1, x2, y2, 0, 0, 0])
         for x, y in [(x1, y1), (x2, y1), (x1, y2), (x2, y2)]:
-            self.column(x, y)
-        for x, y in self.columns:
-            self.add(35, [x, y, 2, 0, 0, 0])          # Columns_1F
-        self.add(41, [x1, y1, x2, y2, 1, 0, 0])      # QuarterRects_1F
-        self.add(44, list(centroid) + [1, 0, 0])      # CentroidRects_1F
+            self.column(x, y, floor)
+        self.add(41 + floor, [x1, y1, x2, y2, 1, 0, 0])      # QuarterRects_1F / _2F
+        self.add(44 + floor, list(centroid) + [kind, 0, 0])  # CentroidRects_1F / _2F
+
+    def write(self, name, outline=None, centroid=None):
+        if outline:
+            self.outline(outline, centroid)
+        for floor, columns in enumerate(self.floors):
+            for x, y in columns:
+                self.add(35 + floor, [x, y, 2, 0, 0, 0])     # Columns_1F / _2F
         # Item counts: slot = block - 2.
         rows, cols = SHAPES[1]
         for block, n in self.counts.items():
@@ -117,3 +139,55 @@ for x in (64, 352, 320):
 h.wall(6, 176, 768, 176, 736, 2)
 h.wall(6, 208, 768, 208, 704, 2)
 h.write("marks_boxed.jk2", (64, 896, 352, 608), (64, 896, 320, 608))
+
+# Two storeys on the same 9 x 9 modules, each walled round with walls of one
+# kind (2.5), so the centre of rigidity of each floor is the middle (208, 752).
+# The centroid rectangles, X 64..328 and Y 872..608 on both floors, put the
+# centre of gravity of each floor (the lower one's of both floors' loads) at
+# (196, 740): 12 px (about 53 units of the sheet at 600 dpi) left and as many
+# above, 1.1 em of the marks' characters away.
+h = House("two-storey-carry-down.jk2")
+for floor, (bx, by) in enumerate([(5, 6), (7, 8)]):
+    for y in (896, 608):
+        h.wall(bx, 64, y, 352, y, 1)
+    for x in (64, 352):
+        h.wall(by, x, 896, x, 608, 1)
+    h.outline((64, 896, 352, 608), (64, 872, 328, 608), kind=4 if floor else 1, floor=floor)
+h.write("marks_diagonal.jk2")
+
+# One storey as the last one's lower floor, the centroid rectangle X 64..328,
+# Y 880..608: the centre of gravity at (196, 744), 12 px left of and 8 px above
+# the centre of rigidity at (208, 752).
+h = House()
+for y in (896, 608):
+    h.wall(5, 64, y, 352, y, 1)
+for x in (64, 352):
+    h.wall(6, x, 896, x, 608, 1)
+h.write("marks_near.jk2", (64, 896, 352, 608), (64, 880, 328, 608))
+
+# One-module rooms walled on every side, every module line walled a module at
+# a time with walls of one kind, so that both centres stand where the middle X
+# and Y lines cross: 2 x 2 rooms, X 64..128, Y 896..832, centres at (96, 864),
+# beyond whose outer walls a place stands free within a module; and 4 x 4 rooms,
+# X 64..192, Y 896..768, centres at (128, 832), every place within a module of
+# them covered by a wall or a multiplier.
+for name, n in (("marks_grid.jk2", 2), ("marks_packed.jk2", 4)):
+    h = House()
+    for k in range(n + 1):
+        for a in range(n):
+            h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
+            h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
+    h.write(name, (64, 896, 64 + 32 * n, 896 - 32 * n), (64, 896, 64 + 32 * n, 896 - 32 * n))
+
+# 3 x 3 modules walled round, X 64..160, Y 896..800, and the middle module
+# walled on its four sides: both centres at the middle of that room (112, 848).
+h = House()
+for y in (896, 800):
+    h.wall(5, 64, y, 160, y, 1)
+for x in (64, 160):
+    h.wall(6, x, 896, x, 800, 1)
+for y in (864, 832):
+    h.wall(5, 96, y, 128, y, 2)
+for x in (96, 128):
+    h.wall(6, x, 864, x, 832, 2)
+h.write("marks_room.jk2", (64, 896, 160, 800), (64, 896, 160, 800))

@@ -1,10 +1,13 @@
-// A centre mark's character takes its layout place when free, else the free place nearest it beside its own mark,
-// else the place a multiplier frees by sliding the least along its wall, else its layout place; core only, cells in
-// the sheet's face at 600 dpi.
+// A centre mark's character takes its layout place when clear, else the clear place nearest it beside its own mark,
+// else the place a multiplier frees by sliding the least along its wall, else the clear place nearest its mark
+// within a module, else its layout place; each place clear and, of marks more than half an em apart, a quarter em
+// nearer its own centre. Core only, cells in the sheet's face at 600 dpi.
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QRectF>
+#include <cmath>
 
 #include "draw/RecordingCanvas.h"
 #include "print/CentreMarkPlace.h"
@@ -16,11 +19,13 @@ constexpr double kS = 1.4;
 const CentreMarkDisc kMark{QPointF(1000, 1000), 15 * kS + 2, 25 * kS + 3};
 // 重 below it, at (GX − 20 s, GY + 30 s).
 const QPoint kLayout(1000 - 28, 1000 + 42);
+// A module of the plan at that scale.
+constexpr double kModule = 32 * 3.135 * kS;
 
 struct Sheet {
   RecordingCanvas c{600};
   Sheet() { c.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 8, clBlack}); }
-  TextCellBox Char(QPoint at) { return TextCellAt(c, at.x(), at.y(), QStringLiteral("重")); }
+  TextCellBox Char(QPoint at, const QString& t = QStringLiteral("重")) { return TextCellAt(c, at.x(), at.y(), t); }
   TextCellBox Label(QPoint at, const QString& t) {
     c.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 7, clBlack});
     const TextCellBox cell = TextCellAt(c, at.x(), at.y(), t);
@@ -64,40 +69,135 @@ TEST(CentreMarkPlace, BarUnderTheMarkSendsTheCharacterToTheNearestFreeSide) {
 }
 
 // Bars close the mark in on the left, right and below; above it stands the right wall's multiplier. Of the two ways
-// it may slide along its wall, up frees the side above; where its wall is too short, the character keeps its layout
-// place.
-TEST(CentreMarkPlace, MultiplierSlidesTheLeastAlongItsWallElseTheLayoutPlaceStays) {
+// it may slide along its wall, up frees the side above. Where its wall is too short, nothing beside the mark is
+// free: the character takes the clear place nearest its mark within a module (below the lower bar, the nearest), and
+// the multiplier stays.
+TEST(CentreMarkPlace, MultiplierSlidesTheLeastAlongItsWallElseTheNearestPlaceWithinAModule) {
   struct Case {
     const char* name;
     int wallTop;  // the right wall's top end; the multiplier's middle stays between it and the wall's lower end
-    bool slides;
-  } cases[] = {{"a long wall", 700, true}, {"a wall too short to clear the side", 930, false}};
+    MarkStep step;
+  } cases[] = {{"a long wall", 700, MarkStep::Slid},
+               {"a wall too short to clear the side", 930, MarkStep::WithinModule}};
   for (const Case& k : cases) {
     Sheet sheet;
     CentreMarkRoom room;
+    room.SetModule(kModule);
     const int mark = room.AddMark(kMark);
-    room.AddBar(QRectF(QPointF(850, 1035), QPointF(1150, 1060)));  // below
-    room.AddBar(QRectF(QPointF(915, 900), QPointF(935, 1060)));    // left
+    const QRectF below(QPointF(850, 1035), QPointF(1150, 1060));
+    room.AddBar(below);
+    room.AddBar(QRectF(QPointF(915, 900), QPointF(935, 1060)));  // left
     const QRectF right(QPointF(1065, k.wallTop), QPointF(1085, 1060));
     room.AddBar(right);
     const TextCellBox label = sheet.Label(QPoint(975, 920), QStringLiteral("2.5"));
     const int id = room.AddLabel({label, false, static_cast<int>(right.top()), static_cast<int>(right.bottom()), right});
     const TextCellBox layout = sheet.Char(kLayout);
-    const QPoint at = room.Place(layout, mark);
+    MarkStep step{};
+    const QPoint at = room.Place(layout, mark, &step);
+    EXPECT_EQ(step, k.step) << k.name;
     const QRect moved = room.Label(id).Box;
-    if (!k.slides) {
-      EXPECT_EQ(at, kLayout) << k.name;
-      EXPECT_EQ(moved, label.Box) << k.name;
-      continue;
-    }
     QRect placed = layout.Box;
     placed.moveTopLeft(at);
+    if (k.step == MarkStep::WithinModule) {
+      EXPECT_EQ(moved, label.Box) << k.name;
+      EXPECT_FALSE(QRectF(placed).intersects(below)) << k.name;
+      EXPECT_GT(placed.top(), below.bottom()) << k.name << ": below the lower bar";
+      EXPECT_LE(Gap(placed, kMark.Centre) - kMark.Ring, kModule) << k.name;
+      EXPECT_GT(Gap(placed, kMark.Centre) - kMark.Ring, layout.Em / 2.0) << k.name << ": none nearer was clear";
+      continue;
+    }
     EXPECT_EQ(moved.left(), label.Box.left()) << k.name;
     EXPECT_LT(moved.top(), label.Box.top()) << k.name;
     EXPECT_LT(placed.bottom(), kMark.Centre.y()) << k.name << ": above the mark";
     EXPECT_LT(moved.bottom(), placed.top()) << k.name;
     // The least slide: a step less leaves the character no room above (the quarter em it keeps from a text).
     EXPECT_LE(placed.top() - (moved.bottom() + 1), layout.Em / 4 + 1 + layout.Em / 32) << k.name;
+  }
+}
+
+// Two centres on a diagonal, the centre of gravity up-left: at 1.1 em and 1.0 em apart the layout places and the
+// least moves read "⊕剛" over "重◎"; each character now stands a quarter em nearer its own centre than the other's.
+// Nearer than half an em the margin is waived, and each still keeps off the other's ring and cross.
+TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
+  const struct {
+    const char* name;
+    double apart;  // in em
+  } cases[] = {{"1.1 em", 1.1}, {"1.0 em", 1.0}, {"0.6 em", 0.6}, {"0.4 em", 0.4}, {"together", 0}};
+  for (const auto& k : cases) {
+    Sheet sheet;
+    CentreMarkRoom room;
+    room.SetModule(kModule);
+    const double em = sheet.Char(kLayout).Em;
+    const QPointF r(1000, 1000);
+    const QPointF g = r - QPointF(1, 1) * (k.apart * em / std::sqrt(2.0));
+    const CentreMarkDisc rigidity{r, 20 * kS + 2, 25 * kS + 3}, gravity{g, 15 * kS + 2, 25 * kS + 3};
+    const int rid = room.AddMark(rigidity);
+    const int gid = room.AddMark(gravity);
+    const struct {
+      QString text;
+      int id;
+      CentreMarkDisc own, other;
+      QPoint layout;
+    } chars[] = {{QStringLiteral("剛"), rid, rigidity, gravity, QPoint(1000 - 28, 1000 - 84)},
+                 {QStringLiteral("重"), gid, gravity, rigidity,
+                  QPoint(static_cast<int>(std::lround(g.x() - 28)), static_cast<int>(std::lround(g.y() + 42)))}};
+    for (const auto& ch : chars) {
+      const TextCellBox layout = sheet.Char(ch.layout, ch.text);
+      MarkStep step{};
+      QRect placed = layout.Box;
+      placed.moveTopLeft(room.Place(layout, ch.id, &step));
+      const QPointF middle = QRectF(placed).center();
+      const std::string name = std::string(k.name) + " " + ch.text.toStdString();
+      // Where the centres meet, the other's rings and cross stand between each character and its mark: then the
+      // nearest clear place. Apart, the far side is free.
+      if (k.apart == 0) {
+        EXPECT_EQ(step, MarkStep::WithinModule) << name;
+      } else {
+        EXPECT_TRUE(step == MarkStep::Layout || step == MarkStep::Beside) << name;
+      }
+      EXPECT_GT(Gap(placed, ch.other.Centre), ch.other.Reach) << name;
+      if (k.apart > 0.5) {
+        EXPECT_GE(QLineF(middle, ch.other.Centre).length() - QLineF(middle, ch.own.Centre).length(), em / 4) << name;
+      }
+    }
+  }
+}
+
+// The mark in the middle of a field of figures set a quarter em apart, so that no character's cell fits between them
+// within a module of the ring: nothing is clear, and the character keeps its layout place, saying so. Take one
+// figure away and the hole it leaves within a module is where the character goes.
+TEST(CentreMarkPlace, LayoutPlaceIsTheFallbackOnlyWhereNoPlaceWithinAModuleIsClear) {
+  for (const bool hole : {false, true}) {
+    Sheet sheet;
+    CentreMarkRoom room;
+    room.SetModule(kModule);
+    const int mark = room.AddMark(kMark);
+    const TextCellBox layout = sheet.Char(kLayout);
+    const int em = layout.Em, w = layout.Box.width();
+    // Figures of the character's size, a third of an em apart: a cell between two always comes within a quarter
+    // em of one. The hole: the figure right of the mark, a module from its centre.
+    QRect hollow;
+    for (int y = 1000 - 300; y <= 1000 + 300; y += em + em / 3)
+      for (int x = 1000 - 300; x <= 1000 + 300; x += w + em / 3) {
+        const TextCellBox figure = sheet.Char(QPoint(x, y), QStringLiteral("田"));
+        if (hole && hollow.isNull() && x > 1000 + kMark.Reach + em / 2 && figure.Box.contains(QPoint(x + 1, 1000))) {
+          hollow = figure.Box;
+          continue;
+        }
+        room.AddText(figure);
+      }
+    MarkStep step{};
+    const QPoint at = room.Place(layout, mark, &step);
+    if (!hole) {
+      EXPECT_EQ(step, MarkStep::Fallback);
+      EXPECT_EQ(at, kLayout);
+      continue;
+    }
+    ASSERT_FALSE(hollow.isNull());
+    EXPECT_EQ(step, MarkStep::WithinModule);
+    QRect placed = layout.Box;
+    placed.moveTopLeft(at);
+    EXPECT_TRUE(hollow.adjusted(-em / 3, -em / 3, em / 3, em / 3).contains(placed)) << at.x() << ", " << at.y();
   }
 }
 

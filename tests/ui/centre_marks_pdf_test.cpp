@@ -1,6 +1,8 @@
-// On the torsion plans (偏-3, 偏-6) each centre mark's character stands by its own mark, on no wall bar or ring and
-// with nothing between, in the houses where it strayed; a multiplier in the way slides along its wall. Real windows
-// offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a recording target at the PDF's resolution.
+// On the torsion plans (偏-3, 偏-6) each centre mark's character reads as its own mark's (a quarter em nearer its
+// centre than the other's), on no wall bar, ring or text, beside its mark with nothing between or, closed in, within
+// a module, in the houses where it strayed; a multiplier in the way slides along its wall; the layout place only where
+// nothing within a module is clear. Real windows offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a
+// recording target at the PDF's resolution.
 
 #include <gtest/gtest.h>
 
@@ -109,8 +111,11 @@ std::vector<CanvasCall> Multipliers(const RecordingCanvas& page, int width) {
 
 // The houses where a character strayed from its mark: 偏-3 of the one-storey house ("重" onto a bar beside "2.0"),
 // 偏-6 of the carry-down house ("剛" across a wall bar, beside "2.0"), a centre of gravity half a module above the
-// crossing of an X and a Y wall (its "重" pushed beside "剛"), a dense plan about both centres, and a centre of
-// gravity closed in by three walls and a multiplier. The torsion plan draws the walls and multipliers of the
+// crossing of an X and a Y wall (its "重" pushed beside "剛"), a dense plan about both centres, a centre of
+// gravity closed in by three walls and a multiplier, two open floors whose centres stand 1.1 em apart on a diagonal
+// and one whose centres stand 0.95 em apart (each character as near the other mark as its own: "⊕剛" over "重◎"),
+// both centres at a wall crossing of 2 x 2 one-module rooms (beside the outer walls) and of 4 x 4 (nothing within a
+// module free: the layout places stay), and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
 // rigidity plan; a multiplier stands elsewhere only where it slid along its wall to free a side of a mark: on the
 // closed-in house the right wall's "2.5", up its wall, so that "重" stands above its mark.
 TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
@@ -121,7 +126,12 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
                 {"acceptance/two-storey-carry-down.jk2", 0},
                 {"marks_crossing.jk2", 0},
                 {"marks_dense.jk2", -1},
-                {"marks_boxed.jk2", 1}};
+                {"marks_boxed.jk2", 1},
+                {"marks_diagonal.jk2", 0},
+                {"marks_near.jk2", 0},
+                {"marks_grid.jk2", -1},
+                {"marks_packed.jk2", -1},
+                {"marks_room.jk2", -1}};
   for (const auto& h : houses) {
     const std::vector<FloorPlans> floors = PrintPlans(QString::fromUtf8(h.house));
     ASSERT_FALSE(floors.empty()) << h.house;

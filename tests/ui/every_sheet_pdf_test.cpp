@@ -427,6 +427,10 @@ const char* const kMeasuredHouses[] = {
     "half_lines.jk2",
     "marks_crossing.jk2",
     "marks_boxed.jk2",
+    "marks_diagonal.jk2",
+    "marks_near.jk2",
+    "marks_grid.jk2",
+    "marks_room.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
