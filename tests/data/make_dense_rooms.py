@@ -5,10 +5,11 @@
 #   wall on every side of every room (3.7 and 2.5 in turn), a column at every
 #   wall end: at each L corner the Y wall's multiplier runs into the X wall's
 #   and goes down its wall, towards the bar of the room's lower wall.
-# - Lower floor, the same block X0..X4 by Y0..Y2, with a 45 brace on the
-#   X walls X1-X2 and X3-X4 of Y1 and Y2: the brace's size runs into its
-#   wall's multiplier and goes down, towards the next row's wall and its
-#   columns.
+# - Lower floor, a row of such rooms X0..X4 by Y0..Y1 and over it two rooms
+#   X0-X1 and X3-X4 walled on the left and the top, a 45 brace on each top
+#   wall: the brace's size runs into its wall's multiplier, the left wall's
+#   multiplier stands left of it, and it goes down, onto the next row's wall
+#   and its columns, though there is room right of the multiplier.
 # - Upper floor, the block X0..X4 by Y4..Y6 again, its tally printing the
 #   labels without boxes, over walls on X0, X4 and Y0.
 # Room names stand on Y3, between the blocks. Every line is a whole grid line;
@@ -67,11 +68,14 @@ class Floor:
 lower = Floor()
 # Alternate 3.7 and 2.5, so that neighbouring labels differ.
 lower.rooms(0, 4, 4, 6, lambda i, j: 1 + (i + j) % 2)
-lower.rooms(0, 4, 0, 2, lambda i, j: 1 + (i + j) % 2)
-# Braces (45, single) on the X walls X1-X2 and X3-X4 of Y1 and Y2.
-for j in (1, 2):
-    for i in (1, 3):
-        lower.braces.append([gx(i), gy(j), gx(i + 1), gy(j), 2, 1, 0])
+lower.rooms(0, 4, 0, 1, lambda i, j: 1 + (i + j) % 2)
+# Over that row, two rooms X0-X1 and X3-X4 walled on the left and the top,
+# a 45 brace (single) on each top wall: its size runs into the wall's
+# multiplier, and the room's left wall's multiplier stands left of it.
+for i in (0, 3):
+    lower.wall_x(2, i, i + 1, 1)
+    lower.wall_y(i, 1, 2, 2)
+    lower.braces.append([gx(i), gy(2), gx(i + 1), gy(2), 2, 1, 0])
 upper = Floor()
 upper.rooms(0, 4, 4, 6, lambda i, j: 1 + (i + j) % 2)
 upper.wall_y(0, 0, 4, 2)
