@@ -196,8 +196,9 @@ inline bool OnOtherItems(const PlanDrawing& d, const QRect& box, int own) {
 // Every label of a plan reads as its own item's: a label that stands off its layout place (moved off another text)
 // meets no other item's drawing (a bar, a column's square, a wall's or mud wall's lines, a brace's strokes), whether
 // drawn before it (its box would whiten it) or after (it would cut the label), unless no place along its ways within
-// `reach` of its layout place is clear: one that meets no other item's drawing and keeps from every text written before
-// it a quarter em across and a tenth of an em up and down (the room a moved text keeps). At its layout place a label
+// `reach` of its layout place is clear: one that meets no other item's drawing, keeps from every text written before
+// it a quarter em across and a tenth of an em up and down (the room a moved text keeps), and is reached without
+// crossing another item's drawing (but what its layout place meets already). At its layout place a label
 // may touch what stands on its own wall (a column in the middle of the wall, a brace on the same line): that is the
 // layout's. A label with no drawing of its own (a brace's size without its hatch) meets no item's drawing. `s` is the
 // page's scale.
@@ -224,9 +225,18 @@ inline void ExpectMovedLabelsOffOtherItems(const std::string& sheet, const Recor
         }
         return true;
       };
+      // An item the label would cross on its way, one it meets at its layout place aside.
+      const auto crossing = [&](const QRect& moved) {
+        for (std::size_t k = 0; k < d.items.size(); ++k)
+          if (static_cast<int>(k) != l.item && d.items[k].area.intersects(moved) &&
+              !d.items[k].area.intersects(atLayout))
+            return true;
+        return false;
+      };
       for (const QPoint& way : LabelWays(page, d, l))
         for (int by = 1; by <= reach && clear.empty(); ++by) {
           const QRect moved = atLayout.translated(way * by);
+          if (crossing(moved)) break;
           if (!OnOtherItems(d, moved, l.item) && roomy(moved))
             clear = " though (" + std::to_string(layout.x() + way.x() * by) + ", " +
                     std::to_string(layout.y() + way.y() * by) + ") is clear";

@@ -10,6 +10,11 @@
 #   wall: the brace's size runs into its wall's multiplier, the left wall's
 #   multiplier stands left of it, and it goes down, onto the next row's wall
 #   and its columns, though there is room right of the multiplier.
+# - Lower floor, two rooms X6..X7 by Y4..Y6 whose right wall is one wall
+#   X7 two modules long: the X wall between them ends at its middle, where
+#   the Y wall's multiplier runs into the X wall's and goes up, onto the end
+#   of the X wall's bar (and, on the plan, its column), though there is room
+#   above it by its own wall.
 # - Upper floor, the block X0..X4 by Y4..Y6 again, its tally printing the
 #   labels without boxes, over walls on X0, X4 and Y0.
 # Room names stand on Y3, between the blocks. Every line is a whole grid line;
@@ -76,15 +81,24 @@ for i in (0, 3):
     lower.wall_x(2, i, i + 1, 1)
     lower.wall_y(i, 1, 2, 2)
     lower.braces.append([gx(i), gy(2), gx(i + 1), gy(2), 2, 1, 0])
+# Two rooms X6..X7 by Y4..Y5 and Y5..Y6 whose right wall is one wall X7 from
+# Y4 to Y6: the X wall between them ends at its middle, where the Y wall's
+# multiplier runs into the X wall's and goes up onto the X wall's bar.
+lower.wall_y(7, 4, 6, 1)
+for j in (4, 5, 6):
+    lower.wall_x(j, 6, 7, 2)
+for j in (4, 5):
+    lower.wall_y(6, j, j + 1, 1)
+lower.column(gx(7), gy(5))
 upper = Floor()
 upper.rooms(0, 4, 4, 6, lambda i, j: 1 + (i + j) % 2)
 upper.wall_y(0, 0, 4, 2)
 upper.wall_y(4, 0, 4, 2)
 upper.wall_x(0, 0, 4, 2)
 
-# Outline of the key plan: X0..X4 by Y0..Y6 on both floors.
-x1, y1, x2, y2 = gx(0), gy(0), gx(4), gy(6)
-for f in (lower, upper):
+# Outlines of the key plan: X0..X7 by Y0..Y6 below, X0..X4 by Y0..Y6 above.
+outlines = {lower: (gx(0), gy(0), gx(7), gy(6)), upper: (gx(0), gy(0), gx(4), gy(6))}
+for f, (x1, y1, x2, y2) in outlines.items():
     for x, y in [(x1, y1), (x2, y1), (x1, y2), (x2, y2)]:
         f.column(x, y)
 
@@ -96,10 +110,12 @@ slots(2, {3: len(lower.x), 4: len(lower.y), 5: len(upper.x), 6: len(upper.y),
           39: 1, 40: 1, 42: 1, 43: 1,     # quarter and centroid rectangles
           61: 1, 62: 1})                  # room names
 
-for block in (23, 25):                                                    # PlanWallsX
-    rows(block, [[x1, y1, x2, y1, 0, 0, 0], [x1, y2, x2, y2, 0, 0, 0]])
-for block in (24, 26):                                                    # PlanWallsY
-    rows(block, [[x1, y1, x1, y2, 0, 0, 0], [x2, y1, x2, y2, 0, 0, 0]])
+for f, bx, by, rect in ((lower, 23, 24, (41, 44)), (upper, 25, 26, (42, 45))):
+    x1, y1, x2, y2 = outlines[f]
+    rows(bx, [[x1, y1, x2, y1, 0, 0, 0], [x1, y2, x2, y2, 0, 0, 0]])     # PlanWallsX
+    rows(by, [[x1, y1, x1, y2, 0, 0, 0], [x2, y1, x2, y2, 0, 0, 0]])     # PlanWallsY
+    for block in rect:                                                   # quarter and centroid rectangles
+        put(block, 1, [x1, y1, x2, y2, 1, 0, 0])
 rows(35, [[x, y, 2, 0, 0, 0] for x, y in lower.columns])                 # Columns_1F
 rows(36, [[x, y, 1, 0, 0, 0] for x, y in upper.columns])                 # Columns_2F
 rows(108, [["96", "800", "居間"]])                                       # RoomNames_1F
@@ -110,7 +126,5 @@ rows(6, lower.y)
 rows(7, upper.x)
 rows(8, upper.y)
 rows(11, lower.braces)
-for block in (41, 42, 44, 45):                 # quarter and centroid rectangles of both floors
-    put(block, 1, [x1, y1, x2, y2, 1, 0, 0])
 
 write("dense_rooms.jk2")
