@@ -1,23 +1,25 @@
 #!/usr/bin/env python3
 # Writes dense_rooms.jk2: a two-storey house of one-module rooms walled on
 # every side, to hold the labels of its plans off the drawing around them.
-# - Lower floor, a block of rooms X0..X4 by Y4..Y6, one module each, a panel
+# - Lower floor, a block of rooms X0..X4 by Y6..Y8, one module each, a panel
 #   wall on every side of every room (3.7 and 2.5 in turn), a column at every
 #   wall end: at each L corner the Y wall's multiplier runs into the X wall's
-#   and goes down its wall, towards the bar of the room's lower wall.
+#   and goes down its wall, onto the bar of the room's lower wall, with no
+#   clear place to go.
 # - Lower floor, a row of such rooms X0..X4 by Y0..Y1 and over it two rooms
 #   X0-X1 and X3-X4 walled on the left and the top, a 45 brace on each top
 #   wall: the brace's size runs into its wall's multiplier, the left wall's
 #   multiplier stands left of it, and it goes down, onto the next row's wall
 #   and its columns, though there is room right of the multiplier.
-# - Lower floor, two rooms X6..X7 by Y4..Y6 whose right wall is one wall
-#   X7 two modules long: the X wall between them ends at its middle, where
-#   the Y wall's multiplier runs into the X wall's and goes up, onto the end
-#   of the X wall's bar (and, on the plan, its column), though there is room
-#   above it by its own wall.
-# - Upper floor, the block X0..X4 by Y4..Y6 again, its tally printing the
+# - Lower floor, a Y wall X7 two modules long (Y6..Y8) and an X wall X6-X7
+#   ending at its middle: the Y wall's multiplier runs into the X wall's and
+#   goes up, onto the end of the X wall's bar (and, on the plan, its lines and
+#   column), though there is room above, by its own wall.
+# - Upper floor, the block X0..X4 by Y6..Y8 again, its tally printing the
 #   labels without boxes, over walls on X0, X4 and Y0.
-# Room names stand on Y3, between the blocks. Every line is a whole grid line;
+# The gap between the blocks keeps the centres of gravity and rigidity on
+# open ground.
+# Room names stand on Y4, between the blocks. Every line is a whole grid line;
 # every wall ends on a column of its floor, as the check asks. CR LF, as the
 # program writes it. The layout is worked out from the block shapes,
 # independently of the program.
@@ -72,7 +74,7 @@ class Floor:
 
 lower = Floor()
 # Alternate 3.7 and 2.5, so that neighbouring labels differ.
-lower.rooms(0, 4, 4, 6, lambda i, j: 1 + (i + j) % 2)
+lower.rooms(0, 4, 6, 8, lambda i, j: 1 + (i + j) % 2)
 lower.rooms(0, 4, 0, 1, lambda i, j: 1 + (i + j) % 2)
 # Over that row, two rooms X0-X1 and X3-X4 walled on the left and the top,
 # a 45 brace (single) on each top wall: its size runs into the wall's
@@ -81,23 +83,17 @@ for i in (0, 3):
     lower.wall_x(2, i, i + 1, 1)
     lower.wall_y(i, 1, 2, 2)
     lower.braces.append([gx(i), gy(2), gx(i + 1), gy(2), 2, 1, 0])
-# Two rooms X6..X7 by Y4..Y5 and Y5..Y6 whose right wall is one wall X7 from
-# Y4 to Y6: the X wall between them ends at its middle, where the Y wall's
-# multiplier runs into the X wall's and goes up onto the X wall's bar.
-lower.wall_y(7, 4, 6, 1)
-for j in (4, 5, 6):
-    lower.wall_x(j, 6, 7, 2)
-for j in (4, 5):
-    lower.wall_y(6, j, j + 1, 1)
-lower.column(gx(7), gy(5))
+# A T junction: an X wall X6-X7 ending at the middle of the Y wall X7 (Y6..Y8).
+lower.wall_y(7, 6, 8, 1)
+lower.wall_x(7, 6, 7, 2)
 upper = Floor()
-upper.rooms(0, 4, 4, 6, lambda i, j: 1 + (i + j) % 2)
-upper.wall_y(0, 0, 4, 2)
-upper.wall_y(4, 0, 4, 2)
+upper.rooms(0, 4, 6, 8, lambda i, j: 1 + (i + j) % 2)
+upper.wall_y(0, 0, 6, 2)
+upper.wall_y(4, 0, 6, 2)
 upper.wall_x(0, 0, 4, 2)
 
-# Outlines of the key plan: X0..X7 by Y0..Y6 below, X0..X4 by Y0..Y6 above.
-outlines = {lower: (gx(0), gy(0), gx(7), gy(6)), upper: (gx(0), gy(0), gx(4), gy(6))}
+# Outlines of the key plan: X0..X7 by Y0..Y8 below, X0..X4 by Y0..Y8 above.
+outlines = {lower: (gx(0), gy(0), gx(7), gy(8)), upper: (gx(0), gy(0), gx(4), gy(8))}
 for f, (x1, y1, x2, y2) in outlines.items():
     for x, y in [(x1, y1), (x2, y1), (x1, y2), (x2, y2)]:
         f.column(x, y)
@@ -118,8 +114,8 @@ for f, bx, by, rect in ((lower, 23, 24, (41, 44)), (upper, 25, 26, (42, 45))):
         put(block, 1, [x1, y1, x2, y2, 1, 0, 0])
 rows(35, [[x, y, 2, 0, 0, 0] for x, y in lower.columns])                 # Columns_1F
 rows(36, [[x, y, 1, 0, 0, 0] for x, y in upper.columns])                 # Columns_2F
-rows(108, [["96", "800", "居間"]])                                       # RoomNames_1F
-rows(109, [["96", "800", "洋室"]])                                        # RoomNames_2F
+rows(108, [["96", "768", "居間"]])                                       # RoomNames_1F
+rows(109, [["96", "768", "洋室"]])                                        # RoomNames_2F
 
 rows(5, lower.x)
 rows(6, lower.y)
