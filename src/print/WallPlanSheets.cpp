@@ -471,6 +471,24 @@ void Cell(Canvas& c, int x, int y, const QString& text) {
   if (!text.isEmpty()) c.TextOut(x, y, text);
 }
 
+QString SpecificationTitle(WallPlanClass cls) {
+  return cls == WallPlanClass::Bearing ? QStringLiteral("■面材耐力壁の仕様と壁倍率")
+                                       : QStringLiteral("■準耐力壁等の仕様と壁倍率");
+}
+
+// The tables under the lower floor's plan, taken in the room as one text
+// before the plan's labels are placed (their texts are drawn after them): a
+// label moved down from the plan's lowest line keeps off the table's title,
+// rules and texts. They run from the title's top (3380) to the last row of the
+// opening reductions (4580, a row of 40 under it) and from the rules' left end
+// (300) to their right end (3140).
+void TakeTables(SheetPage& page, TextRoom& room) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 9, clBlack});
+  room.Take(TextCellBox{QRect(QPoint(page.T(300), page.T(3380)), QPoint(page.T(3140), page.T(4620))),
+                        c.FontPixelSize()});
+}
+
 // The specification table: two lines per kind, the kind's face texts,
 // face multipliers, total and name, in ruled boxes.
 void DrawSpecificationTable(SheetPage& page, const WallWindowState& w, WallPlanClass cls) {
@@ -490,8 +508,7 @@ void DrawSpecificationTable(SheetPage& page, const WallWindowState& w, WallPlanC
   // specification does not hide the rule it runs over.
   c.SetClearBrush();
   c.SetFont(CanvasFont{kFace, 9, clBlack});
-  Cell(c, L.c(0), L.r(2),
-       bearing ? QStringLiteral("■面材耐力壁の仕様と壁倍率") : QStringLiteral("■準耐力壁等の仕様と壁倍率"));
+  Cell(c, L.c(0), L.r(2), SpecificationTitle(cls));
   const int firstCombo = bearing ? 1 : 7;
   const int namedFace = bearing ? 5 : 16;   // kind 4's faces are named in two edits
   const int faceEdit = bearing ? 20 : 28;
@@ -571,6 +588,7 @@ void DrawWallPlan(SheetPage& page, const ProjectData& p, Floor floor, WallPlanCl
   // What the items draw is kept before any label is placed, the items drawn
   // after a label too.
   DrawColumns(page, p, floor, &room);
+  if (floor == Floor1F) TakeTables(page, room);
   if (cls == WallPlanClass::Bearing) {
     DrawPanelWalls(page, room, p, floor, true);
     DrawMudWalls(page, room, p, floor, true);
