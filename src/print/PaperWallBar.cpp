@@ -46,7 +46,8 @@ PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int 
 
 QRect PaperWallBarArea(const PlacedPaperWallBar& w, int penWidth) {
   const int half = std::max(1, penWidth) / 2;
-  return QRect(QPoint(w.Bar.left() - half, w.Bar.top() - half), QPoint(w.Bar.right() - 1 + half, w.Bar.bottom() - 1 + half));
+  return QRect(QPoint(w.Bar.left() - half, w.Bar.top() - half),
+               QPoint(w.Bar.right() - 1 + half, w.Bar.bottom() - 1 + half));
 }
 
 namespace {

@@ -148,7 +148,8 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
     Take(cell);
     return at;
   }
-  // The place that clears the texts, where it also keeps off the drawing.
+  // The place that clears the texts (found in a room of the texts alone, so
+  // that nothing is taken yet), where it also keeps off the drawing.
   TextRoom texts;
   texts.taken_ = taken_;
   const QPoint cleared = texts.Place(c, at, text, ways, QRect(), order);

@@ -12,6 +12,11 @@
 // where their cells share no height or stand apart across. A text moved up or
 // down to clear another clears its cell whole and keeps a tenth of an em from
 // it; moved sideways it keeps a quarter em.
+//
+// A room may also keep areas of the drawing (a plan's bars, wall lines and
+// column squares), each with the item it belongs to: a text moved off another
+// keeps off the other items' areas where a place near enough is clear, so
+// that a multiplier neither whitens the end of the next wall nor stands on it.
 
 #include <QPoint>
 #include <QRect>

@@ -79,8 +79,10 @@ std::unique_ptr<ProjectData> PlacedProject(const RandomFloor& f) {
   auto p = std::make_unique<ProjectData>();
   p->PanelWallMultiplier = {0, 3.7, 2.5, 10.0, 0, 0, 0};
   for (const auto& w : f.walls) Put(p->PanelWalls, p->PanelWallCount, w.d, {w.x1, w.y1, w.x2, w.y2, w.kind, 0, 0});
-  for (const auto& b : f.braces)
-    Put(p->Braces, p->BraceCount, b.d, {b.x1, b.y1, b.x2, b.y2, b.d == DirX ? b.kind : 4 + b.kind, b.d == DirX ? 1 : 3, 0});
+  for (const auto& b : f.braces) {
+    const bool alongX = b.d == DirX;
+    Put(p->Braces, p->BraceCount, b.d, {b.x1, b.y1, b.x2, b.y2, alongX ? b.kind : 4 + b.kind, alongX ? 1 : 3, 0});
+  }
   int& n = p->ColumnCount[Floor1F];
   for (const auto& [x, y] : f.columns)
     if (n < kColumnCapacity) p->Columns[Floor1F][static_cast<std::size_t>(++n)] = {x, y, 2, 0, 0, 0};
