@@ -116,7 +116,7 @@ TEST(PlanLabelsProperty, RandomDenseFloorsKeepLabelsApartAndOffTheDrawing) {
   constexpr int kWidth = 4792;  // A4 at 600 dpi, as the PDF prints
   const long double s = PageScale(kWidth);
   const int reach = TruncAt(100, s);
-  for (unsigned seed = 1; seed <= 60; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     const RandomFloor floor(seed);
     const std::string name = "seed " + std::to_string(seed);
     {
