@@ -14,7 +14,7 @@ QString WallMultiplierLabel(int stored, int divisor) {
 CanvasFont PaperWallLabelFont() { return CanvasFont{QStringLiteral("MS Pゴシック"), 7, clBlack}; }
 
 PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2,
-                                     const QString& label, TextRoom* room) {
+                                     const QString& label, TextRoom* room, const KeepOff* keep) {
   Canvas& c = page.C();
   const int px1 = page.R(PaperX(form, x1)), py1 = page.R(PaperY(form, y1));
   const int px2 = page.R(PaperX(form, x2)), py2 = page.R(PaperY(form, y2));
@@ -39,9 +39,15 @@ PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int 
   if (room) {
     const std::vector<Shift> ways = d == DirX ? std::vector<Shift>{Shift::Left, Shift::Right, Shift::Down}
                                               : std::vector<Shift>{Shift::Up, Shift::Down, Shift::Left};
-    w.LabelAt = room->Place(c, w.LabelAt, label, ways);
+    w.LabelAt = keep ? room->Place(c, w.LabelAt, label, ways, *keep) : room->Place(c, w.LabelAt, label, ways);
   }
   return w;
+}
+
+QRect PaperWallBarArea(const PlacedPaperWallBar& w, int penWidth) {
+  const int half = std::max(1, penWidth) / 2;
+  return QRect(QPoint(w.Bar.left() - half, w.Bar.top() - half),
+               QPoint(w.Bar.right() - 1 + half, w.Bar.bottom() - 1 + half));
 }
 
 namespace {
@@ -76,6 +82,6 @@ void DrawPlacedPaperWallBars(SheetPage& page, std::span<const PlacedPaperWallBar
 }
 
 void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,
-                      const PaperWallBarStyle& style, TextRoom* room) {
-  DrawPlacedPaperWallBar(page, PlacePaperWallBar(page, form, d, x1, y1, x2, y2, label, room), style);
+                      const PaperWallBarStyle& style, TextRoom* room, const KeepOff* keep) {
+  DrawPlacedPaperWallBar(page, PlacePaperWallBar(page, form, d, x1, y1, x2, y2, label, room, keep), style);
 }

@@ -18,7 +18,8 @@
 // over a solid white brush (its box hides what lies below) or a clear one.
 // With a room, a label that would run into a text taken before it moves the
 // least distance that clears it, along its wall or away from it (below an X
-// wall, left of a Y wall), and takes its place.
+// wall, left of a Y wall), and takes its place; with `keep` too, it keeps off
+// the bars kept in the room but its own where it can (TextRoom::Place).
 // Pen, brush and font stay as the label left them.
 
 #include <QPoint>
@@ -31,6 +32,7 @@
 #include "print/SheetFrame.h"
 
 class TextRoom;
+struct KeepOff;
 
 struct PaperWallBarStyle {
   int PenWidth = 4;
@@ -45,7 +47,7 @@ QString WallMultiplierLabel(int stored, int divisor);
 // One wall's bar and label on grid form `form`; `d` is the wall's direction
 // (DirX: y1 = y2, x1 < x2; DirY: x1 = x2, y1 > y2).
 void DrawPaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2, const QString& label,
-                      const PaperWallBarStyle& style, TextRoom* room = nullptr);
+                      const PaperWallBarStyle& style, TextRoom* room = nullptr, const KeepOff* keep = nullptr);
 
 // The same in two steps, for a sheet that places other texts about the walls
 // before it draws them: where the bar and the label go (the label taken in the
@@ -57,7 +59,11 @@ struct PlacedPaperWallBar {
   QPoint LabelAt;
 };
 PlacedPaperWallBar PlacePaperWallBar(SheetPage& page, GridForm form, Dir d, int x1, int y1, int x2, int y2,
-                                     const QString& label, TextRoom* room = nullptr);
+                                     const QString& label, TextRoom* room = nullptr, const KeepOff* keep = nullptr);
+// What the bar paints in a pen of `penWidth`: the outline's band centred on
+// the rectangle's edges (the right and bottom ones one pixel in), the fill
+// inside.
+QRect PaperWallBarArea(const PlacedPaperWallBar& w, int penWidth);
 void DrawPlacedPaperWallBar(SheetPage& page, const PlacedPaperWallBar& w, const PaperWallBarStyle& style);
 // A floor's walls: every bar first, then every label, so that no bar (a wall
 // running down from the middle of another, say) covers a label drawn before

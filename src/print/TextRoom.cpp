@@ -87,6 +87,33 @@ bool TextRoom::IsClearInRow(const TextCellBox& cell) const {
   return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return CellsRunIntoInRow(cell, t); });
 }
 
+int TextRoom::StepClear(const TextCellBox& cell, Shift way, int best) const {
+  // Step past each text in the way until none is left; a text stepped past
+  // may bring the cell onto another further along.
+  int by = 0;
+  for (std::size_t guard = 0; guard <= taken_.size() && by < best; ++guard) {
+    int step = 0;
+    const TextCellBox moved = Moved(cell, way, by);
+    for (const TextCellBox& t : taken_) step = std::max(step, DistanceToClear(moved, t, way));
+    if (step == 0) break;
+    by += step;
+  }
+  return by;
+}
+
+bool TextRoom::IsOffAreas(const TextCellBox& cell, int owner) const {
+  return std::none_of(areas_.begin(), areas_.end(), [&](const Area& a) {
+    return (a.Owner == 0 || a.Owner != owner) && a.Box.intersects(cell.Box);
+  });
+}
+
+bool TextRoom::KeepsRoomFromTexts(const TextCellBox& cell) const {
+  return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) {
+    const int em = std::min(cell.Em, t.Em);
+    return cell.Box.adjusted(-SideGap(em), -StackGap(em), SideGap(em), StackGap(em)).intersects(t.Box);
+  });
+}
+
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                        const QRect& within, WayOrder order) {
   const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
@@ -97,16 +124,7 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
   int best = INT_MAX;
   Shift bestWay = Shift::Down;
   for (Shift way : ways) {
-    // Step past each text in the way until none is left; a text stepped past
-    // may bring the cell onto another further along.
-    int by = 0;
-    for (std::size_t guard = 0; guard <= taken_.size() && by < best; ++guard) {
-      int step = 0;
-      const TextCellBox moved = Moved(cell, way, by);
-      for (const TextCellBox& t : taken_) step = std::max(step, DistanceToClear(moved, t, way));
-      if (step == 0) break;
-      by += step;
-    }
+    const int by = StepClear(cell, way, best);
     const TextCellBox moved = Moved(cell, way, by);
     if (by < best && IsClear(moved) && (within.isNull() || within.contains(moved.Box))) {
       best = by;
@@ -117,6 +135,56 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
   if (best == INT_MAX) {
     Take(cell);
     return at;
+  }
+  const TextCellBox placed = Moved(cell, bestWay, best);
+  Take(placed);
+  return at + (placed.Box.topLeft() - cell.Box.topLeft());
+}
+
+QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+                       const KeepOff& keep, WayOrder order) {
+  const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
+  if (IsClear(cell)) {
+    Take(cell);
+    return at;
+  }
+  // The place that clears the texts (found in a room of the texts alone, so
+  // that nothing is taken yet), where it also keeps off the drawing.
+  TextRoom texts;
+  texts.taken_ = taken_;
+  const QPoint cleared = texts.Place(c, at, text, ways, QRect(), order);
+  const TextCellBox there = texts.taken_.back();
+  if (IsOffAreas(there, keep.Owner)) {
+    Take(there);
+    return cleared;
+  }
+  // Else the nearest place within reach that keeps its room from the texts
+  // and meets no area, pixel by pixel, short of any area the text would have
+  // to cross to get there (one its place meets already aside): a multiplier
+  // does not jump over the next wall into the next room. Else the place that
+  // clears the texts.
+  const auto crossing = [&](const TextCellBox& moved) {
+    return std::any_of(areas_.begin(), areas_.end(), [&](const Area& a) {
+      return (a.Owner == 0 || a.Owner != keep.Owner) && a.Box.intersects(moved.Box) && !a.Box.intersects(cell.Box);
+    });
+  };
+  int best = INT_MAX;
+  Shift bestWay = Shift::Down;
+  for (Shift way : ways) {
+    for (int by = 1; by <= keep.Reach && by < best; ++by) {
+      const TextCellBox moved = Moved(cell, way, by);
+      if (crossing(moved)) break;
+      if (KeepsRoomFromTexts(moved) && IsOffAreas(moved, keep.Owner)) {
+        best = by;
+        bestWay = way;
+        break;
+      }
+    }
+    if (best != INT_MAX && order == WayOrder::AsGiven) break;
+  }
+  if (best == INT_MAX) {
+    Take(there);
+    return cleared;
   }
   const TextCellBox placed = Moved(cell, bestWay, best);
   Take(placed);

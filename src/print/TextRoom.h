@@ -12,6 +12,11 @@
 // where their cells share no height or stand apart across. A text moved up or
 // down to clear another clears its cell whole and keeps a tenth of an em from
 // it; moved sideways it keeps a quarter em.
+//
+// A room may also keep areas of the drawing (a plan's bars, wall lines and
+// column squares), each with the item it belongs to: a text moved off another
+// keeps off the other items' areas where a place near enough is clear, so
+// that a multiplier neither whitens the end of the next wall nor stands on it.
 
 #include <QPoint>
 #include <QRect>
@@ -42,6 +47,14 @@ bool CellsRunInto(const TextCellBox& a, const TextCellBox& b);
 // has it: cells that share no more than a third of their height never do.
 bool CellsRunIntoInRow(const TextCellBox& a, const TextCellBox& b);
 
+// What a moved text keeps off beside the other texts: the drawn areas kept in
+// the room (bars, column squares) but those of its own item, as far as
+// `Reach` along a way.
+struct KeepOff {
+  int Owner = 0;  // the item whose areas the text may stand on; 0 for none
+  int Reach = 0;  // the farthest a text moves to keep off the areas
+};
+
 class TextRoom {
  public:
   // Whether `cell` runs into none of the cells taken.
@@ -61,6 +74,33 @@ class TextRoom {
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                const QRect& within = QRect(), WayOrder order = WayOrder::Nearest);
 
+  // An area of the drawing (a wall's bar, a column's square) that a text
+  // moved off its place keeps off where it can; `owner` names its item
+  // (0: no item's own).
+  void Keep(const QRect& area, int owner = 0) { areas_.push_back({area, owner}); }
+  // Whether `cell` meets none of the areas kept but those of `owner`.
+  bool IsOffAreas(const TextCellBox& cell, int owner) const;
+  // Place, with the drawing: a text that runs into none taken stays at `at`,
+  // wherever it stands. Moved, it goes where Place would put it when that
+  // place meets no area (but its own item's); else to the nearest place within
+  // `keep.Reach` along one of its ways that runs into no text taken, keeps a
+  // quarter em across and a tenth of an em up and down from each, and meets
+  // no area, reached without meeting an area its place at `at` does not meet
+  // (it goes past texts, not over the drawing); where there is no such place
+  // either, where Place puts it.
+  QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+               const KeepOff& keep, WayOrder order = WayOrder::Nearest);
+
  private:
+  struct Area {
+    QRect Box;
+    int Owner;
+  };
+  // The move along `way` that clears every text taken, stepping past each in
+  // turn, given up at `best`.
+  int StepClear(const TextCellBox& cell, Shift way, int best) const;
+  bool KeepsRoomFromTexts(const TextCellBox& cell) const;
+
   std::vector<TextCellBox> taken_;
+  std::vector<Area> areas_;
 };

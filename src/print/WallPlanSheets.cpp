@@ -46,16 +46,52 @@ int MidPlus(int first, int offset, int second) {
 
 int CheckedCount(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
+// The items a label may name: each placed wall, mud wall and brace has its
+// own number in the room, so that its label may stand on its own lines.
+enum class ItemList { Panel = 1, Quasi, Mud, Brace };
+int ItemOf(ItemList list, Dir d, int k) { return (static_cast<int>(list) * 2 + d) * (kPlacedWallCapacity + 1) + k; }
+
 // An item's label: 7 pt on white. A label that would run into one drawn
 // before it moves the least distance that clears it, along its item or away
-// from it (`ways`); the place it takes is returned.
-QPoint Label(Canvas& c, TextRoom& room, int x, int y, const QString& text, const std::vector<Shift>& ways) {
+// from it (`ways`), and keeps off the other items' lines and the columns'
+// squares where a place within a module does; the place it takes is returned.
+QPoint Label(SheetPage& page, TextRoom& room, int item, int x, int y, const QString& text,
+             const std::vector<Shift>& ways) {
+  Canvas& c = page.C();
   c.SetSolidBrush(clWhite);
   c.SetFont(CanvasFont{kFace, 7, clBlack});
-  const QPoint at = room.Place(c, QPoint(x, y), text, ways);
+  const QPoint at = room.Place(c, QPoint(x, y), text, ways, KeepOff{item, page.T(100)});
   c.TextOut(at.x(), at.y(), text);
   return at;
 }
+
+// What a line in a pen `w` wide paints: across, its width; along, half of it
+// beyond each end; a line one pixel wide and a slanted line, their bounds
+// (and half the pen about a slanted one).
+QRect LineArea(int x1, int y1, int x2, int y2, int w) {
+  const int half = w / 2;
+  const int left = std::min(x1, x2), right = std::max(x1, x2), top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (w <= 1) return QRect(QPoint(left, top), QPoint(right, bottom));
+  if (y1 == y2) return QRect(QPoint(left - half, y1 - half), QPoint(right + half, y1 - half + w - 1));
+  if (x1 == x2) return QRect(QPoint(x1 - half, top - half), QPoint(x1 - half + w - 1, bottom + half));
+  return QRect(QPoint(left - half, top - half), QPoint(right + half, bottom + half));
+}
+
+// An item's lines, drawn on the page or, without a canvas, only measured: the
+// area they paint together, kept in the room before any label is placed.
+struct Strokes {
+  Canvas* C = nullptr;
+  int Width = 1;
+  QRect Area;
+  void Pen(int w) {
+    Width = w;
+    if (C) C->SetSolidPen(clBlack, w);
+  }
+  void Line(int x1, int y1, int x2, int y2) {
+    Area |= LineArea(x1, y1, x2, y2, Width);
+    if (C) C->Line(x1, y1, x2, y2);
+  }
+};
 
 // The ways a label of an item along `d` may move: along the item, or away
 // from it to the side it stands on.
@@ -168,7 +204,10 @@ void DrawLegend(SheetPage& page, Floor floor, WallPlanClass cls) {
 
 // --- Plan items ---
 
-void DrawColumns(SheetPage& page, const ProjectData& p, Floor floor) {
+// The columns' squares, drawn or, with `room`, only kept (what the pen of 6
+// paints about each square: 3 outside its edges, its right and bottom edges
+// one pixel in).
+void DrawColumns(SheetPage& page, const ProjectData& p, Floor floor, TextRoom* room = nullptr) {
   Canvas& c = page.C();
   const ColumnList& cols = p.Columns[floor];
   const int n = CheckedCount(p.ColumnCount[floor], kColumnCapacity);
@@ -177,6 +216,10 @@ void DrawColumns(SheetPage& page, const ProjectData& p, Floor floor) {
     const PlanColumn& col = cols[static_cast<std::size_t>(k)];
     if (col.X < 64 || col.Y < 32) continue;
     const int px = MapX(page, col.X), py = MapY(page, col.Y);
+    if (room) {
+      room->Keep(QRect(QPoint(px - d - 3, py - d - 3), QPoint(px + d - 1 + 3, py + d - 1 + 3)));
+      continue;
+    }
     c.SetSolidPen(clBlack, 6);
     c.SetSolidBrush(clWhite);
     c.Rectangle(px - d, py - d, px + d, py + d);
@@ -185,17 +228,18 @@ void DrawColumns(SheetPage& page, const ProjectData& p, Floor floor) {
 
 // Two lines along the wall, T(10) short of each end: along X T(6) below and
 // above it, along Y T(6) to its left and T(8) to its right.
-void DoubleLines(SheetPage& page, Dir d, const Ends& e) {
-  Canvas& c = page.C();
+QRect DoubleLines(SheetPage& page, Canvas* c, Dir d, const Ends& e) {
   const int t6 = page.T(6), t8 = page.T(8), t10 = page.T(10);
-  c.SetSolidPen(clBlack, 4);
+  Strokes s{c};
+  s.Pen(4);
   if (d == DirX) {
-    c.Line(e.X1 + t10, e.Y1 + t6, e.X2 - t10, e.Y1 + t6);
-    c.Line(e.X1 + t10, e.Y2 - t6, e.X2 - t10, e.Y2 - t6);
+    s.Line(e.X1 + t10, e.Y1 + t6, e.X2 - t10, e.Y1 + t6);
+    s.Line(e.X1 + t10, e.Y2 - t6, e.X2 - t10, e.Y2 - t6);
   } else {
-    c.Line(e.X1 - t6, e.Y1 - t10, e.X1 - t6, e.Y2 + t10);
-    c.Line(e.X2 + t8, e.Y1 - t10, e.X2 + t8, e.Y2 + t10);
+    s.Line(e.X1 - t6, e.Y1 - t10, e.X1 - t6, e.Y2 + t10);
+    s.Line(e.X2 + t8, e.Y1 - t10, e.X2 + t8, e.Y2 + t10);
   }
+  return s.Area;
 }
 
 // Where a double-line wall's multiplier stands.
@@ -211,34 +255,48 @@ QString KindMultiplier(const std::array<double, N>& multipliers, int kind) {
   return FormatFixed(multipliers[static_cast<std::size_t>(kind)], 1);
 }
 
-void DrawPanelWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
+// The item lists below either draw their items with their labels or, with
+// `keepOnly`, only keep what each item's lines paint in the room.
+
+void DrawPanelWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor, bool keepOnly = false) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.PanelWalls[floor][d];
     const int n = CheckedCount(p.PanelWallCount[floor][d], kPlacedWallCapacity);
     for (int k = 1; k <= n; ++k) {
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
-      const QString label = KindMultiplier(p.PanelWallMultiplier, w.Kind);
+      const int item = ItemOf(ItemList::Panel, d, k);
       const Ends e = MapWall(page, w);
-      DoubleLines(page, d, e);
+      if (keepOnly) {
+        room.Keep(DoubleLines(page, nullptr, d, e), item);
+        continue;
+      }
+      const QString label = KindMultiplier(p.PanelWallMultiplier, w.Kind);
+      DoubleLines(page, &page.C(), d, e);
       const QPoint at = WallLabelAt(page, d, e);
-      Label(page.C(), room, at.x(), at.y(), label, Ways(d, d == DirX ? Shift::Down : Shift::Left));
+      Label(page, room, item, at.x(), at.y(), label, Ways(d, d == DirX ? Shift::Down : Shift::Left));
     }
   }
 }
 
-void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
+void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor, bool keepOnly = false) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.PanelQuasiWalls[floor][d];
     const int n = CheckedCount(p.PanelQuasiWallCount[floor][d], kPlacedWallCapacity);
     for (int k = 1; k <= n; ++k) {
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
+      const int item = ItemOf(ItemList::Quasi, d, k);
+      const Ends e = MapWall(page, w);
+      if (keepOnly) {
+        room.Keep(DoubleLines(page, nullptr, d, e), item);
+        continue;
+      }
       const QString a = KindMultiplier(p.PanelQuasiWallMultiplier, w.Kind);
       const QString b = FormatFixed(w.Attribute / 100.0, 2);
-      const Ends e = MapWall(page, w);
-      DoubleLines(page, d, e);
+      DoubleLines(page, &page.C(), d, e);
       const auto ways = Ways(d, d == DirX ? Shift::Down : Shift::Left);
-      const QPoint at = Label(page.C(), room, WallLabelAt(page, d, e).x(), WallLabelAt(page, d, e).y(), a, ways);
-      Label(page.C(), room, at.x(), at.y() + page.T(40), b, ways);
+      const QPoint first = WallLabelAt(page, d, e);
+      const QPoint at = Label(page, room, item, first.x(), first.y(), a, ways);
+      Label(page, room, item, at.x(), at.y() + page.T(40), b, ways);
     }
   }
 }
@@ -252,24 +310,30 @@ QString MudWallLabel(int type) {
   }
 }
 
-void DrawMudWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
-  Canvas& c = page.C();
+void DrawMudWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor, bool keepOnly = false) {
   const int t3 = page.T(3), t12 = page.T(12);
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.MudWalls[floor][d];
     const int n = CheckedCount(p.MudWallCount[floor][d], kPlacedWallCapacity);
     for (int k = 1; k <= n; ++k) {
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
+      const int item = ItemOf(ItemList::Mud, d, k);
       const QString label = MudWallLabel(w.Kind);
       const Ends e = MapWall(page, w);
-      c.SetSolidPen(clBlack, 1);
-      if (d == DirX) {
-        for (int dy : {0, t3, -t3}) c.Line(e.X1 + t12, e.Y1 + dy, e.X2 - t12, e.Y1 + dy);
-        Label(c, room, MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51), label, Ways(d, Shift::Up));
-      } else {
-        for (int dx : {0, t3, -t3}) c.Line(e.X1 + dx, e.Y1 - t12, e.X1 + dx, e.Y2 + t12);
-        Label(c, room, e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1), label, Ways(d, Shift::Left));
+      Strokes s{keepOnly ? nullptr : &page.C()};
+      s.Pen(1);
+      if (d == DirX)
+        for (int dy : {0, t3, -t3}) s.Line(e.X1 + t12, e.Y1 + dy, e.X2 - t12, e.Y1 + dy);
+      else
+        for (int dx : {0, t3, -t3}) s.Line(e.X1 + dx, e.Y1 - t12, e.X1 + dx, e.Y2 + t12);
+      if (keepOnly) {
+        room.Keep(s.Area, item);
+        continue;
       }
+      if (d == DirX)
+        Label(page, room, item, MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51), label, Ways(d, Shift::Up));
+      else
+        Label(page, room, item, e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1), label, Ways(d, Shift::Left));
     }
   }
 }
@@ -281,90 +345,105 @@ int StrokeCount(long double span, int step) {
   return static_cast<int>(std::clamp(n, 0.0L, static_cast<long double>(kMaxBraceStrokes)));
 }
 
-void BraceAlongX(SheetPage& page, TextRoom& room, const Ends& e, int type, int attr) {
+// A brace along X: its hatch, its triangle or crossed figure and its size;
+// with `keepOnly`, only its hatch, kept.
+void BraceAlongX(SheetPage& page, TextRoom& room, int item, const Ends& e, int type, int attr, bool keepOnly) {
   Canvas& c = page.C();
   const int y = e.Y1;
   const int step = page.T(20), len = page.T(12);
   const int h = Clamped(std::nearbyintl(e.X1 + std::fabs(static_cast<long double>(e.X1) - e.X2) / 2));
   const int r12 = page.R(12), r24 = page.R(24);
+  Strokes s{keepOnly ? nullptr : &c};
   if (BraceIsHatched(type, attr)) {
     const int n = StrokeCount(static_cast<long double>(e.X2) - e.X1 - 24 * page.S, step);
     const auto strokes = [&](int from, int to) {
       for (int b = 1; b <= n; ++b) {
         const int x = e.X1 + b * step;
-        c.Line(x, y + from, x + len, y + to);
+        s.Line(x, y + from, x + len, y + to);
       }
     };
     if (attr == 3) {
       const int t6 = page.T(6);
-      c.SetSolidPen(clBlack, 2);
+      s.Pen(2);
       strokes(t6, -t6);
       strokes(-t6, t6);
-      Polygon(c, {QPoint(h + r12, y - r24), QPoint(h - r12, y - r24), QPoint(h + r12, y + r24),
-                  QPoint(h - r12, y + r24)});
+      if (!keepOnly)
+        Polygon(c, {QPoint(h + r12, y - r24), QPoint(h - r12, y - r24), QPoint(h + r12, y + r24),
+                    QPoint(h - r12, y + r24)});
     } else {
       const int t5 = page.T(5);
-      c.SetSolidPen(clBlack, 4);
+      s.Pen(4);
       if (attr == 1) {
         strokes(t5, -t5);
-        Polygon(c, {QPoint(h + r12, y - r24), QPoint(h - r12, y + r24), QPoint(h + r12, y + r24)});
+        if (!keepOnly) Polygon(c, {QPoint(h + r12, y - r24), QPoint(h - r12, y + r24), QPoint(h + r12, y + r24)});
       } else {
         strokes(-t5, t5);
-        Polygon(c, {QPoint(h - r12, y - r24), QPoint(h + r12, y + r24), QPoint(h - r12, y + r24)});
+        if (!keepOnly) Polygon(c, {QPoint(h - r12, y - r24), QPoint(h + r12, y + r24), QPoint(h - r12, y + r24)});
       }
     }
   }
-  Label(c, room, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type), Ways(DirX, Shift::Down));
+  if (keepOnly) {
+    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    return;
+  }
+  Label(page, room, item, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type), Ways(DirX, Shift::Down));
 }
 
-void BraceAlongY(SheetPage& page, TextRoom& room, const Ends& e, int type, int attr) {
+void BraceAlongY(SheetPage& page, TextRoom& room, int item, const Ends& e, int type, int attr, bool keepOnly) {
   Canvas& c = page.C();
   const int x = e.X1;
   const int len = page.T(8);
   const int g = Clamped(std::nearbyintl(e.Y2 + std::fabs(static_cast<long double>(e.Y1) - e.Y2) / 2));
   const int r12 = page.R(12), r24 = page.R(24);
+  Strokes s{keepOnly ? nullptr : &c};
   if (BraceIsHatched(type, attr)) {
     const int n = StrokeCount(static_cast<long double>(e.Y1) - e.Y2 - 24 * page.S, page.T(20));
     // Each stroke's start is one truncation of 20·b, not b steps of T(20).
     const auto strokes = [&](int from, int to) {
       for (int b = 1; b <= n; ++b) {
         const int y = e.Y1 - page.T(20.0L * b);
-        c.Line(x + from, y, x + to, y - len);
+        s.Line(x + from, y, x + to, y - len);
       }
     };
     if (attr == 3) {
       const int t6 = page.T(6);
-      c.SetSolidPen(clBlack, 2);
+      s.Pen(2);
       strokes(-t6, t6);
       strokes(t6, -t6);
-      Polygon(c, {QPoint(x - r24, g - r12), QPoint(x - r24, g + r12), QPoint(x + r24, g - r12),
-                  QPoint(x + r24, g + r12)});
+      if (!keepOnly)
+        Polygon(c, {QPoint(x - r24, g - r12), QPoint(x - r24, g + r12), QPoint(x + r24, g - r12),
+                    QPoint(x + r24, g + r12)});
     } else {
       const int t5 = page.T(5);
-      c.SetSolidPen(clBlack, 4);
+      s.Pen(4);
       if (attr == 1) {
         strokes(t5, -t5);
-        Polygon(c, {QPoint(x - r24, g - r12), QPoint(x + r24, g + r12), QPoint(x + r24, g - r12)});
+        if (!keepOnly) Polygon(c, {QPoint(x - r24, g - r12), QPoint(x + r24, g + r12), QPoint(x + r24, g - r12)});
       } else {
         strokes(-t5, t5);
-        Polygon(c, {QPoint(x - r24, g + r12), QPoint(x + r24, g + r12), QPoint(x + r24, g - r12)});
+        if (!keepOnly) Polygon(c, {QPoint(x - r24, g + r12), QPoint(x + r24, g + r12), QPoint(x + r24, g - r12)});
       }
     }
   }
-  Label(c, room, x + page.R(42), g - page.R(21), BraceSizeLabel(type), Ways(DirY, Shift::Right));
+  if (keepOnly) {
+    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    return;
+  }
+  Label(page, room, item, x + page.R(42), g - page.R(21), BraceSizeLabel(type), Ways(DirY, Shift::Right));
 }
 
-void DrawBraces(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor) {
+void DrawBraces(SheetPage& page, TextRoom& room, const ProjectData& p, Floor floor, bool keepOnly = false) {
   for (Dir d : {DirX, DirY}) {
     const PlacedWallList& list = p.Braces[floor][d];
     const int n = CheckedCount(p.BraceCount[floor][d], kPlacedWallCapacity);
     for (int k = 1; k <= n; ++k) {
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
       const Ends e = MapWall(page, w);
+      const int item = ItemOf(ItemList::Brace, d, k);
       if (d == DirX)
-        BraceAlongX(page, room, e, w.Kind, w.Attribute);
+        BraceAlongX(page, room, item, e, w.Kind, w.Attribute, keepOnly);
       else
-        BraceAlongY(page, room, e, w.Kind, w.Attribute);
+        BraceAlongY(page, room, item, e, w.Kind, w.Attribute, keepOnly);
     }
   }
 }
@@ -392,6 +471,24 @@ void Cell(Canvas& c, int x, int y, const QString& text) {
   if (!text.isEmpty()) c.TextOut(x, y, text);
 }
 
+QString SpecificationTitle(WallPlanClass cls) {
+  return cls == WallPlanClass::Bearing ? QStringLiteral("■面材耐力壁の仕様と壁倍率")
+                                       : QStringLiteral("■準耐力壁等の仕様と壁倍率");
+}
+
+// The tables under the lower floor's plan, taken in the room as one text
+// before the plan's labels are placed (their texts are drawn after them): a
+// label moved down from the plan's lowest line keeps off the table's title,
+// rules and texts. They run from the title's top (3380) to the last row of the
+// opening reductions (4580, a row of 40 under it) and from the rules' left end
+// (300) to their right end (3140).
+void TakeTables(SheetPage& page, TextRoom& room) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 9, clBlack});
+  room.Take(TextCellBox{QRect(QPoint(page.T(300), page.T(3380)), QPoint(page.T(3140), page.T(4620))),
+                        c.FontPixelSize()});
+}
+
 // The specification table: two lines per kind, the kind's face texts,
 // face multipliers, total and name, in ruled boxes.
 void DrawSpecificationTable(SheetPage& page, const WallWindowState& w, WallPlanClass cls) {
@@ -411,8 +508,7 @@ void DrawSpecificationTable(SheetPage& page, const WallWindowState& w, WallPlanC
   // specification does not hide the rule it runs over.
   c.SetClearBrush();
   c.SetFont(CanvasFont{kFace, 9, clBlack});
-  Cell(c, L.c(0), L.r(2),
-       bearing ? QStringLiteral("■面材耐力壁の仕様と壁倍率") : QStringLiteral("■準耐力壁等の仕様と壁倍率"));
+  Cell(c, L.c(0), L.r(2), SpecificationTitle(cls));
   const int firstCombo = bearing ? 1 : 7;
   const int namedFace = bearing ? 5 : 16;   // kind 4's faces are named in two edits
   const int faceEdit = bearing ? 20 : 28;
@@ -489,6 +585,17 @@ void DrawWallPlan(SheetPage& page, const ProjectData& p, Floor floor, WallPlanCl
   // those drawn before it.
   TextRoom room;
   DrawPaperGrid(page, GridForm::A, &room);
+  // What the items draw is kept before any label is placed, the items drawn
+  // after a label too.
+  DrawColumns(page, p, floor, &room);
+  if (floor == Floor1F) TakeTables(page, room);
+  if (cls == WallPlanClass::Bearing) {
+    DrawPanelWalls(page, room, p, floor, true);
+    DrawMudWalls(page, room, p, floor, true);
+    DrawBraces(page, room, p, floor, true);
+  } else {
+    DrawQuasiWalls(page, room, p, floor, true);
+  }
   DrawColumns(page, p, floor);
   if (cls == WallPlanClass::Bearing) {
     DrawPanelWalls(page, room, p, floor);

@@ -129,25 +129,42 @@ void DrawBoxes(SheetPage& page, const Variant& v) {
 // A label that would run into one written before it moves the least that
 // clears it, along its wall or away from it (below an X wall, left of a Y
 // wall): at an L corner the Y wall's multiplier no longer covers the X wall's.
+// Moved, it keeps off the other walls' bars where a place within a module of
+// its own does, so that it hides no end of a bar and stands by its own wall.
 void DrawBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f, WallClass wc, const Variant& v) {
   const CalcResults& r = p.Calc;
   const PaperWallBarStyle style{4, v.LabelOnWhite};
+  struct Entry {
+    Dir d;
+    int x1, y1, x2, y2;
+    QString label;
+  };
+  std::vector<Entry> entries;
   for (Dir d : {DirX, DirY}) {
     if (wc == WallClass::Bearing) {
       const int n = std::clamp(r.BearingWallSegmentCount[f][d], 0, kWallTableCapacity);
       for (int j = 1; j <= n; ++j) {
         const BearingWallSegment& e = r.BearingWallSegments[f][d][At(j)];
-        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style,
-                         &room);
+        entries.push_back({d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor)});
       }
     } else {
       const int n = std::clamp(r.QuasiWallCount[f][d], 0, kWallTableCapacity);
       for (int j = 1; j <= n; ++j) {
         const auto& e = r.QuasiWalls[f][d][At(j)].F;
-        DrawPaperWallBar(page, kGrid, d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor), style,
-                         &room);
+        entries.push_back({d, e[0], e[1], e[2], e[3], WallMultiplierLabel(e[4], v.Divisor)});
       }
     }
+  }
+  // Every bar is kept before any label is placed, those drawn later too.
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    const PlacedPaperWallBar bar = PlacePaperWallBar(page, kGrid, e.d, e.x1, e.y1, e.x2, e.y2, e.label);
+    room.Keep(PaperWallBarArea(bar, style.PenWidth), static_cast<int>(k) + 1);
+  }
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const Entry& e = entries[k];
+    const KeepOff keep{static_cast<int>(k) + 1, page.T(100)};
+    DrawPaperWallBar(page, kGrid, e.d, e.x1, e.y1, e.x2, e.y2, e.label, style, &room, &keep);
   }
 }
 

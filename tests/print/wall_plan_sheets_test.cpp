@@ -10,6 +10,7 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "DrawingRules.h"
 #include "TextRules.h"
 #include "file/ProjectFile.h"
 #include "model/ProjectData.h"
@@ -334,6 +335,40 @@ TEST(WallLabels, LabelsThatWouldMeetMoveTheLeastThatClears) {
   };
   EXPECT_TRUE(RunInto(cell(labels[0], cornerXAlone), cell(labels[2], cornerYAlone)));
   EXPECT_TRUE(RunInto(cell(labels[1], panelAlone), cell(labels[3], braceAlone)));
+}
+
+// A brace on a wall of one module whose room is walled below and on the left, printed as the PDF prints: its size
+// runs into the wall's multiplier; the texts alone would send it down under the multiplier (left, the room's left wall's
+// multiplier stands in its way), onto the lines of the room's lower wall and its columns. It goes right of the
+// multiplier instead, a quarter em clear, at its own height: no other item's drawing is under it there.
+TEST(WallLabels, BraceSizeKeepsOffTheNextRowsWall) {
+  auto p = std::make_unique<ProjectData>();
+  p->PanelWallMultiplier = {0, 3.7, 2.5, 0, 0, 0, 0};
+  Place(p->PanelWalls, p->PanelWallCount, Floor1F, DirX, Wall(64, 256, 96, 256, 1));
+  Place(p->PanelWalls, p->PanelWallCount, Floor1F, DirX, Wall(64, 288, 96, 288, 1));
+  Place(p->PanelWalls, p->PanelWallCount, Floor1F, DirY, Wall(64, 288, 64, 256, 2));
+  Place(p->Braces, p->BraceCount, Floor1F, DirX, Wall(64, 256, 96, 256, 2, 1));
+  int& n = p->ColumnCount[Floor1F];
+  for (const auto& [x, y] : {std::pair{64, 256}, {96, 256}, {64, 288}, {96, 288}})
+    p->Columns[Floor1F][static_cast<std::size_t>(++n)] = {x, y, 2, 0, 0, 0};
+  RecordingPrintTarget t;
+  t.Dpi = 600;
+  const RecordingCanvas& page = PrintPlan(t, *p, Floor1F, WallPlanClass::Bearing, 4792);
+  const auto labels = Labels(ItemCalls(page));
+  ASSERT_EQ(labels.size(), 4u);
+  ASSERT_EQ(labels[3].Text, QStringLiteral("45"));
+  // The wall's line at the multiplier's height less T(12); the brace's size at its layout height, R(24) under the line.
+  const long double s = PageScale(4792);
+  const std::vector<TextCell> cells = TextCells(page, t.Dpi);
+  const auto cellOf = [&](const CanvasCall& c) {
+    return *std::find_if(cells.begin(), cells.end(), [&](const TextCell& x) { return x.at == QPoint(c.X1, c.Y1); });
+  };
+  const TextCell multiplier = cellOf(labels[0]);
+  EXPECT_EQ(labels[0].Text, QStringLiteral("3.7"));
+  const int line = labels[0].Y1 - TruncAt(12, s);
+  EXPECT_EQ(At(labels[3]), (Point{multiplier.box.right() + 1 + (multiplier.em + 3) / 4, line + RoundAt(24, s)}));
+  ExpectMovedLabelsOffOtherItems("壁量-2", page, t.Dpi, s, TruncAt(100, s));
+  ExpectNoTextRunsIntoAnother("壁量-2", page, t.Dpi);
 }
 
 // Quasi labels: the kind's multiplier "0.0" and the reduction Attr / 100 "0.00"; a kind outside 1..4

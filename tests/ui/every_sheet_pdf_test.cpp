@@ -34,6 +34,7 @@
 #include "model/CalcWindowState.h"
 #include "model/NValueWindowState.h"
 #include "model/ProjectData.h"
+#include "DrawingRules.h"
 #include "MarkRules.h"
 #include "TableRowRules.h"
 #include "TextRules.h"
@@ -431,6 +432,7 @@ const char* const kMeasuredHouses[] = {
     "marks_near.jk2",
     "marks_grid.jk2",
     "marks_room.jk2",
+    "dense_rooms.jk2",
 };
 
 class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterface<const char*> {
@@ -472,6 +474,9 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
         ExpectNoTextRunsIntoAnother(sheet, *jobs[j].Pages[k], target->Dpi);
         ExpectMarksBesideTheirCharacters(sheet, *jobs[j].Pages[k], target->Dpi);
         ExpectTableRowsApart(sheet, *jobs[j].Pages[k], target->Dpi);
+        if (item.contains(QStringLiteral("耐力壁")))
+          ExpectMovedLabelsOffOtherItems(sheet, *jobs[j].Pages[k], target->Dpi, PageScale(target->WidthPortrait),
+                                         TruncAt(100, PageScale(target->WidthPortrait)));
         // The column plans' sizes stand on white beside their rings, and the eccentricity plans' tables keep their
         // rules whole about their figures and sums (a plan's labels on white over its grid, walls and dimension
         // lines are meant to hide what they cover).
