@@ -65,6 +65,11 @@ bool BetweenLine(const QRectF& box, const CentreMarkDisc& m, QLineF& out) {
 // Passed as the label to ignore: every multiplier.
 constexpr int kAnyLabel = -2;
 
+// The far side of a mark from the other: first within 45 degrees of straight away from it, then anywhere beyond the
+// line through the mark square to the other.
+constexpr double kFarCone = 0.7853981633974483;
+constexpr double kFarHalf = 1.5707963267948966;
+
 // One pixel of room about bars and texts, so that a place the rule measures in real numbers stays clear of them.
 constexpr double kMargin = 1.0;
 
@@ -95,7 +100,8 @@ bool CentreMarkRoom::ClearOfLabel(const TextCellBox& cell, int mark, const TextC
   return !SegmentMeetsBox(between, Area(label.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
-bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between) const {
+bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between,
+                          bool margin) const {
   const QRectF box = Area(cell.Box);
   const QRectF wide = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
   for (const QRectF& bar : nearBars_)
@@ -112,7 +118,7 @@ bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ig
     if (apart > cell.Em && DistanceToBox(own.Centre, box) + kMargin >= d) return false;
     // Of two more than half an em apart, its middle stands a quarter em nearer its own centre (a pixel more, as
     // the rings' centres are read back from rounded ellipses).
-    if (apart > cell.Em / 2.0 - kMargin &&
+    if (margin && apart > cell.Em / 2.0 - kMargin &&
         QLineF(middle, marks_[j].Centre).length() - QLineF(middle, own.Centre).length() < cell.Em / 4.0 + kMargin)
       return false;
   }
@@ -122,6 +128,20 @@ bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ig
     if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell))
       return false;
   return !between || NothingBetween(cell, mark, ignoredLabel);
+}
+
+// Whether the cell's middle stands beyond its own mark from the nearest other mark: the angle at its own centre
+// between the way from the other mark and the way to the middle is no wider than `within` (radians).
+bool CentreMarkRoom::FarSide(const TextCellBox& cell, int mark, double within) const {
+  const QPointF own = marks_[static_cast<std::size_t>(mark)].Centre;
+  const CentreMarkDisc* other = nullptr;
+  for (std::size_t j = 0; j < marks_.size(); ++j)
+    if (static_cast<int>(j) != mark && (!other || QLineF(own, marks_[j].Centre).length() < QLineF(own, other->Centre).length()))
+      other = &marks_[j];
+  if (!other) return true;
+  const QPointF out = Area(cell.Box).center() - own, away = own - other->Centre;
+  const double lengths = std::hypot(out.x(), out.y()) * std::hypot(away.x(), away.y());
+  return lengths <= 0 || out.x() * away.x() + out.y() * away.y() >= lengths * std::cos(within) - 1e-9;
 }
 
 bool CentreMarkRoom::NothingBetween(const TextCellBox& cell, int mark, int ignoredLabel) const {
@@ -253,6 +273,15 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* take
 
   if (Free(layout, mark, true, -1)) return take(layout, MarkStep::Layout);
   const std::vector<Candidate> around = Around(layout, mark);
+  // The least move that clears all but the quarter em: where it also keeps the quarter em, it is the place; where
+  // it would leave the character by the other mark, the far side of its own mark comes first.
+  const auto least = std::find_if(around.begin(), around.end(),
+                                  [&](const Candidate& c) { return Free(c.Cell, mark, false, -1, true, false); });
+  if (least != around.end() && Free(least->Cell, mark, false, -1)) return take(least->Cell, MarkStep::Beside);
+  if (least != around.end())
+    for (const double within : {kFarCone, kFarHalf})
+      for (const Candidate& c : around)
+        if (FarSide(c.Cell, mark, within) && Free(c.Cell, mark, false, -1)) return take(c.Cell, MarkStep::Beside);
   for (const Candidate& c : around)
     if (Free(c.Cell, mark, false, -1)) return take(c.Cell, MarkStep::Beside);
 

@@ -17,7 +17,10 @@
 //  2. the clear place nearest the layout place that keeps its cell off its own
 //     mark (rings and cross), within half an em of the ring and with nothing
 //     between; of two as near, the one on the far side of its mark from the
-//     other mark;
+//     other mark. Where the nearest such place that would be clear but for the
+//     quarter em stands by the other mark (two centres close together), the
+//     places straight away from the other mark (within 45 degrees) come
+//     first, then those beyond the line through its mark square to the other;
 //  3. such a place (or the layout place) freed by sliding one multiplier along
 //     its wall, the least distance (see SlidingLabel);
 //  4. the clear place off its own mark nearest its mark's centre within a
@@ -82,7 +85,10 @@ class CentreMarkRoom {
   };
   bool ClearOf(const TextCellBox& cell, const TextCellBox& other) const;
   bool Between(const TextCellBox& cell, int mark, const QRect& area) const;
-  bool Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between = true) const;
+  // `margin`: with the quarter em by which a character stands nearer its own centre of two half an em apart.
+  bool Free(const TextCellBox& cell, int mark, bool layout, int ignoredLabel, bool between = true,
+            bool margin = true) const;
+  bool FarSide(const TextCellBox& cell, int mark, double within) const;
   bool NothingBetween(const TextCellBox& cell, int mark, int ignoredLabel) const;
   bool ClearOfLabel(const TextCellBox& cell, int mark, const TextCellBox& label) const;
   std::vector<Candidate> Around(const TextCellBox& layout, int mark) const;

@@ -116,7 +116,8 @@ TEST(CentreMarkPlace, MultiplierSlidesTheLeastAlongItsWallElseTheNearestPlaceWit
 }
 
 // Two centres on a diagonal, the centre of gravity up-left: at 1.1 em and 1.0 em apart the layout places and the
-// least moves read "⊕剛" over "重◎"; each character now stands a quarter em nearer its own centre than the other's.
+// least moves read "⊕剛" over "重◎"; each character now stands a quarter em nearer its own centre than the other's,
+// on the far side of its own mark.
 // Nearer than half an em the margin is waived, and each still keeps off the other's ring and cross.
 TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
   const struct {
@@ -158,6 +159,14 @@ TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
       EXPECT_GT(Gap(placed, ch.other.Centre), ch.other.Reach) << name;
       if (k.apart > 0.5) {
         EXPECT_GE(QLineF(middle, ch.other.Centre).length() - QLineF(middle, ch.own.Centre).length(), em / 4) << name;
+      }
+      // Moved off a layout place by the other mark, it goes round to the side of its own mark away from the other
+      // (within 45 degrees of straight away), so the pair reads "重⊕" over "◎剛", not 剛 beside the other ring.
+      if (k.apart >= 1.0) {
+        const QLineF away(ch.own.Centre, ch.own.Centre + (ch.own.Centre - ch.other.Centre));
+        const QLineF out(ch.own.Centre, middle);
+        const double angle = std::min(away.angleTo(out), 360 - away.angleTo(out));
+        EXPECT_LE(angle, 45.0 + 1e-6) << name << " stands " << angle << " degrees off the far side";
       }
     }
   }
