@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "SaveBytes.h"
 #include "TestSupport.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -31,16 +32,6 @@
 #include "print/Unit_Prn.h"
 
 namespace {
-
-// The bytes a save of the project would write now, through the save's own image and encoding.
-QByteArray SaveBytes() {
-  auto copy = std::make_unique<ProjectData>(Project);
-  BuildProjectImage(*copy, Form_Ippan->ReadInput());
-  QByteArray bytes;
-  ProjectFileError error;
-  if (!EncodeProjectText(*copy, &bytes, &error)) return QByteArrayLiteral("unencodable: ") + error.Reason.toUtf8();
-  return bytes;
-}
 
 void Click(QAbstractButton* b) {
   ASSERT_TRUE(b->isEnabled());
@@ -151,7 +142,8 @@ TEST_F(NValueLook, TablePageOfAHouseWithFrameLinesOutOfOrderWithdrawsNothing) {
   // The table was computed from the lines in order: the frame on Y0 is named first.
   EXPECT_EQ(Project.NValue.FrameNames[DirX][1], QStringLiteral("Y0通"));
 
-  EXPECT_TRUE(SaveBytes() == before) << "looking at the table changed what a save writes";
+  EXPECT_TRUE(SaveBytes() == before) << "looking at the table changed what a save writes, "
+                                      << FirstDifference(before, SaveBytes());
   EXPECT_TRUE(Printable(Form_Main->N111)) << "looking at the table withdrew the wall-quantity sheets";
   EXPECT_FALSE(ChangedSinceSaved(Project)) << "looking at the table made 新規ファイル ask";
 

@@ -31,6 +31,7 @@
 
 #include "TestHelpers.h"
 #include "TestSupport.h"
+#include "SaveBytes.h"
 #include "UserInput.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
@@ -71,28 +72,6 @@ const char* KindName(StepKind k) {
     case StepKind::Calculation: return "calculation";
   }
   return "";
-}
-
-// The bytes a save of the project would write now: the image built from a copy, with the general items as their
-// window shows them.
-QByteArray SaveBytes() {
-  auto copy = std::make_unique<ProjectData>(Project);
-  BuildProjectImage(*copy, Form_Ippan->ReadInput());
-  QByteArray bytes;
-  ProjectFileError error;
-  if (!EncodeProjectText(*copy, &bytes, &error)) return QByteArrayLiteral("unencodable: ") + error.Reason.toUtf8();
-  return bytes;
-}
-
-// The first line (1-based) at which two saves differ, with both texts, for a failure's message.
-std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
-  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
-  for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
-    const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(none)");
-    const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(none)");
-    if (x != y) return "line " + std::to_string(i + 1) + ": " + x.toStdString() + " → " + y.toStdString();
-  }
-  return "no line differs";
 }
 
 QAction* PrintMenuItem(int group) {
@@ -432,23 +411,11 @@ class PrintGateWalk : public testing::Test {
     }
   }
 
-  // 既存ファイル on a copy of the house, then 入力チェック (which may stop on what the house holds).
-  void OpenAndCheck(const QString& house) {
-    const QString path = dir_.filePath(QFileInfo(house).fileName());
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(house, path));
-    DiscardChangesOnNextCommand();
-    TestUi().AnswerPath(path);
-    Form_Main->N12->trigger();
-    ASSERT_EQ(Project.CurrentFileName, path);
-    Form_Main->N6->trigger();
-    Settle();
-    Form_InputCheck->hide();
-  }
-
   void Walk(const QString& house, unsigned seed, int steps) {
     rng_.seed(seed);
-    ASSERT_NO_FATAL_FAILURE(OpenAndCheck(house));
+    ASSERT_NO_FATAL_FAILURE(OpenAndCheck(dir_, house));
+    Settle();
+    Form_InputCheck->hide();
     TestUi().Clear();
     std::array<bool, 7> printable = PrintableGroups();
     asks_ = false;

@@ -60,9 +60,10 @@ class PrintWindowsKeeper {
 };
 
 // Copies `source` (the print house unless told) into `dir` and opens it with
-// 開く; then 入力チェック, which applies its general items (the house's 940 mm
-// module) and shows the check window.
-inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
+// 開く, whatever the project before it held; then 入力チェック, which applies
+// its general items (the house's 940 mm module) and, unless it stops on what
+// the house holds, shows the check window.
+inline void OpenAndCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QFileInfo(source).fileName());
   QFile::remove(path);
@@ -72,6 +73,11 @@ inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = T
   Form_Main->N12->trigger();
   ASSERT_EQ(Project.CurrentFileName, path);
   Form_Main->N6->trigger();
+}
+
+// The same, for a house the check lets through: the check window shows.
+inline void OpenAndShowCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndCheck(dir, source));
   ASSERT_TRUE(Form_InputCheck->isVisible());
 }
 
