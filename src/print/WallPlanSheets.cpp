@@ -267,7 +267,7 @@ void DrawPanelWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor
       const int item = ItemOf(ItemList::Panel, d, k);
       const Ends e = MapWall(page, w);
       if (keepOnly) {
-        room.Keep(DoubleLines(page, nullptr, d, e), item);
+        room.Keep(DoubleLines(page, nullptr, d, e), item, ItemKind::Wall);
         continue;
       }
       const QString label = KindMultiplier(p.PanelWallMultiplier, w.Kind);
@@ -287,7 +287,7 @@ void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor
       const int item = ItemOf(ItemList::Quasi, d, k);
       const Ends e = MapWall(page, w);
       if (keepOnly) {
-        room.Keep(DoubleLines(page, nullptr, d, e), item);
+        room.Keep(DoubleLines(page, nullptr, d, e), item, ItemKind::Wall);
         continue;
       }
       const QString a = KindMultiplier(p.PanelQuasiWallMultiplier, w.Kind);
@@ -327,7 +327,7 @@ void DrawMudWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f
       else
         for (int dx : {0, t3, -t3}) s.Line(e.X1 + dx, e.Y1 - t12, e.X1 + dx, e.Y2 + t12);
       if (keepOnly) {
-        room.Keep(s.Area, item);
+        room.Keep(s.Area, item, ItemKind::Wall);
         continue;
       }
       if (d == DirX)
@@ -383,7 +383,7 @@ void BraceAlongX(SheetPage& page, TextRoom& room, int item, const Ends& e, int t
     }
   }
   if (keepOnly) {
-    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    if (!s.Area.isNull()) room.Keep(s.Area, item, ItemKind::Brace);
     return;
   }
   Label(page, room, item, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type), Ways(DirX, Shift::Down));
@@ -426,7 +426,7 @@ void BraceAlongY(SheetPage& page, TextRoom& room, int item, const Ends& e, int t
     }
   }
   if (keepOnly) {
-    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    if (!s.Area.isNull()) room.Keep(s.Area, item, ItemKind::Brace);
     return;
   }
   Label(page, room, item, x + page.R(42), g - page.R(21), BraceSizeLabel(type), Ways(DirY, Shift::Right));

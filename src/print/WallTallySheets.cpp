@@ -159,7 +159,7 @@ void DrawBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f, Wa
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const Entry& e = entries[k];
     const PlacedPaperWallBar bar = PlacePaperWallBar(page, kGrid, e.d, e.x1, e.y1, e.x2, e.y2, e.label);
-    room.Keep(PaperWallBarArea(bar, style.PenWidth), static_cast<int>(k) + 1);
+    room.Keep(PaperWallBarArea(bar, style.PenWidth), static_cast<int>(k) + 1, ItemKind::Wall);
   }
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const Entry& e = entries[k];
