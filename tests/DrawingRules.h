@@ -301,19 +301,30 @@ inline QRect AcrossArea(const QRect& box, const QRect& area, const QPoint& way) 
 // moved left past the short X wall's label at an L corner reads as the X wall's), unless no place reads so: none
 // along its ways within `reach` of its layout place, nor on the far side of its own item (its layout place taken
 // across the item, then along the item or away from it within `reach`), that keeps from every text written before it
-// a quarter em across and a tenth of an em up and down and is reached without crossing another item's drawing (but
-// what its starting place meets already). `s` is the page's scale.
+// a quarter em across and a tenth of an em up and down (across its item, from the layout places of the labels drawn
+// after it as well: it does not send a label that reads right away) and is reached without crossing another item's
+// drawing (but what its starting place meets already). `s` is the page's scale.
 inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const RecordingCanvas& page, int dpi,
                                             long double s, int reach) {
   const PlanDrawing d = ReadPlanDrawing(page, dpi);
   const std::vector<TextCell> texts = TextCells(page, dpi);
-  QPoint previous;
-  for (const PlanLabel& l : d.labels) {
-    QPoint layout;
-    const bool known = l.second ? (layout = previous + QPoint(0, TruncAt(40, s)), true)
-                                : LayoutPlace(page, d, l, s, layout);
-    previous = l.cell.at;
-    if (!known || l.cell.at == layout) continue;
+  // Each label's layout cell (a reduction's under its multiplier's actual place, and planned under its layout
+  // place), where known.
+  std::vector<QPoint> layouts(d.labels.size());
+  std::vector<bool> knowns(d.labels.size());
+  std::vector<QRect> planned(d.labels.size());
+  for (std::size_t i = 0; i < d.labels.size(); ++i) {
+    const PlanLabel& l = d.labels[i];
+    const QPoint down(0, TruncAt(40, s));
+    knowns[i] = l.second ? i > 0 : LayoutPlace(page, d, l, s, layouts[i]);
+    if (l.second && i > 0) layouts[i] = d.labels[i - 1].cell.at + down;
+    const QPoint plannedAt = l.second && i > 0 ? layouts[i - 1] + down : layouts[i];
+    if (knowns[i]) planned[i] = l.cell.box.translated(plannedAt - l.cell.at);
+  }
+  for (std::size_t i = 0; i < d.labels.size(); ++i) {
+    const PlanLabel& l = d.labels[i];
+    const QPoint layout = layouts[i];
+    if (!knowns[i] || l.cell.at == layout) continue;
     const auto reads = [&](const QRect& box) {
       return !OnOtherItems(d, box, l.item) && ReadsAsOwn(page, d, box, l.item, l.cell.em);
     };
@@ -326,9 +337,19 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
       }
       return true;
     };
+    // Across its item a label keeps its room from the layout places of the labels drawn after it as well.
+    const auto leavesPlans = [&](const QRect& box) {
+      for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
+        if (!knowns[j]) continue;
+        const int em = std::min(l.cell.em, d.labels[j].cell.em), side = (em + 3) / 4, stack = (em + 9) / 10;
+        if (box.adjusted(-side, -stack, side, stack).intersects(planned[j])) return false;
+      }
+      return true;
+    };
     // The first place along `ways` from `start` (from `from` steps on) that reads as its own, short of any item it
     // would cross.
-    const auto search = [&](const QRect& start, const std::vector<QPoint>& ways, int from) -> std::string {
+    const auto search = [&](const QRect& start, const std::vector<QPoint>& ways, int from,
+                            bool across) -> std::string {
       for (const QPoint& way : ways)
         for (int by = from; by <= reach; ++by) {
           const QRect moved = start.translated(way * by);
@@ -337,7 +358,7 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
             crossing = crossing || (static_cast<int>(k) != l.item && d.items[k].area.intersects(moved) &&
                                     !d.items[k].area.intersects(start));
           if (crossing) break;
-          if (reads(moved) && roomy(moved)) {
+          if (reads(moved) && roomy(moved) && (!across || leavesPlans(moved))) {
             const QPoint at = l.cell.at + moved.topLeft() - l.cell.box.topLeft();
             return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
           }
@@ -346,10 +367,10 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
     };
     const QRect atLayout = l.cell.box.translated(layout - l.cell.at);
     std::vector<QPoint> ways = LabelWays(page, d, l);
-    std::string clear = search(atLayout, ways, 1);
+    std::string clear = search(atLayout, ways, 1, false);
     if (clear.empty()) {
       ways.back() = -ways.back();
-      clear = search(AcrossArea(atLayout, d.items[static_cast<std::size_t>(l.item)].area, ways.back()), ways, 0);
+      clear = search(AcrossArea(atLayout, d.items[static_cast<std::size_t>(l.item)].area, ways.back()), ways, 0, true);
     }
     if (clear.empty()) continue;
     // The item it stands on or nearest to, of its own item's kind.

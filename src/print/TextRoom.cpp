@@ -84,6 +84,13 @@ TextCellBox Moved(TextCellBox cell, Shift way, int by) {
   return cell;
 }
 
+// Whether `cell` keeps the room a moved text keeps from `t`: a quarter em
+// across, a tenth of an em up and down.
+bool KeepsRoomFrom(const TextCellBox& cell, const TextCellBox& t) {
+  const int em = std::min(cell.Em, t.Em);
+  return !cell.Box.adjusted(-SideGap(em), -StackGap(em), SideGap(em), StackGap(em)).intersects(t.Box);
+}
+
 }  // namespace
 
 int TextAdvance(const Canvas& c, const QString& text) { return QFontMetrics(FontOf(c)).horizontalAdvance(text); }
@@ -140,10 +147,11 @@ bool TextRoom::IsOffAreas(const TextCellBox& cell, int owner) const {
 }
 
 bool TextRoom::KeepsRoomFromTexts(const TextCellBox& cell) const {
-  return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) {
-    const int em = std::min(cell.Em, t.Em);
-    return cell.Box.adjusted(-SideGap(em), -StackGap(em), SideGap(em), StackGap(em)).intersects(t.Box);
-  });
+  return std::all_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return KeepsRoomFrom(cell, t); });
+}
+
+bool TextRoom::KeepsRoomFromPlans(const TextCellBox& cell) const {
+  return std::all_of(planned_.begin(), planned_.end(), [&](const Planned& p) { return KeepsRoomFrom(cell, p.Cell); });
 }
 
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
@@ -191,7 +199,7 @@ bool TextRoom::ReadsAsOwn(const TextCellBox& cell, int owner) const {
 }
 
 bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift>& ways, int from,
-                               const KeepOff& keep, bool own, WayOrder order, TextCellBox& found) const {
+                               const KeepOff& keep, Reading reading, WayOrder order, TextCellBox& found) const {
   // Pixel by pixel, short of any area the text would have to cross to get
   // there (one its start meets already aside): a multiplier does not jump
   // over the next wall into the next room.
@@ -205,7 +213,9 @@ bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift
     for (int by = from; by <= keep.Reach && by < best; ++by) {
       const TextCellBox moved = Moved(start, way, by);
       if (crossing(moved)) break;
-      if (KeepsRoomFromTexts(moved) && IsOffAreas(moved, keep.Owner) && (!own || ReadsAsOwn(moved, keep.Owner))) {
+      if (KeepsRoomFromTexts(moved) && IsOffAreas(moved, keep.Owner) &&
+          (reading == Reading::Any || ReadsAsOwn(moved, keep.Owner)) &&
+          (reading != Reading::OwnAndPlans || KeepsRoomFromPlans(moved))) {
         best = by;
         found = moved;
         break;
@@ -218,6 +228,10 @@ bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift
 
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                        const KeepOff& keep, WayOrder order) {
+  const auto plan = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& p) {
+    return p.Owner == keep.Owner;
+  });
+  if (plan != planned_.end()) planned_.erase(plan);
   const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
   if (IsClear(cell)) {
     Take(cell);
@@ -240,7 +254,7 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
   // an X wall's above it), where the corner of two walls leaves no room on
   // its own side that reads as its own.
   TextCellBox found;
-  if (NearestOffAreas(cell, ways, 1, keep, true, order, found)) return take(found);
+  if (NearestOffAreas(cell, ways, 1, keep, Reading::Own, order, found)) return take(found);
   QRect item;
   for (const Area& a : areas_)
     if (keep.Owner != 0 && a.Owner == keep.Owner) item |= a.Box;
@@ -250,11 +264,12 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
   if (!item.isNull() && away != ways.end()) {
     std::vector<Shift> farWays = ways;
     farWays[static_cast<std::size_t>(away - ways.begin())] = Opposite(*away);
-    if (NearestOffAreas(Across(cell, item, Opposite(*away)), farWays, 0, keep, true, WayOrder::Nearest, found))
+    if (NearestOffAreas(Across(cell, item, Opposite(*away)), farWays, 0, keep, Reading::OwnAndPlans,
+                        WayOrder::Nearest, found))
       return take(found);
   }
   // Else the nearest place off the drawing, though it may read as another's;
   // else the place that clears the texts.
-  if (NearestOffAreas(cell, ways, 1, keep, false, order, found)) return take(found);
+  if (NearestOffAreas(cell, ways, 1, keep, Reading::Any, order, found)) return take(found);
   return take(there);
 }

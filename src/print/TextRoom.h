@@ -87,6 +87,11 @@ class TextRoom {
   void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other) {
     areas_.push_back({area, owner, kind});
   }
+  // The layout place of a label of item `owner` still to be placed: a text
+  // taken across its own item keeps its room from it, so that it does not
+  // send a label that would stand right where the layout puts it elsewhere.
+  // Placing a text of `owner` with KeepOff drops its first plan.
+  void Plan(const TextCellBox& cell, int owner) { planned_.push_back({cell, owner}); }
   // Whether `cell` meets none of the areas kept but those of `owner`.
   bool IsOffAreas(const TextCellBox& cell, int owner) const;
   // Whether `cell` reads as the text of `owner`: it stands nearer the areas
@@ -104,7 +109,8 @@ class TextRoom {
   // texts, not over the drawing); else to the nearest such place on the far
   // side of its own item (its place at `at` taken across the item's area to
   // stand as far beyond it, then along the item or on away from it: the
-  // ways, the one that leads away from the item turned back); where there is
+  // ways, the one that leads away from the item turned back), keeping its
+  // room from the labels planned there too; where there is
   // none either, where the drawing alone sends it (the nearest place as above
   // that need not read as its own), or where Place puts it.
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
@@ -120,13 +126,22 @@ class TextRoom {
   // turn, given up at `best`.
   int StepClear(const TextCellBox& cell, Shift way, int best) const;
   bool KeepsRoomFromTexts(const TextCellBox& cell) const;
+  bool KeepsRoomFromPlans(const TextCellBox& cell) const;
+  // How a place found off the drawing must read: as anything, as its own
+  // item's, or as its own item's and clear of the labels planned.
+  enum class Reading { Any, Own, OwnAndPlans };
   // The nearest place from `start` (`from` steps on) within `keep.Reach`
-  // along `ways` that keeps its room from the texts and meets no area (and,
-  // with `own`, reads as its own), short of an area `start` does not meet;
-  // false where there is none.
+  // along `ways` that keeps its room from the texts, meets no area and reads
+  // as `reading` asks, short of an area `start` does not meet; false where
+  // there is none.
   bool NearestOffAreas(const TextCellBox& start, const std::vector<Shift>& ways, int from, const KeepOff& keep,
-                       bool own, WayOrder order, TextCellBox& found) const;
+                       Reading reading, WayOrder order, TextCellBox& found) const;
+  struct Planned {
+    TextCellBox Cell;
+    int Owner;
+  };
 
   std::vector<TextCellBox> taken_;
   std::vector<Area> areas_;
+  std::vector<Planned> planned_;
 };
