@@ -358,7 +358,8 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
             crossing = crossing || (static_cast<int>(k) != l.item && d.items[k].area.intersects(moved) &&
                                     !d.items[k].area.intersects(start));
           if (crossing) break;
-          if (reads(moved) && roomy(moved) && (!across || leavesPlans(moved))) {
+          if (!OnOtherItems(d, moved, l.item) && roomy(moved) && (!across || leavesPlans(moved)) &&
+              ReadsAsOwn(page, d, moved, l.item, l.cell.em)) {
             const QPoint at = l.cell.at + moved.topLeft() - l.cell.box.topLeft();
             return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
           }

@@ -200,12 +200,23 @@ bool TextRoom::ReadsAsOwn(const TextCellBox& cell, int owner) const {
 
 bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift>& ways, int from,
                                const KeepOff& keep, Reading reading, WayOrder order, TextCellBox& found) const {
+  // Only the texts, plans and areas within reach of the start (and the room
+  // a text keeps) can stop the text; the others are left out of the steps.
+  const int room = std::max(start.Em, 1) + keep.Reach;
+  const QRect span = start.Box.adjusted(-room, -room, room, room);
+  TextRoom near;
+  for (const TextCellBox& t : taken_)
+    if (t.Box.intersects(span)) near.taken_.push_back(t);
+  for (const Planned& p : planned_)
+    if (p.Cell.Box.intersects(span)) near.planned_.push_back(p);
+  for (const Area& a : areas_)
+    if (a.Box.intersects(span) && (a.Owner == 0 || a.Owner != keep.Owner)) near.areas_.push_back(a);
   // Pixel by pixel, short of any area the text would have to cross to get
   // there (one its start meets already aside): a multiplier does not jump
   // over the next wall into the next room.
   const auto crossing = [&](const TextCellBox& moved) {
-    return std::any_of(areas_.begin(), areas_.end(), [&](const Area& a) {
-      return (a.Owner == 0 || a.Owner != keep.Owner) && a.Box.intersects(moved.Box) && !a.Box.intersects(start.Box);
+    return std::any_of(near.areas_.begin(), near.areas_.end(), [&](const Area& a) {
+      return a.Box.intersects(moved.Box) && !a.Box.intersects(start.Box);
     });
   };
   int best = INT_MAX;
@@ -213,9 +224,9 @@ bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift
     for (int by = from; by <= keep.Reach && by < best; ++by) {
       const TextCellBox moved = Moved(start, way, by);
       if (crossing(moved)) break;
-      if (KeepsRoomFromTexts(moved) && IsOffAreas(moved, keep.Owner) &&
-          (reading == Reading::Any || ReadsAsOwn(moved, keep.Owner)) &&
-          (reading != Reading::OwnAndPlans || KeepsRoomFromPlans(moved))) {
+      if (near.IsOffAreas(moved, keep.Owner) && near.KeepsRoomFromTexts(moved) &&
+          (reading != Reading::OwnAndPlans || near.KeepsRoomFromPlans(moved)) &&
+          (reading == Reading::Any || ReadsAsOwn(moved, keep.Owner))) {
         best = by;
         found = moved;
         break;
