@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the tests that hold the labels of a printed plan off the drawing of the other items: the items a page
-// draws after its plan grid, read back from its recorded calls, and the cells of their labels, measured in the faces
-// the page names at the resolution it was drawn for.
+// Helpers of the tests that hold the labels of a printed plan off the drawing of the other items and by their own: the
+// items a page draws after its plan grid, read back from its recorded calls, and the cells of their labels, measured in
+// the faces the page names at the resolution it was drawn for.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,14 @@ struct PlanDrawing {
   std::vector<PlanLabel> labels;
 };
 
+// The distance between two boxes: the pixels between them across and down, taken together as the crow flies (0 for
+// boxes that meet or touch).
+inline double BoxDistance(const QRect& a, const QRect& b) {
+  const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+  const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+  return std::hypot(dx, dy);
+}
+
 // The items and labels a page draws after its plan grid (whose last call is its label "Y0"); nothing for a page with
 // no grid. Lines and rectangles in solid pens are drawing; a rectangle of pen 6 is a column's square, an item of its
 // own; the other drawing calls since the last text make the item that the next text names. The drawing after the last
@@ -75,13 +83,18 @@ inline PlanDrawing ReadPlanDrawing(const RecordingCanvas& page, int dpi) {
     const CanvasCall& c = calls[i];
     if (c.Op == CanvasOp::Text) {
       if (c.Font.Size != 7) continue;
-      // A second label with no drawing before it is a quasi wall's reduction ("0.00"); any other (a brace's size
-      // without its hatch) has no drawing of its own.
+      // A second label with no drawing before it, written right after its item's first and within a few em of it,
+      // is a quasi wall's reduction ("0.00"); any other (a brace's size without its hatch, a tally's table figure
+      // after the plan) has no drawing of its own.
       static const QRegularExpression reduction(QStringLiteral("^\\d+\\.\\d\\d$"));
-      const bool second = !open && labelled && reduction.match(c.Text).hasMatch();
-      for (const TextCell& cell : cells)
-        if (cell.order == i) out.labels.push_back({cell, open || second ? lastItem : -1, second});
-      labelled = open || labelled;
+      for (const TextCell& cell : cells) {
+        if (cell.order != i) continue;
+        const PlanLabel* first = labelled && !out.labels.empty() ? &out.labels.back() : nullptr;
+        const bool second = !open && first && reduction.match(c.Text).hasMatch() &&
+                            BoxDistance(cell.box, first->cell.box) <= 4 * cell.em;
+        out.labels.push_back({cell, open || second ? lastItem : -1, second});
+      }
+      labelled = open;
       open = false;
       continue;
     }
@@ -247,5 +260,137 @@ inline void ExpectMovedLabelsOffOtherItems(const std::string& sheet, const Recor
       EXPECT_FALSE(static_cast<int>(k) != l.item && d.items[k].area.intersects(l.cell.box))
           << sheet << ": " << Where(l.cell) << " stands on " << (d.items[k].column ? "the column " : "the item ")
           << WhereArea(d.items[k].area) << clear;
+  }
+}
+
+// What an item's drawing is, for a label to read as its own: a column's square, a brace's strokes (its figure drawn
+// last), or a wall's (a tally's bar, a wall's or a mud wall's lines).
+enum class DrawnKind { Column, Brace, Wall };
+inline DrawnKind KindOf(const RecordingCanvas& page, const DrawnItem& item) {
+  if (item.column) return DrawnKind::Column;
+  return page.Calls()[item.calls.back()].Op == CanvasOp::Polygon ? DrawnKind::Brace : DrawnKind::Wall;
+}
+
+// Whether a label's cell `box` (em `em`) reads as its own item's: it stands nearer its own item's drawing than that of
+// any other item of its kind (another wall's bar or lines; for a brace's size another brace) by a quarter em. A
+// column's or an item-less label reads as nothing else's.
+inline bool ReadsAsOwn(const RecordingCanvas& page, const PlanDrawing& d, const QRect& box, int own, int em) {
+  if (own < 0) return true;
+  const DrawnItem& mine = d.items[static_cast<std::size_t>(own)];
+  const DrawnKind kind = KindOf(page, mine);
+  if (kind == DrawnKind::Column) return true;
+  const double near = BoxDistance(box, mine.area);
+  for (std::size_t k = 0; k < d.items.size(); ++k)
+    if (static_cast<int>(k) != own && KindOf(page, d.items[k]) == kind &&
+        BoxDistance(box, d.items[k].area) - near < (em + 3) / 4)
+      return false;
+  return true;
+}
+
+// `box` taken across `area` to its far side along `way`, as far beyond it as it stood before it (and at least clear
+// of it).
+inline QRect AcrossArea(const QRect& box, const QRect& area, const QPoint& way) {
+  if (way.x() > 0) return box.translated(std::max(area.left() + area.right() - box.right(), area.right() + 1) - box.left(), 0);
+  if (way.x() < 0) return box.translated(std::min(area.left() + area.right() - box.left(), area.left() - 1) - box.right(), 0);
+  if (way.y() > 0) return box.translated(0, std::max(area.top() + area.bottom() - box.bottom(), area.bottom() + 1) - box.top());
+  return box.translated(0, std::min(area.top() + area.bottom() - box.top(), area.top() - 1) - box.bottom());
+}
+
+// Every label of a plan moved off its layout place reads as its own item's: it meets no other item's drawing and
+// stands nearer its own item's drawing than any other item's of its kind by a quarter em (a Y wall's multiplier
+// moved left past the short X wall's label at an L corner reads as the X wall's), unless no place reads so: none
+// along its ways within `reach` of its layout place, nor on the far side of its own item (its layout place taken
+// across the item, then along the item or away from it within `reach`), that keeps from every text written before it
+// a quarter em across and a tenth of an em up and down (across its item, from the layout places of the labels drawn
+// after it as well: it does not send a label that reads right away) and is reached without crossing another item's
+// drawing (but what its starting place meets already). `s` is the page's scale.
+inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const RecordingCanvas& page, int dpi,
+                                            long double s, int reach) {
+  const PlanDrawing d = ReadPlanDrawing(page, dpi);
+  const std::vector<TextCell> texts = TextCells(page, dpi);
+  // Each label's layout cell (a reduction's under its multiplier's actual place, and planned under its layout
+  // place), where known.
+  std::vector<QPoint> layouts(d.labels.size());
+  std::vector<bool> knowns(d.labels.size());
+  std::vector<QRect> planned(d.labels.size());
+  for (std::size_t i = 0; i < d.labels.size(); ++i) {
+    const PlanLabel& l = d.labels[i];
+    const QPoint down(0, TruncAt(40, s));
+    knowns[i] = l.second ? i > 0 : LayoutPlace(page, d, l, s, layouts[i]);
+    if (l.second && i > 0) layouts[i] = d.labels[i - 1].cell.at + down;
+    const QPoint plannedAt = l.second && i > 0 ? layouts[i - 1] + down : layouts[i];
+    if (knowns[i]) planned[i] = l.cell.box.translated(plannedAt - l.cell.at);
+  }
+  for (std::size_t i = 0; i < d.labels.size(); ++i) {
+    const PlanLabel& l = d.labels[i];
+    const QPoint layout = layouts[i];
+    if (!knowns[i] || l.cell.at == layout) continue;
+    const auto reads = [&](const QRect& box) {
+      return !OnOtherItems(d, box, l.item) && ReadsAsOwn(page, d, box, l.item, l.cell.em);
+    };
+    if (reads(l.cell.box)) continue;
+    const auto roomy = [&](const QRect& box) {
+      for (const TextCell& t : texts) {
+        if (t.order >= l.cell.order) continue;
+        const int em = std::min(l.cell.em, t.em), side = (em + 3) / 4, stack = (em + 9) / 10;
+        if (box.adjusted(-side, -stack, side, stack).intersects(t.box)) return false;
+      }
+      return true;
+    };
+    // Across its item a label keeps its room from the layout places of the labels drawn after it as well.
+    const auto leavesPlans = [&](const QRect& box) {
+      for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
+        if (!knowns[j]) continue;
+        const int em = std::min(l.cell.em, d.labels[j].cell.em), side = (em + 3) / 4, stack = (em + 9) / 10;
+        if (box.adjusted(-side, -stack, side, stack).intersects(planned[j])) return false;
+      }
+      return true;
+    };
+    // The first place along `ways` from `start` (from `from` steps on) that reads as its own, short of any item it
+    // would cross.
+    const auto search = [&](const QRect& start, const std::vector<QPoint>& ways, int from,
+                            bool across) -> std::string {
+      for (const QPoint& way : ways)
+        for (int by = from; by <= reach; ++by) {
+          const QRect moved = start.translated(way * by);
+          bool crossing = false;
+          for (std::size_t k = 0; k < d.items.size(); ++k)
+            crossing = crossing || (static_cast<int>(k) != l.item && d.items[k].area.intersects(moved) &&
+                                    !d.items[k].area.intersects(start));
+          if (crossing) break;
+          if (!OnOtherItems(d, moved, l.item) && roomy(moved) && (!across || leavesPlans(moved)) &&
+              ReadsAsOwn(page, d, moved, l.item, l.cell.em)) {
+            const QPoint at = l.cell.at + moved.topLeft() - l.cell.box.topLeft();
+            return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+          }
+        }
+      return {};
+    };
+    const QRect atLayout = l.cell.box.translated(layout - l.cell.at);
+    std::vector<QPoint> ways = LabelWays(page, d, l);
+    std::string clear = search(atLayout, ways, 1, false);
+    if (clear.empty()) {
+      ways.back() = -ways.back();
+      clear = search(AcrossArea(atLayout, d.items[static_cast<std::size_t>(l.item)].area, ways.back()), ways, 0, true);
+    }
+    if (clear.empty()) continue;
+    // The item it stands on or nearest to, of its own item's kind.
+    const DrawnItem& mine = d.items[static_cast<std::size_t>(l.item)];
+    std::string other;
+    double nearest = 1e9;
+    for (std::size_t k = 0; k < d.items.size(); ++k) {
+      if (static_cast<int>(k) == l.item) continue;
+      const bool on = d.items[k].area.intersects(l.cell.box);
+      const double far = BoxDistance(l.cell.box, d.items[k].area);
+      if (on || (KindOf(page, d.items[k]) == KindOf(page, mine) && far < nearest)) {
+        nearest = on ? -1 : far;
+        other = (on ? "stands on " : "stands " + std::to_string(static_cast<int>(far)) + " from ") +
+                WhereArea(d.items[k].area) + ", " + std::to_string(static_cast<int>(BoxDistance(l.cell.box, mine.area))) +
+                " from its own " + WhereArea(mine.area);
+        if (on) break;
+      }
+    }
+    ADD_FAILURE() << sheet << ": " << Where(l.cell) << " (its layout place (" << layout.x() << ", " << layout.y()
+                  << ")) " << other << ", though " << clear << " reads as its own";
   }
 }

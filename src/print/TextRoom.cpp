@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "draw/Canvas.h"
 
@@ -42,6 +43,37 @@ int DistanceToClear(const TextCellBox& cell, const TextCellBox& other, Shift way
   return 0;
 }
 
+Shift Opposite(Shift way) {
+  switch (way) {
+    case Shift::Left: return Shift::Right;
+    case Shift::Right: return Shift::Left;
+    case Shift::Up: return Shift::Down;
+    case Shift::Down: return Shift::Up;
+  }
+  return way;
+}
+
+// The distance between two boxes: the pixels between them across and down,
+// taken together as the crow flies (0 where they meet or touch).
+double BoxDistance(const QRect& a, const QRect& b) {
+  const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+  const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+  return std::hypot(dx, dy);
+}
+
+// `cell` taken across `area` along `way`, to stand as far beyond it as it
+// stood before it (and clear of it).
+TextCellBox Across(TextCellBox cell, const QRect& area, Shift way) {
+  QRect& b = cell.Box;
+  switch (way) {
+    case Shift::Right: b.moveLeft(std::max(area.left() + area.right() - b.right(), area.right() + 1)); break;
+    case Shift::Left: b.moveRight(std::min(area.left() + area.right() - b.left(), area.left() - 1)); break;
+    case Shift::Down: b.moveTop(std::max(area.top() + area.bottom() - b.bottom(), area.bottom() + 1)); break;
+    case Shift::Up: b.moveBottom(std::min(area.top() + area.bottom() - b.top(), area.top() - 1)); break;
+  }
+  return cell;
+}
+
 TextCellBox Moved(TextCellBox cell, Shift way, int by) {
   switch (way) {
     case Shift::Right: cell.Box.translate(by, 0); break;
@@ -50,6 +82,13 @@ TextCellBox Moved(TextCellBox cell, Shift way, int by) {
     case Shift::Up: cell.Box.translate(0, -by); break;
   }
   return cell;
+}
+
+// Whether `cell` keeps the room a moved text keeps from `t`: a quarter em
+// across, a tenth of an em up and down.
+bool KeepsRoomFrom(const TextCellBox& cell, const TextCellBox& t) {
+  const int em = std::min(cell.Em, t.Em);
+  return !cell.Box.adjusted(-SideGap(em), -StackGap(em), SideGap(em), StackGap(em)).intersects(t.Box);
 }
 
 }  // namespace
@@ -108,10 +147,11 @@ bool TextRoom::IsOffAreas(const TextCellBox& cell, int owner) const {
 }
 
 bool TextRoom::KeepsRoomFromTexts(const TextCellBox& cell) const {
-  return std::none_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) {
-    const int em = std::min(cell.Em, t.Em);
-    return cell.Box.adjusted(-SideGap(em), -StackGap(em), SideGap(em), StackGap(em)).intersects(t.Box);
-  });
+  return std::all_of(taken_.begin(), taken_.end(), [&](const TextCellBox& t) { return KeepsRoomFrom(cell, t); });
+}
+
+bool TextRoom::KeepsRoomFromPlans(const TextCellBox& cell) const {
+  return std::all_of(planned_.begin(), planned_.end(), [&](const Planned& p) { return KeepsRoomFrom(cell, p.Cell); });
 }
 
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
@@ -141,52 +181,106 @@ QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const st
   return at + (placed.Box.topLeft() - cell.Box.topLeft());
 }
 
-QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
-                       const KeepOff& keep, WayOrder order) {
-  const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
-  if (IsClear(cell)) {
-    Take(cell);
-    return at;
-  }
-  // The place that clears the texts (found in a room of the texts alone, so
-  // that nothing is taken yet), where it also keeps off the drawing.
-  TextRoom texts;
-  texts.taken_ = taken_;
-  const QPoint cleared = texts.Place(c, at, text, ways, QRect(), order);
-  const TextCellBox there = texts.taken_.back();
-  if (IsOffAreas(there, keep.Owner)) {
-    Take(there);
-    return cleared;
-  }
-  // Else the nearest place within reach that keeps its room from the texts
-  // and meets no area, pixel by pixel, short of any area the text would have
-  // to cross to get there (one its place meets already aside): a multiplier
-  // does not jump over the next wall into the next room. Else the place that
-  // clears the texts.
+bool TextRoom::ReadsAsOwn(const TextCellBox& cell, int owner) const {
+  if (owner == 0) return true;
+  double own = -1;
+  ItemKind kind = ItemKind::Other;
+  for (const Area& a : areas_)
+    if (a.Owner == owner) {
+      const double d = BoxDistance(cell.Box, a.Box);
+      own = own < 0 ? d : std::min(own, d);
+      kind = a.Kind;
+    }
+  if (own < 0 || kind == ItemKind::Other) return true;
+  const int margin = SideGap(cell.Em);
+  return std::none_of(areas_.begin(), areas_.end(), [&](const Area& a) {
+    return a.Owner != 0 && a.Owner != owner && a.Kind == kind && BoxDistance(cell.Box, a.Box) - own < margin;
+  });
+}
+
+bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift>& ways, int from,
+                               const KeepOff& keep, Reading reading, WayOrder order, TextCellBox& found) const {
+  // Only the texts, plans and areas within reach of the start (and the room
+  // a text keeps) can stop the text; the others are left out of the steps.
+  const int room = std::max(start.Em, 1) + keep.Reach;
+  const QRect span = start.Box.adjusted(-room, -room, room, room);
+  TextRoom near;
+  for (const TextCellBox& t : taken_)
+    if (t.Box.intersects(span)) near.taken_.push_back(t);
+  for (const Planned& p : planned_)
+    if (p.Cell.Box.intersects(span)) near.planned_.push_back(p);
+  for (const Area& a : areas_)
+    if (a.Box.intersects(span) && (a.Owner == 0 || a.Owner != keep.Owner)) near.areas_.push_back(a);
+  // Pixel by pixel, short of any area the text would have to cross to get
+  // there (one its start meets already aside): a multiplier does not jump
+  // over the next wall into the next room.
   const auto crossing = [&](const TextCellBox& moved) {
-    return std::any_of(areas_.begin(), areas_.end(), [&](const Area& a) {
-      return (a.Owner == 0 || a.Owner != keep.Owner) && a.Box.intersects(moved.Box) && !a.Box.intersects(cell.Box);
+    return std::any_of(near.areas_.begin(), near.areas_.end(), [&](const Area& a) {
+      return a.Box.intersects(moved.Box) && !a.Box.intersects(start.Box);
     });
   };
   int best = INT_MAX;
-  Shift bestWay = Shift::Down;
   for (Shift way : ways) {
-    for (int by = 1; by <= keep.Reach && by < best; ++by) {
-      const TextCellBox moved = Moved(cell, way, by);
+    for (int by = from; by <= keep.Reach && by < best; ++by) {
+      const TextCellBox moved = Moved(start, way, by);
       if (crossing(moved)) break;
-      if (KeepsRoomFromTexts(moved) && IsOffAreas(moved, keep.Owner)) {
+      if (near.IsOffAreas(moved, keep.Owner) && near.KeepsRoomFromTexts(moved) &&
+          (reading != Reading::OwnAndPlans || near.KeepsRoomFromPlans(moved)) &&
+          (reading == Reading::Any || ReadsAsOwn(moved, keep.Owner))) {
         best = by;
-        bestWay = way;
+        found = moved;
         break;
       }
     }
     if (best != INT_MAX && order == WayOrder::AsGiven) break;
   }
-  if (best == INT_MAX) {
-    Take(there);
-    return cleared;
+  return best != INT_MAX;
+}
+
+QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
+                       const KeepOff& keep, WayOrder order) {
+  const auto plan = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& p) {
+    return p.Owner == keep.Owner;
+  });
+  if (plan != planned_.end()) planned_.erase(plan);
+  const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
+  if (IsClear(cell)) {
+    Take(cell);
+    return at;
   }
-  const TextCellBox placed = Moved(cell, bestWay, best);
-  Take(placed);
-  return at + (placed.Box.topLeft() - cell.Box.topLeft());
+  const auto take = [&](const TextCellBox& placed) {
+    Take(placed);
+    return at + (placed.Box.topLeft() - cell.Box.topLeft());
+  };
+  // The place that clears the texts (found in a room of the texts alone, so
+  // that nothing is taken yet), where it also keeps off the drawing and reads
+  // as its own item's.
+  TextRoom texts;
+  texts.taken_ = taken_;
+  texts.Place(c, at, text, ways, QRect(), order);
+  const TextCellBox there = texts.taken_.back();
+  if (IsOffAreas(there, keep.Owner) && ReadsAsOwn(there, keep.Owner)) return take(there);
+  // Else the nearest place within reach on its own side of its item; else on
+  // the far side, across the item (a Y wall's multiplier right of its wall,
+  // an X wall's above it), where the corner of two walls leaves no room on
+  // its own side that reads as its own.
+  TextCellBox found;
+  if (NearestOffAreas(cell, ways, 1, keep, Reading::Own, order, found)) return take(found);
+  QRect item;
+  for (const Area& a : areas_)
+    if (keep.Owner != 0 && a.Owner == keep.Owner) item |= a.Box;
+  const auto away = std::find_if(ways.begin(), ways.end(), [&](Shift w) {
+    return std::find(ways.begin(), ways.end(), Opposite(w)) == ways.end();
+  });
+  if (!item.isNull() && away != ways.end()) {
+    std::vector<Shift> farWays = ways;
+    farWays[static_cast<std::size_t>(away - ways.begin())] = Opposite(*away);
+    if (NearestOffAreas(Across(cell, item, Opposite(*away)), farWays, 0, keep, Reading::OwnAndPlans,
+                        WayOrder::Nearest, found))
+      return take(found);
+  }
+  // Else the nearest place off the drawing, though it may read as another's;
+  // else the place that clears the texts.
+  if (NearestOffAreas(cell, ways, 1, keep, Reading::Any, order, found)) return take(found);
+  return take(there);
 }

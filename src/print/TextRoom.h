@@ -16,7 +16,9 @@
 // A room may also keep areas of the drawing (a plan's bars, wall lines and
 // column squares), each with the item it belongs to: a text moved off another
 // keeps off the other items' areas where a place near enough is clear, so
-// that a multiplier neither whitens the end of the next wall nor stands on it.
+// that a multiplier neither whitens the end of the next wall nor stands on it,
+// and stands nearer its own item than any other of its kind, so that it reads
+// as its own item's and not as the next wall's.
 
 #include <QPoint>
 #include <QRect>
@@ -47,6 +49,11 @@ bool CellsRunInto(const TextCellBox& a, const TextCellBox& b);
 // has it: cells that share no more than a third of their height never do.
 bool CellsRunIntoInRow(const TextCellBox& a, const TextCellBox& b);
 
+// What an area kept in a room draws, for a text to read as its own item's:
+// a wall (a tally's bar, a wall's or mud wall's lines), a brace's hatch, or
+// anything else (a column's square), which no text is read by.
+enum class ItemKind { Other, Wall, Brace };
+
 // What a moved text keeps off beside the other texts: the drawn areas kept in
 // the room (bars, column squares) but those of its own item, as far as
 // `Reach` along a way.
@@ -76,18 +83,36 @@ class TextRoom {
 
   // An area of the drawing (a wall's bar, a column's square) that a text
   // moved off its place keeps off where it can; `owner` names its item
-  // (0: no item's own).
-  void Keep(const QRect& area, int owner = 0) { areas_.push_back({area, owner}); }
+  // (0: no item's own), `kind` what the item is.
+  void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other) {
+    areas_.push_back({area, owner, kind});
+  }
+  // The layout place of a label of item `owner` still to be placed: a text
+  // taken across its own item keeps its room from it, so that it does not
+  // send a label that would stand right where the layout puts it elsewhere.
+  // Placing a text of `owner` with KeepOff drops its first plan.
+  void Plan(const TextCellBox& cell, int owner) { planned_.push_back({cell, owner}); }
   // Whether `cell` meets none of the areas kept but those of `owner`.
   bool IsOffAreas(const TextCellBox& cell, int owner) const;
+  // Whether `cell` reads as the text of `owner`: it stands nearer the areas
+  // of `owner` than those of any other item of its kind by a quarter em, the
+  // distance taken from box to box as the crow flies. A text of an item with
+  // no area kept, or of none, reads as its own.
+  bool ReadsAsOwn(const TextCellBox& cell, int owner) const;
   // Place, with the drawing: a text that runs into none taken stays at `at`,
   // wherever it stands. Moved, it goes where Place would put it when that
-  // place meets no area (but its own item's); else to the nearest place within
-  // `keep.Reach` along one of its ways that runs into no text taken, keeps a
-  // quarter em across and a tenth of an em up and down from each, and meets
-  // no area, reached without meeting an area its place at `at` does not meet
-  // (it goes past texts, not over the drawing); where there is no such place
-  // either, where Place puts it.
+  // place meets no area (but its own item's) and reads as its own item's;
+  // else to the nearest place within `keep.Reach` along one of its ways that
+  // runs into no text taken, keeps a quarter em across and a tenth of an em
+  // up and down from each, meets no area and reads as its own, reached
+  // without meeting an area its place at `at` does not meet (it goes past
+  // texts, not over the drawing); else to the nearest such place on the far
+  // side of its own item (its place at `at` taken across the item's area to
+  // stand as far beyond it, then along the item or on away from it: the
+  // ways, the one that leads away from the item turned back), keeping its
+  // room from the labels planned there too; where there is
+  // none either, where the drawing alone sends it (the nearest place as above
+  // that need not read as its own), or where Place puts it.
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                const KeepOff& keep, WayOrder order = WayOrder::Nearest);
 
@@ -95,12 +120,28 @@ class TextRoom {
   struct Area {
     QRect Box;
     int Owner;
+    ItemKind Kind;
   };
   // The move along `way` that clears every text taken, stepping past each in
   // turn, given up at `best`.
   int StepClear(const TextCellBox& cell, Shift way, int best) const;
   bool KeepsRoomFromTexts(const TextCellBox& cell) const;
+  bool KeepsRoomFromPlans(const TextCellBox& cell) const;
+  // How a place found off the drawing must read: as anything, as its own
+  // item's, or as its own item's and clear of the labels planned.
+  enum class Reading { Any, Own, OwnAndPlans };
+  // The nearest place from `start` (`from` steps on) within `keep.Reach`
+  // along `ways` that keeps its room from the texts, meets no area and reads
+  // as `reading` asks, short of an area `start` does not meet; false where
+  // there is none.
+  bool NearestOffAreas(const TextCellBox& start, const std::vector<Shift>& ways, int from, const KeepOff& keep,
+                       Reading reading, WayOrder order, TextCellBox& found) const;
+  struct Planned {
+    TextCellBox Cell;
+    int Owner;
+  };
 
   std::vector<TextCellBox> taken_;
   std::vector<Area> areas_;
+  std::vector<Planned> planned_;
 };

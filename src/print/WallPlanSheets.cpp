@@ -65,6 +65,14 @@ QPoint Label(SheetPage& page, TextRoom& room, int item, int x, int y, const QStr
   return at;
 }
 
+// An item's label planned at its layout place, before any label is placed
+// (a label taken across its own item keeps off the places of those to come).
+void PlanLabel(SheetPage& page, TextRoom& room, int item, int x, int y, const QString& text) {
+  Canvas& c = page.C();
+  c.SetFont(CanvasFont{kFace, 7, clBlack});
+  room.Plan(TextCellAt(c, x, y, text), item);
+}
+
 // What a line in a pen `w` wide paints: across, its width; along, half of it
 // beyond each end; a line one pixel wide and a slanted line, their bounds
 // (and half the pen about a slanted one).
@@ -266,13 +274,14 @@ void DrawPanelWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
       const int item = ItemOf(ItemList::Panel, d, k);
       const Ends e = MapWall(page, w);
+      const QString label = KindMultiplier(p.PanelWallMultiplier, w.Kind);
+      const QPoint at = WallLabelAt(page, d, e);
       if (keepOnly) {
-        room.Keep(DoubleLines(page, nullptr, d, e), item);
+        room.Keep(DoubleLines(page, nullptr, d, e), item, ItemKind::Wall);
+        PlanLabel(page, room, item, at.x(), at.y(), label);
         continue;
       }
-      const QString label = KindMultiplier(p.PanelWallMultiplier, w.Kind);
       DoubleLines(page, &page.C(), d, e);
-      const QPoint at = WallLabelAt(page, d, e);
       Label(page, room, item, at.x(), at.y(), label, Ways(d, d == DirX ? Shift::Down : Shift::Left));
     }
   }
@@ -286,15 +295,17 @@ void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor
       const PlacedWall& w = list[static_cast<std::size_t>(k)];
       const int item = ItemOf(ItemList::Quasi, d, k);
       const Ends e = MapWall(page, w);
-      if (keepOnly) {
-        room.Keep(DoubleLines(page, nullptr, d, e), item);
-        continue;
-      }
       const QString a = KindMultiplier(p.PanelQuasiWallMultiplier, w.Kind);
       const QString b = FormatFixed(w.Attribute / 100.0, 2);
+      const QPoint first = WallLabelAt(page, d, e);
+      if (keepOnly) {
+        room.Keep(DoubleLines(page, nullptr, d, e), item, ItemKind::Wall);
+        PlanLabel(page, room, item, first.x(), first.y(), a);
+        PlanLabel(page, room, item, first.x(), first.y() + page.T(40), b);
+        continue;
+      }
       DoubleLines(page, &page.C(), d, e);
       const auto ways = Ways(d, d == DirX ? Shift::Down : Shift::Left);
-      const QPoint first = WallLabelAt(page, d, e);
       const QPoint at = Label(page, room, item, first.x(), first.y(), a, ways);
       Label(page, room, item, at.x(), at.y() + page.T(40), b, ways);
     }
@@ -326,14 +337,14 @@ void DrawMudWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f
         for (int dy : {0, t3, -t3}) s.Line(e.X1 + t12, e.Y1 + dy, e.X2 - t12, e.Y1 + dy);
       else
         for (int dx : {0, t3, -t3}) s.Line(e.X1 + dx, e.Y1 - t12, e.X1 + dx, e.Y2 + t12);
+      const QPoint at = d == DirX ? QPoint(MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51))
+                                  : QPoint(e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1));
       if (keepOnly) {
-        room.Keep(s.Area, item);
+        room.Keep(s.Area, item, ItemKind::Wall);
+        PlanLabel(page, room, item, at.x(), at.y(), label);
         continue;
       }
-      if (d == DirX)
-        Label(page, room, item, MidPlus(e.X1, t3, e.X2), e.Y1 - page.T(51), label, Ways(d, Shift::Up));
-      else
-        Label(page, room, item, e.X1 - page.T(50), MidPlus(e.Y2, page.T(-60), e.Y1), label, Ways(d, Shift::Left));
+      Label(page, room, item, at.x(), at.y(), label, Ways(d, d == DirX ? Shift::Up : Shift::Left));
     }
   }
 }
@@ -383,7 +394,8 @@ void BraceAlongX(SheetPage& page, TextRoom& room, int item, const Ends& e, int t
     }
   }
   if (keepOnly) {
-    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    if (!s.Area.isNull()) room.Keep(s.Area, item, ItemKind::Brace);
+    PlanLabel(page, room, item, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type));
     return;
   }
   Label(page, room, item, h - page.R(60), e.Y2 + r24, BraceSizeLabel(type), Ways(DirX, Shift::Down));
@@ -426,7 +438,8 @@ void BraceAlongY(SheetPage& page, TextRoom& room, int item, const Ends& e, int t
     }
   }
   if (keepOnly) {
-    if (!s.Area.isNull()) room.Keep(s.Area, item);
+    if (!s.Area.isNull()) room.Keep(s.Area, item, ItemKind::Brace);
+    PlanLabel(page, room, item, x + page.R(42), g - page.R(21), BraceSizeLabel(type));
     return;
   }
   Label(page, room, item, x + page.R(42), g - page.R(21), BraceSizeLabel(type), Ways(DirY, Shift::Right));

@@ -155,11 +155,13 @@ void DrawBars(SheetPage& page, TextRoom& room, const ProjectData& p, Floor f, Wa
       }
     }
   }
-  // Every bar is kept before any label is placed, those drawn later too.
+  // Every bar is kept, and its label planned, before any label is placed,
+  // those drawn later too.
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const Entry& e = entries[k];
     const PlacedPaperWallBar bar = PlacePaperWallBar(page, kGrid, e.d, e.x1, e.y1, e.x2, e.y2, e.label);
-    room.Keep(PaperWallBarArea(bar, style.PenWidth), static_cast<int>(k) + 1);
+    room.Keep(PaperWallBarArea(bar, style.PenWidth), static_cast<int>(k) + 1, ItemKind::Wall);
+    room.Plan(TextCellAt(page.C(), bar.LabelAt.x(), bar.LabelAt.y(), e.label), static_cast<int>(k) + 1);
   }
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const Entry& e = entries[k];

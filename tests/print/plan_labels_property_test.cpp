@@ -1,6 +1,7 @@
 // On random dense floors the labels of the wall plans (壁量-2) and the wall tallies (壁量-3) keep apart, and a label
-// moved off another text stands on no other item's drawing wherever a clear place within a module exists; seeded
-// and repeatable, recorded on a print target, core only.
+// moved off another text stands on no other item's drawing and nearer its own item than any other of its kind
+// wherever such a place within a module (or across its own item) exists; seeded and repeatable, recorded on a print
+// target, core only.
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ std::unique_ptr<ProjectData> TalliedProject(const RandomFloor& f) {
   return p;
 }
 
-TEST(PlanLabelsProperty, RandomDenseFloorsKeepLabelsApartAndOffTheDrawing) {
+TEST(PlanLabelsProperty, RandomDenseFloorsKeepLabelsApartOffTheDrawingAndByTheirOwn) {
   constexpr int kWidth = 4792;  // A4 at 600 dpi, as the PDF prints
   const long double s = PageScale(kWidth);
   const int reach = TruncAt(100, s);
@@ -127,6 +128,7 @@ TEST(PlanLabelsProperty, RandomDenseFloorsKeepLabelsApartAndOffTheDrawing) {
       ASSERT_TRUE(PrintWallPlan(t, *p, Floor1F, WallPlanClass::Bearing, QStringLiteral("乱")));
       ExpectNoTextRunsIntoAnother(name + " 壁量-2", PageOf(t), t.Dpi);
       ExpectMovedLabelsOffOtherItems(name + " 壁量-2", PageOf(t), t.Dpi, s, reach);
+      ExpectMovedLabelsReadAsTheirOwn(name + " 壁量-2", PageOf(t), t.Dpi, s, reach);
     }
     {
       auto p = TalliedProject(floor);
@@ -138,6 +140,7 @@ TEST(PlanLabelsProperty, RandomDenseFloorsKeepLabelsApartAndOffTheDrawing) {
         const std::string sheet = name + " 壁量-3 page " + std::to_string(k + 1);
         ExpectNoTextRunsIntoAnother(sheet, *t.Jobs().front().Pages[k], t.Dpi);
         ExpectMovedLabelsOffOtherItems(sheet, *t.Jobs().front().Pages[k], t.Dpi, s, reach);
+        ExpectMovedLabelsReadAsTheirOwn(sheet, *t.Jobs().front().Pages[k], t.Dpi, s, reach);
       }
     }
     if (HasFailure()) break;

@@ -1,6 +1,8 @@
-// A text room with drawn areas: a text moved off another keeps off the areas (but its own item's) where a place
-// within reach along its ways is clear and reached without crossing one, else goes where the texts alone send it; a
-// text clear of the texts stays at its place, whatever it stands on; core only, on a recording canvas.
+// A text room with drawn areas: a text moved off another keeps off the areas (but its own item's) and reads as its own
+// item's (nearer it than any other of its kind by a quarter em) where a place within reach along its ways, or across
+// its own item clear of the labels still to come, is clear and reached without crossing an area, else goes where the
+// drawing or the texts alone send it; a text clear of the texts stays at its place, whatever it stands on; core only,
+// on a recording canvas.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,62 @@ const KeepCase kCases[] = {
      },
      20, [](Room& r) { return r.ByTexts(); }},
 };
+
+// The label's own wall (item 7) runs 4 pixels over its cell, y 996 to 1005; another wall (item 8) 4 pixels under the
+// place the texts send it to (under the multiplier a tenth of an em: cell 1064 to 1121), y 1126 to 1135, so that there
+// it reads as the other wall's. Left of it a column it would cross; `right` a column right of the multiplier too.
+void Walls(Room& r, bool right, ItemKind other = ItemKind::Wall) {
+  r.room.Keep(QRect(800, 996, 600, 10), 7, ItemKind::Wall);
+  r.room.Keep(QRect(800, 1126, 600, 10), 8, other);
+  r.room.Keep(QRect(r.label.Box.left() - 12, r.label.Box.top() - 5, 8, 80));
+  if (right) r.room.Keep(QRect(r.taken.Box.right() + 3, r.label.Box.top() - 5, 8, 80));
+}
+// Across its own wall: its cell taken over the wall as far beyond it as it stood under it (4 pixels), top 934.
+QPoint AcrossTheWall(Room& r) { return QPoint(r.at.x(), 996 + 1005 - r.label.Box.top() - r.label.Box.height() + 1); }
+
+const KeepCase kReadingCases[] = {
+    // Under the multiplier it would read as the next wall's: right of the multiplier it reads as its own.
+    {"NearestPlaceThatReadsAsItsOwn", [](Room& r) { Walls(r, false); }, 200,
+     [](Room& r) { return QPoint(r.taken.Box.right() + 1 + Quarter(r.taken.Em), r.at.y()); }},
+    // A brace under it is no wall: it goes where the texts send it.
+    {"AnotherKindDoesNotCount", [](Room& r) { Walls(r, false, ItemKind::Brace); }, 200,
+     [](Room& r) { return r.ByTexts(); }},
+    // No place on its own side reads as its own: over its wall.
+    {"AcrossItsOwnWall", [](Room& r) { Walls(r, true); }, 200, AcrossTheWall},
+    // Over its wall stands the place of a label still to come: it goes on up past it, a tenth of an em over it.
+    {"PastALabelToCome",
+     [](Room& r) {
+       Walls(r, true);
+       r.room.Plan(TextCellAt(r.c, AcrossTheWall(r).x(), AcrossTheWall(r).y(), QStringLiteral("2.5")), 9);
+     },
+     200,
+     [](Room& r) {
+       return AcrossTheWall(r) - QPoint(0, r.label.Em + (r.label.Em + 9) / 10);
+     }},
+    // The same within 40 pixels: no place clears the label to come, nor does any off the drawing on its own side;
+    // where the texts send it, under the multiplier.
+    {"NotOntoALabelToCome",
+     [](Room& r) {
+       Walls(r, true);
+       r.room.Plan(TextCellAt(r.c, AcrossTheWall(r).x(), AcrossTheWall(r).y(), QStringLiteral("2.5")), 9);
+     },
+     40, [](Room& r) { return r.ByTexts(); }},
+    // Its own plan is no label to come.
+    {"ItsOwnPlanDoesNotCount",
+     [](Room& r) {
+       Walls(r, true);
+       r.room.Plan(TextCellAt(r.c, AcrossTheWall(r).x(), AcrossTheWall(r).y(), QStringLiteral("45")), 7);
+     },
+     200, AcrossTheWall},
+};
+
+TEST(TextRoomDrawing, MovedTextReadsAsItsOwnItemsWhereItCan) {
+  for (const KeepCase& k : kReadingCases) {
+    Room r;
+    k.keep(r);
+    EXPECT_EQ(r.room.Place(r.c, r.at, QStringLiteral("45"), r.ways, KeepOff{7, k.reach}), k.expected(r)) << k.name;
+  }
+}
 
 TEST(TextRoomDrawing, MovedTextKeepsOffTheAreasWhereItCan) {
   for (const KeepCase& k : kCases) {

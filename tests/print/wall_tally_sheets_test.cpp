@@ -197,14 +197,16 @@ TEST(WallTally, MultipliersAtAnLCornerStandClearOfEachOther) {
 }
 
 // A T junction: an X wall (64, 96)–(96, 96) ending at the middle of a Y wall (96, 128)–(96, 64) two modules long.
-// s = 1, 421 dpi (7 pt: cells 41 pixels high, "3.7" and "2.5" 64 wide): x 64 → 432, 96 → 532; y 64 → 1201,
-// 96 → 1301, 128 → R(1401.26) = 1401.
+// s = 1, 421 dpi (7 pt: cells 41 pixels high, "3.7" 62 wide): x 64 → 432, 96 → 532; y 64 → 1201, 96 → 1301,
+// 128 → R(1401.26) = 1401.
 //   X bar (438, 1292)–(526, 1310), pen 4: it paints (436, 1290)–(527, 1311); its label at (446, 1313).
-//   The Y wall's label at (532 − 72, Round(1401 − 27 − 200 / 2)) = (460, 1274), cell (460, 1274)–(523, 1314), runs
+//   Y bar (526, 1207)–(541, 1395): it paints (524, 1205)–(542, 1396).
+//   The Y wall's label at (532 − 72, Round(1401 − 27 − 200 / 2)) = (460, 1274), cell (460, 1274)–(521, 1314), runs
 //   into the X label's cell. The texts alone send it up the least, under the X label's top a tenth of an em:
-//   1313 − 41 − 5 − 1 = 1267 (7 up), where its box would whiten the X bar's end from x 460 to 523 (y 1290 to 1307).
-//   It goes up until its cell clears what the bar paints: bottom 1289, at 1249 (25 up), still by its own wall;
-//   down it would have to pass under the X label (85), left past its end (89).
+//   1313 − 41 − 5 − 1 = 1267 (7 up), where its box would whiten the X bar's end from x 460 to 521 (y 1290 to 1307).
+//   It goes up until its cell clears what the bar paints and reads as its own wall's: its own bar stands 2 pixels
+//   right of its cell (524 − 521 − 1), so the X bar must stand a quarter em (11) more below it, 13 pixels: bottom
+//   1290 − 13 − 1 = 1276, at 1236 (38 up); down it would have to pass under the X label (85), left past its end (89).
 // Both floors: the labels over white boxes on the lower floor, transparent on the upper one.
 TEST(WallTally, MultiplierAtATJunctionKeepsOffTheOtherBar) {
   for (Floor f : {Floor1F, Floor2F}) {
@@ -221,7 +223,7 @@ TEST(WallTally, MultiplierAtATJunctionKeepsOffTheOtherBar) {
     EXPECT_EQ(labels[0].Text, QStringLiteral("2.5"));
     EXPECT_EQ(At(labels[0]), (Point{446, 1313}));
     EXPECT_EQ(labels[1].Text, QStringLiteral("3.7"));
-    EXPECT_EQ(At(labels[1]), (Point{460, 1249})) << f;
+    EXPECT_EQ(At(labels[1]), (Point{460, 1236})) << f;
     ExpectNoTextRunsIntoAnother(f == Floor1F ? "壁量-3" : "壁量-7", page, t.Dpi);
   }
 }

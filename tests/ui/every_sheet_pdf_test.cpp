@@ -474,9 +474,11 @@ class EveryHouseSheets : public EverySheetPdf, public testing::WithParamInterfac
         ExpectNoTextRunsIntoAnother(sheet, *jobs[j].Pages[k], target->Dpi);
         ExpectMarksBesideTheirCharacters(sheet, *jobs[j].Pages[k], target->Dpi);
         ExpectTableRowsApart(sheet, *jobs[j].Pages[k], target->Dpi);
-        if (item.contains(QStringLiteral("耐力壁")))
-          ExpectMovedLabelsOffOtherItems(sheet, *jobs[j].Pages[k], target->Dpi, PageScale(target->WidthPortrait),
-                                         TruncAt(100, PageScale(target->WidthPortrait)));
+        if (item.contains(QStringLiteral("耐力壁"))) {
+          const long double s = PageScale(target->WidthPortrait);
+          ExpectMovedLabelsOffOtherItems(sheet, *jobs[j].Pages[k], target->Dpi, s, TruncAt(100, s));
+          ExpectMovedLabelsReadAsTheirOwn(sheet, *jobs[j].Pages[k], target->Dpi, s, TruncAt(100, s));
+        }
         // The column plans' sizes stand on white beside their rings, and the eccentricity plans' tables keep their
         // rules whole about their figures and sums (a plan's labels on white over its grid, walls and dimension
         // lines are meant to hide what they cover).
