@@ -215,6 +215,17 @@ inline bool OnOtherItems(const PlanDrawing& d, const QRect& box, int own) {
 // may touch what stands on its own wall (a column in the middle of the wall, a brace on the same line): that is the
 // layout's. A label with no drawing of its own (a brace's size without its hatch) meets no item's drawing. `s` is the
 // page's scale.
+// Whether a label's box at `box` keeps its room from the texts drawn before it: a quarter em across, a tenth up and
+// down, of the smaller em.
+inline bool KeepsRoomFromEarlier(const std::vector<TextCell>& texts, const TextCell& label, const QRect& box) {
+  for (const TextCell& t : texts) {
+    if (t.order >= label.order) continue;
+    const int em = std::min(label.em, t.em), side = (em + 3) / 4, stack = (em + 9) / 10;
+    if (box.adjusted(-side, -stack, side, stack).intersects(t.box)) return false;
+  }
+  return true;
+}
+
 inline void ExpectMovedLabelsOffOtherItems(const std::string& sheet, const RecordingCanvas& page, int dpi,
                                            long double s, int reach) {
   const PlanDrawing d = ReadPlanDrawing(page, dpi);
@@ -230,14 +241,7 @@ inline void ExpectMovedLabelsOffOtherItems(const std::string& sheet, const Recor
     std::string clear;
     if (known) {
       const QRect atLayout = l.cell.box.translated(layout - l.cell.at);
-      const auto roomy = [&](const QRect& box) {
-        for (const TextCell& t : texts) {
-          if (t.order >= l.cell.order) continue;
-          const int em = std::min(l.cell.em, t.em), side = (em + 3) / 4, stack = (em + 9) / 10;
-          if (box.adjusted(-side, -stack, side, stack).intersects(t.box)) return false;
-        }
-        return true;
-      };
+      const auto roomy = [&](const QRect& box) { return KeepsRoomFromEarlier(texts, l.cell, box); };
       // An item the label would cross on its way, one it meets at its layout place aside.
       const auto crossing = [&](const QRect& moved) {
         for (std::size_t k = 0; k < d.items.size(); ++k)
@@ -329,14 +333,7 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
       return !OnOtherItems(d, box, l.item) && ReadsAsOwn(page, d, box, l.item, l.cell.em);
     };
     if (reads(l.cell.box)) continue;
-    const auto roomy = [&](const QRect& box) {
-      for (const TextCell& t : texts) {
-        if (t.order >= l.cell.order) continue;
-        const int em = std::min(l.cell.em, t.em), side = (em + 3) / 4, stack = (em + 9) / 10;
-        if (box.adjusted(-side, -stack, side, stack).intersects(t.box)) return false;
-      }
-      return true;
-    };
+    const auto roomy = [&](const QRect& box) { return KeepsRoomFromEarlier(texts, l.cell, box); };
     // Across its item a label keeps its room from the layout places of the labels drawn after it as well.
     const auto leavesPlans = [&](const QRect& box) {
       for (std::size_t j = i + 1; j < d.labels.size(); ++j) {

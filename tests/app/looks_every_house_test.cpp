@@ -9,10 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -62,19 +59,8 @@ void LookEverywhere() {
   QTest::mouseClick(Form_Fuse->SpeedButton100, Qt::LeftButton);
   Settle();
   for (QWidget* form : {static_cast<QWidget*>(Form_Calc), static_cast<QWidget*>(Form_Nchi),
-                        static_cast<QWidget*>(Form_Fes), static_cast<QWidget*>(Form_Chokka)}) {
-    if (QMdiSubWindow* sub = Form_Main->SubWindowOf(form)) {
-      sub->show();
-      Form_Main->MdiArea()->setActiveSubWindow(sub);
-    }
-    RunFormActivate(form);
-    Settle();
-    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
-      for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        Settle();
-      }
-  }
+                        static_cast<QWidget*>(Form_Fes), static_cast<QWidget*>(Form_Chokka)})
+    LookThroughPages(form);
   TestUi().Clear();
 }
 
@@ -111,15 +97,10 @@ TEST_F(LooksEveryHouse, LookingAfterOpeningAndAfterEachCalculation) {
     const std::string name = QDir(TestDataPath(QString())).relativeFilePath(house).toStdString();
     SCOPED_TRACE(name);
     // Houses the program refuses to open (fixtures of its messages) have nothing to look at.
-    const QString path = dir_.filePath(QFileInfo(house).fileName());
-    QFile::remove(path);
-    ASSERT_TRUE(QFile::copy(house, path));
-    DiscardChangesOnNextCommand();
-    TestUi().AnswerPath(path);
-    Form_Main->N12->trigger();
+    const bool taken = OpenCopy(dir_, house);
     Settle();
     TestUi().Clear();
-    if (Project.CurrentFileName != path) continue;
+    if (!taken) continue;
     ++opened;
     ASSERT_FALSE(ChangedSinceSaved(Project)) << name;
     ASSERT_NO_FATAL_FAILURE(ExpectLookChangesNothing(name + " opened"));

@@ -370,17 +370,7 @@ class PrintGateWalk : public testing::Test {
         QWidget* form = forms[Pick(4)];
         *what = QStringLiteral("look at %1 and its pages").arg(form->objectName());
         LeaveTypedField();
-        if (QMdiSubWindow* sub = Form_Main->SubWindowOf(form)) {
-          sub->show();
-          Form_Main->MdiArea()->setActiveSubWindow(sub);
-        }
-        RunFormActivate(form);
-        Settle();
-        for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
-          for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            Settle();
-          }
+        LookThroughPages(form);
         TestUi().Clear();
         return StepKind::Look;
       }

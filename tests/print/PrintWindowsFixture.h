@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -59,20 +63,40 @@ class PrintWindowsKeeper {
   std::function<GeneralItemsInput()> generalItems_;
 };
 
-// Copies `source` (the print house unless told) into `dir` and opens it with
-// 開く, whatever the project before it held; then 入力チェック, which applies
-// its general items (the house's 940 mm module) and, unless it stops on what
-// the house holds, shows the check window.
-inline void OpenAndCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
-  ASSERT_TRUE(dir.isValid());
+// Copies `source` into `dir` and opens it with 開く, whatever the project
+// before it held; whether the program took it.
+inline bool OpenCopy(const QTemporaryDir& dir, const QString& source) {
   const QString path = dir.filePath(QFileInfo(source).fileName());
   QFile::remove(path);
-  ASSERT_TRUE(QFile::copy(source, path));
+  if (!dir.isValid() || !QFile::copy(source, path)) return false;
   DiscardChangesOnNextCommand();
   TestUi().AnswerPath(path);
   Form_Main->N12->trigger();
-  ASSERT_EQ(Project.CurrentFileName, path);
+  return Project.CurrentFileName == path;
+}
+
+// A copy of `source` (the print house unless told) opened; then 入力チェック,
+// which applies its general items (the house's 940 mm module) and, unless it
+// stops on what the house holds, shows the check window.
+inline void OpenAndCheck(const QTemporaryDir& dir, const QString& source = TestDataPath(QStringLiteral("print_house.jk2"))) {
+  ASSERT_TRUE(OpenCopy(dir, source)) << source.toStdString() << ": " << TestUi().Messages().join('|').toStdString();
   Form_Main->N6->trigger();
+}
+
+// A result window brought forward among the main window's windows, as the menu
+// or Ctrl+Tab brings it, and each of its pages picked in turn.
+inline void LookThroughPages(QWidget* form) {
+  if (QMdiSubWindow* sub = Form_Main->SubWindowOf(form)) {
+    sub->show();
+    Form_Main->MdiArea()->setActiveSubWindow(sub);
+  }
+  RunFormActivate(form);
+  QApplication::processEvents();
+  for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QApplication::processEvents();
+    }
 }
 
 // The same, for a house the check lets through: the check window shows.
