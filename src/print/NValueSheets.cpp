@@ -119,16 +119,53 @@ void DrawPanelWalls(SheetPage& page, const ProjectData& p, Floor floor) {
   }
 }
 
-// The marks of one direction: a white square at each joint, the code's label
-// above left (X frames) or below right (Y frames). Kind 0 is labelled "NG" as
-// on screen; a kind outside 0..15 draws its square without a label. A label
-// that would run into one written before it (the other direction's label of
-// a joint close by) moves the least that clears it, further from its mark.
-void DrawMarks(SheetPage& page, TextRoom& room, const JointMarkList& marks, Dir d) {
+// Where a joint's code stands. Its layout place is above left of the square
+// for an X frame, below right for a Y frame; a code that runs into nothing
+// stays there. One that runs into a text written before it (the plan grid's
+// axis labels, a code of a joint close by) keeps its side of the square: an X
+// code left of it and with its middle no lower than the square's, a Y code
+// right of it and with its middle no higher. An X code that meets the axis
+// labels over the plan's first row goes down beside its square, its cell
+// ending as far left of the mark as a Y code's starts right of it, the least
+// that clears the labels; where that would take its middle below the
+// square's, it moves as any other code does: the least that clears, up or
+// left for an X code, down or right for a Y code, further from its mark.
+QPoint PlaceCode(SheetPage& page, TextRoom& room, const TextRoom& axes, QPoint mark, const QString& label, Dir d) {
+  const Canvas& c = page.C();
+  const QPoint layout = d == DirX ? mark + QPoint(-page.T(50), -page.T(55)) : mark + QPoint(page.T(18), page.T(10));
+  if (d == DirX) {
+    const TextCellBox cell = TextCellAt(c, layout.x(), layout.y(), label);
+    if (!room.IsClear(cell) && !axes.IsClear(cell)) {
+      // Beside the square: the cell ends T(18) short of the mark, and its
+      // middle (top + em / 2) stays at or above the square's.
+      const int left = std::min(layout.x(), mark.x() - page.T(18) - cell.Box.width());
+      const QPoint beside(layout.x() + (left - cell.Box.left()), layout.y());
+      const int lowest = mark.y() - cell.Em / 2 + cell.Em - 1;
+      constexpr int kFar = 1 << 24;
+      const QRect within(QPoint(-kFar, -kFar), QPoint(kFar, lowest));
+      const TextCellBox besideCell = TextCellAt(c, beside.x(), beside.y(), label);
+      if (room.IsClear(besideCell)) {
+        room.Take(besideCell);
+        return beside;
+      }
+      TextRoom trial = room;
+      const QPoint down = trial.Place(c, beside, label, {Shift::Down}, within);
+      if (down != beside) {
+        room = std::move(trial);
+        return down;
+      }
+    }
+  }
+  return room.Place(c, layout, label,
+                    d == DirX ? std::vector<Shift>{Shift::Up, Shift::Left} : std::vector<Shift>{Shift::Down, Shift::Right});
+}
+
+// The marks of one direction: a white square at each joint and the code's
+// label (PlaceCode). Kind 0 is labelled "NG" as on screen; a kind outside
+// 0..15 draws its square without a label.
+void DrawMarks(SheetPage& page, TextRoom& room, const TextRoom& axes, const JointMarkList& marks, Dir d) {
   Canvas& c = page.C();
   const int half = page.T(13);
-  const int dx = d == DirX ? -page.T(50) : page.T(18);
-  const int dy = d == DirX ? -page.T(55) : page.T(10);
   for (int k = 1; k <= kNValueRowCapacity; ++k) {
     const JointMark& m = marks[At(k)];
     if (m.X < 32 || m.Y < 32) continue;
@@ -139,9 +176,7 @@ void DrawMarks(SheetPage& page, TextRoom& room, const JointMarkList& marks, Dir 
     const QString label = JointMarkLabel(m.HardwareKind);
     c.SetFont(CanvasFont{kFace, 7, clBlack});
     if (label.isEmpty()) continue;
-    const QPoint at = room.Place(c, QPoint(x + dx, y + dy), label,
-                                 d == DirX ? std::vector<Shift>{Shift::Up, Shift::Left}
-                                           : std::vector<Shift>{Shift::Down, Shift::Right});
+    const QPoint at = PlaceCode(page, room, axes, QPoint(x, y), label, d);
     c.TextOut(at.x(), at.y(), label);
   }
 }
@@ -284,12 +319,14 @@ void DrawFrameTable(SheetPage& page, const ResultGrid& table, const FrameItem& i
 }  // namespace
 
 void DrawJointPlan(SheetPage& page, const ProjectData& p, Floor floor) {
-  DrawPaperGrid(page, GridForm::A);
+  // The axis labels are taken, so that the codes keep clear of them.
+  TextRoom axes;
+  DrawPaperGrid(page, GridForm::A, &axes);
   DrawLegend(page);
   DrawPanelWalls(page, p, floor);
-  TextRoom room;
-  DrawMarks(page, room, p.NValue.JointMarks[floor][DirX], DirX);
-  DrawMarks(page, room, p.NValue.JointMarks[floor][DirY], DirY);
+  TextRoom room = axes;
+  DrawMarks(page, room, axes, p.NValue.JointMarks[floor][DirX], DirX);
+  DrawMarks(page, room, axes, p.NValue.JointMarks[floor][DirY], DirY);
 }
 
 bool PrintJointPlan(PrintTarget& target, ProjectData& p, Floor floor, const QString& planName) {

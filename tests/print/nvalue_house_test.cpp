@@ -1,5 +1,6 @@
 // The small two-storey print house, checked and run through the N-value calculation, prints Ｎ値-1 and the
-// frame sheet of Y9 with the figures worked by hand at s = 1, and group 4 as one PDF file of portrait plans and
+// frame sheet of Y9 with the figures worked by hand at s = 1, its copy with a frame on the plan's first row keeps
+// that frame's codes off the axis labels at the PDF's scale, and group 4 prints as one PDF file of portrait plans and
 // landscape frame pages in list order; real windows offscreen, recording and PDF targets.
 
 #include <gtest/gtest.h>
@@ -187,6 +188,47 @@ TEST_F(NValueHouse, JointPlanAndFrameSheetWorkedByHand) {
   }
   EXPECT_TRUE(textAt(260, 1400).isEmpty());
   EXPECT_EQ(target.Jobs()[1].Pages.size(), 1u);
+}
+
+// print_house_frames.jk2, the print house with its 1F X frame lines Y0 and Y27 from X0 to X19, checked and calculated
+// with Ｎ値計算 through the windows, Ｎ値-1 printed at the PDF's scale (s = 1.4 at 600 dpi; the codes 7 pt = 58
+// pixels, the axis labels 8 pt = 67). The frame on the plan's first row has a "釘" at each end, (64, 32) and
+// (672, 32), their squares at (364, 770) and (3033, 770) ± 18. At their layout places (294, 693) and (2963, 693)
+// they would run into "X0" (331, 666) and into "X18" (2859, 666) and "X19" (3000, 666), whose cells end at y 732:
+// each goes down beside its square, its cell ending T(25) short of the mark (364 − 25 − 58 = 281, 3033 − 25 − 58 =
+// 2950), its top a tenth of an em under the labels (739; its middle 768 above the square's 770). Every other code
+// runs into nothing and stands at its layout place, P + (−70, −77) or P + (25, 14).
+TEST_F(NValueHouse, CodesOnTheFirstRowKeepOffTheAxisLabels) {
+  RecordingPrintTarget target;
+  target.Dpi = PdfPrintTarget::kResolution;
+  target.WidthPortrait = PdfSheetLayout(SheetOrientation::Portrait).paintRectPixels(target.Dpi).width();
+  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target)); });
+  ASSERT_NO_FATAL_FAILURE(OpenAndShowCheck(dir_, TestDataPath(QStringLiteral("print_house_frames.jk2"))));
+  QTest::mouseClick(Form_InputCheck->Button3, Qt::LeftButton);  // Ｎ値　計算
+  EXPECT_TRUE(TestUi().Messages().isEmpty()) << TestUi().Messages().join('|').toStdString();
+  TestUi().Clear();
+  Form_Main->N113->trigger();
+  ASSERT_TRUE(Form_Prn->isVisible());
+  Tick({0});
+  QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+  ASSERT_EQ(target.Jobs().size(), 1u);
+  ASSERT_EQ(PageScale(target.WidthPortrait), 1.4L);
+  const RecordingCanvas& plan = PageOf(target, 0);
+  std::vector<std::pair<QString, Point>> codes;
+  for (const CanvasCall& c : plan.CallsOf(CanvasOp::Text))
+    if (c.Font.Size == 7) codes.push_back({c.Text, At(c)});
+  codes.erase(codes.begin(), codes.begin() + 2);  // the legend's sample
+  EXPECT_EQ(codes, (std::vector<std::pair<QString, Point>>{
+                       // X frames: Y27 (moved), Y9, Y0
+                       {"釘", {281, 739}}, {"釘", {2950, 739}},
+                       {"10", {294, 3221}}, {"釘", {856, 3221}}, {"15", {1558, 3221}},
+                       {"40", {294, 4485}}, {"25", {856, 4485}}, {"釘", {1558, 4485}}, {"釘", {2963, 4485}},
+                       // Y frames: X0
+                       {"50", {389, 4576}}, {"50", {389, 3312}},
+                   }));
+  EXPECT_EQ(At(OneText(plan, QStringLiteral("X0"))), (Point{331, 666}));
+  EXPECT_EQ(At(OneText(plan, QStringLiteral("X18"))), (Point{2859, 666}));
+  EXPECT_EQ(At(OneText(plan, QStringLiteral("X19"))), (Point{3000, 666}));
 }
 
 // Group 4 as one PDF file: Ｎ値-1, Ｎ値-2, then three frame items in list order, the frame pages landscape A4;

@@ -1,5 +1,5 @@
 // The N-value sheets: Ｎ値-1/2 put the panel walls, every joint mark with its code and the legend where the plan
-// mapping puts them; a frame sheet draws only its own frame's records and table rows, paged 19, then 39 a page, its
+// mapping puts them, a code that would run into the axis labels moved clear on its own side of its mark; a frame sheet draws only its own frame's records and table rows, paged 19, then 39 a page, its
 // table's columns at their places unless a name, a position or a list needs more room; recorded on a print target,
 // core only.
 
@@ -11,6 +11,7 @@
 
 #include "PrintTestSupport.h"
 #include "TableRowRules.h"
+#include "TextRules.h"
 #include "model/NValueData.h"
 #include "model/ProjectData.h"
 #include "model/ResultGrid.h"
@@ -249,6 +250,71 @@ TEST(JointPlan, LegendOnItsLattice) {
   for (int j : {3, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
     want.push_back(static_cast<int>(std::nearbyint((150 + 20 * j) * 3.135 + 107.48)));
   EXPECT_EQ(rows, want);
+}
+
+// A joint's code against the plan grid's axis labels, at the PDF's scale (width 4794 at 600 dpi: s = 1.4, the codes
+// 7 pt = 58 pixels high, "釘" as wide; the X labels 8 pt = 67 high at y T(476 s) = 666, "X0" at x 331, "X18" 2859,
+// "X19" 3000; the Y labels at x 3066, "Y27" at y T(524 s) = 733, "Y26" T(624.31 s) = 874). A mark at (64, 32) lands at (364, 770),
+// (672, 32) at (3033, 770), (64, 64) at (364, 910), (672, 64) at (3033, 910); its code's layout place is
+// P + (−T(70), −T(77)) for an X frame, P + (T(25), T(14)) for a Y frame.
+//   An X code on the first row meets its column's label (釘 at (294, 693) runs into X0's cell (331, 666)-(418, 732);
+//   at X19 into X18 and X19): it goes down beside its square, its cell ending T(25) short of the mark (x 364 − 25 −
+//   58 = 281; 3033 − 25 − 58 = 2950), down the least that clears the labels' bottom 732 by a tenth of an em (top 739),
+//   its middle 739 + 29 = 768 above the square's 770, and the axis labels stay where they are.
+//   A Y code at X19 meets the Y labels (its cell (3058, 784)-(3115, 841) under Y27's (3066, 733)-(…, 799)): down the
+//   least, to 799 + 7 = 806 (at (672, 64), under Y26's cell to 940: 947), right of its square as before.
+//   Codes that run into nothing stay: an X code a row below the first, a Y code on the first row at X0.
+TEST(JointPlan, CodesKeepOffTheAxisLabels) {
+  struct Case {
+    const char* name;
+    Dir dir;
+    int x, y;
+    Point want;
+  };
+  const Case kCases[] = {
+      {"X code, first row, X0", DirX, 64, 32, {281, 739}},
+      {"X code, first row, X19", DirX, 672, 32, {2950, 739}},
+      {"X code, second row", DirX, 64, 64, {294, 833}},
+      {"Y code, first row, X0", DirY, 64, 32, {389, 784}},
+      {"Y code, first row, X19", DirY, 672, 32, {3058, 806}},
+      {"Y code, second row, X19", DirY, 672, 64, {3058, 947}},
+  };
+  for (const Case& k : kCases) {
+    ProjectData p;
+    p.NValue.JointMarks[Floor1F][k.dir][1] = JointMark{k.x, k.y, 1};  // 釘
+    RecordingPrintTarget t;
+    t.WidthPortrait = 4794;
+    ASSERT_TRUE(PrintJointPlan(t, p, Floor1F, {}));
+    const RecordingCanvas& page = PageOf(t);
+    const std::vector<CanvasCall> codes = TextCalls(page, QStringLiteral("釘"));
+    ASSERT_EQ(codes.size(), 3u) << k.name;  // the legend's two, then the mark's
+    EXPECT_EQ(At(codes[2]), k.want) << k.name;
+    EXPECT_EQ(At(OneText(page, QStringLiteral("X0"))), (Point{331, 666})) << k.name;
+    EXPECT_EQ(At(OneText(page, QStringLiteral("Y27"))), (Point{3066, 733})) << k.name;
+    ExpectNoTextRunsIntoAnother(k.name, page, t.Dpi);
+  }
+}
+
+// Where the layout's scale leaves no room under the axis labels beside the upper half of the square (s = 1 at
+// 600 dpi: the code 58 high, 55 above the mark; the labels' bottom at 542, the mark at 550), an X code on the first
+// row takes the least move up or left that clears the labels, keeping its side; it never stands below its middle.
+TEST(JointPlan, FirstRowCodeWithoutRoomBesideItsSquareKeepsItsSide) {
+  ProjectData p;
+  p.NValue.JointMarks[Floor1F][DirX][1] = JointMark{64, 32, 1};  // at (260, 550)
+  RecordingPrintTarget t;
+  t.WidthPortrait = kWidth1;
+  ASSERT_TRUE(PrintJointPlan(t, p, Floor1F, {}));
+  const RecordingCanvas& page = PageOf(t);
+  const std::vector<TextCell> cells = TextCells(page, t.Dpi);
+  const auto code = std::find_if(cells.begin(), cells.end(), [](const TextCell& c) {
+    return c.text == QStringLiteral("釘") && c.em == 58 && c.at.x() < 2000;  // not the legend's
+  });
+  ASSERT_NE(code, cells.end());
+  for (const TextCell& label : cells)
+    if (label.text.startsWith(QLatin1Char('X')) || label.text.startsWith(QLatin1Char('Y')))
+      EXPECT_FALSE(RunInto(*code, label)) << Where(*code) << " and " << Where(label);
+  EXPECT_LT(code->box.left(), 260 - 13);          // starting left of the square
+  EXPECT_LE(code->box.top() + code->em / 2, 550);  // its middle no lower than the square's
 }
 
 // ======================= Frame sheet =======================
