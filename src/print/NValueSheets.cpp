@@ -156,8 +156,9 @@ QPoint PlaceCode(SheetPage& page, TextRoom& room, const TextRoom& axes, QPoint m
       }
     }
   }
-  return room.Place(c, layout, label,
-                    d == DirX ? std::vector<Shift>{Shift::Up, Shift::Left} : std::vector<Shift>{Shift::Down, Shift::Right});
+  const std::vector<Shift> ways =
+      d == DirX ? std::vector<Shift>{Shift::Up, Shift::Left} : std::vector<Shift>{Shift::Down, Shift::Right};
+  return room.Place(c, layout, label, ways);
 }
 
 // The marks of one direction: a white square at each joint and the code's

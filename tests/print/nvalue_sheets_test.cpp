@@ -254,13 +254,13 @@ TEST(JointPlan, LegendOnItsLattice) {
 
 // A joint's code against the plan grid's axis labels, at the PDF's scale (width 4794 at 600 dpi: s = 1.4, the codes
 // 7 pt = 58 pixels high, "釘" as wide; the X labels 8 pt = 67 high at y T(476 s) = 666, "X0" at x 331, "X18" 2859,
-// "X19" 3000; the Y labels at x 3066, "Y27" at y T(524 s) = 733, "Y26" T(624.31 s) = 874). A mark at (64, 32) lands at (364, 770),
-// (672, 32) at (3033, 770), (64, 64) at (364, 910), (672, 64) at (3033, 910); its code's layout place is
-// P + (−T(70), −T(77)) for an X frame, P + (T(25), T(14)) for a Y frame.
+// "X19" 3000; the Y labels at x 3066, "Y27" at y T(524 s) = 733, "Y26" T(624.31 s) = 874). A mark at (64, 32)
+// lands at (364, 770), (672, 32) at (3033, 770), (64, 64) at (364, 910), (672, 64) at (3033, 910); its code's layout
+// place is P + (−T(70), −T(77)) for an X frame, P + (T(25), T(14)) for a Y frame.
 //   An X code on the first row meets its column's label (釘 at (294, 693) runs into X0's cell (331, 666)-(418, 732);
 //   at X19 into X18 and X19): it goes down beside its square, its cell ending T(25) short of the mark (x 364 − 25 −
-//   58 = 281; 3033 − 25 − 58 = 2950), down the least that clears the labels' bottom 732 by a tenth of an em (top 739),
-//   its middle 739 + 29 = 768 above the square's 770, and the axis labels stay where they are.
+//   58 = 281; 3033 − 25 − 58 = 2950), down the least that clears the labels' bottom 732 by a tenth of an em
+//   (top 739), its middle 739 + 29 = 768 above the square's 770, and the axis labels stay where they are.
 //   A Y code at X19 meets the Y labels (its cell (3058, 784)-(3115, 841) under Y27's (3066, 733)-(…, 799)): down the
 //   least, to 799 + 7 = 806 (at (672, 64), under Y26's cell to 940: 947), right of its square as before.
 //   Codes that run into nothing stay: an X code a row below the first, a Y code on the first row at X0.
@@ -311,8 +311,9 @@ TEST(JointPlan, FirstRowCodeWithoutRoomBesideItsSquareKeepsItsSide) {
   });
   ASSERT_NE(code, cells.end());
   for (const TextCell& label : cells)
-    if (label.text.startsWith(QLatin1Char('X')) || label.text.startsWith(QLatin1Char('Y')))
-      EXPECT_FALSE(RunInto(*code, label)) << Where(*code) << " and " << Where(label);
+    EXPECT_TRUE(!(label.text.startsWith(QLatin1Char('X')) || label.text.startsWith(QLatin1Char('Y'))) ||
+                !RunInto(*code, label))
+        << Where(*code) << " and " << Where(label);
   EXPECT_LT(code->box.left(), 260 - 13);          // starting left of the square
   EXPECT_LE(code->box.top() + code->em / 2, 550);  // its middle no lower than the square's
 }
