@@ -144,11 +144,15 @@ FrameSegment Ends(const std::array<int, N>& fields) {
   return FrameSegment{fields[0], fields[1], fields[2], fields[3]};
 }
 
-void SortFrameLines(FrameLineList& lines, const Direction& dir) {
+// Only the counted rows are sorted: a filled row past the count (a line taken
+// out by lowering the count, or a file written elsewhere) is not one of the
+// frame lines, so it neither comes into the count nor pushes a counted line
+// out of it, and stays where the file holds it.
+void SortFrameLines(FrameLineList& lines, int count, const Direction& dir) {
   auto key1 = [&](const FrameLine& l) { return l.F[dir.lineField]; };
   auto key2 = [&](const FrameLine& l) { return l.F[dir.startField]; };
   // The last four fields stay in their rows.
-  ExchangeSort(std::span<FrameLine>(lines), kFrameLineCapacity, key1, key2, [](FrameLine& a, FrameLine& b) {
+  ExchangeSort(std::span<FrameLine>(lines), count, key1, key2, [](FrameLine& a, FrameLine& b) {
     for (std::size_t k = 0; k < 4; ++k) std::swap(a.F[k], b.F[k]);
   });
 }
@@ -165,12 +169,13 @@ void BuildDirection(ProjectData& p, Floor f, const Direction& dir) {
   NValueResults& n = p.NValue;
   FrameLineList& lines = p.FrameLines[f][d];
   WallTable& walls = p.Calc.BearingWalls[f][d];
-  SortFrameLines(lines, dir);
+  // The frame-line count is bounded to the table's rows.
+  const int lineCount = Bounded(p.FrameLineCount[f][d], kFrameLineCapacity);
+  SortFrameLines(lines, lineCount, dir);
   SortWallTable(walls, dir);
 
-  // Copy: the frame-line count is bounded to the table's rows.
+  // Copy.
   SegmentTable t{n.FrameSegments[f][d], n.FrameSegmentCount[f][d], n.FrameSegmentOverflow[f][d]};
-  const int lineCount = Bounded(p.FrameLineCount[f][d], kFrameLineCapacity);
   for (int i = 1; i <= lineCount; ++i) t.Row(i) = Ends(lines[At(i)].F);
   t.count = lineCount;
 

@@ -1,9 +1,10 @@
 #pragma once
 // Frame segments: the parts of a floor's stored frame lines that no bearing
 // wall and no opening covers, cut at every column that stands inside them. On
-// the way the floor's frame lines (their first four fields) and its bearing-wall
-// tables (whole rows) are sorted in place and keep that order: X tables by y,
-// then x; Y tables by x, then y.
+// the way the floor's counted frame lines (their first four fields; a filled row
+// past the count stays where it is) and its bearing-wall tables (whole rows) are
+// sorted in place and keep that order: X tables by y, then x; Y tables by x,
+// then y.
 //
 // Named per floor: BuildFrameSegments_1F, BuildFrameSegments_2F.
 

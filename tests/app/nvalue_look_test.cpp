@@ -183,6 +183,46 @@ TEST_F(NValueLook, NValueButtonSortsTheStoredLinesAsItsOwnWrite) {
   EXPECT_FALSE(NewFileAsks());
 }
 
+// N値 計算 sorts only the counted frame lines: the print house with the 1F X count 2 (line 203) over three filled
+// rows, the third past the count, opened from a file. The counted two come out sorted, fields 5-8 in their rows;
+// the third stays out of the count and the save writes it as the file holds it.
+TEST_F(NValueLook, NValueButtonSortsOnlyTheCountedFrameLines) {
+  QFile source(TestDataPath(QStringLiteral("print_house_frames.jk2")));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QList<QByteArray> lines = source.readAll().split('\n');
+  ASSERT_EQ(lines[202].trimmed(), QByteArray("2"));
+  const std::array<std::array<int, 8>, 3> stored{{{64, 896, 672, 896, 5, 6, 7, 8},
+                                                  {64, 512, 672, 512, 1, 1, 1, 1},
+                                                  {64, 32, 672, 32, 9, 9, 9, 9}}};
+  for (std::size_t r = 0; r < 3; ++r)
+    for (std::size_t k = 0; k < 8; ++k) lines[static_cast<int>(33704 + 8 * r + k)] = QByteArray::number(stored[r][k]) + '\r';
+  {
+    QFile edited(dir_.filePath(QStringLiteral("past_the_count.jk2")));
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write(lines.join('\n'));
+  }
+  const QString path = dir_.filePath(QStringLiteral("past_the_count.jk2"));
+  TestUi().Clear();
+  TestUi().AnswerPath(path);
+  Form_Main->N12->trigger();
+  ASSERT_EQ(Project.CurrentFileName, path) << TestUi().Messages().join('|').toStdString();
+  ASSERT_NO_FATAL_FAILURE(CheckAndCalculate(3));
+
+  const std::array<std::array<int, 8>, 3> expected{{{64, 512, 672, 512, 5, 6, 7, 8},
+                                                    {64, 896, 672, 896, 1, 1, 1, 1},
+                                                    {64, 32, 672, 32, 9, 9, 9, 9}}};
+  EXPECT_EQ(Project.FrameLineCount[Floor1F][DirX], 2);
+  for (std::size_t r = 0; r < 3; ++r)
+    EXPECT_EQ(Project.FrameLines[Floor1F][DirX][r + 1].F, expected[r]) << "row " << r + 1;
+  // The N値 sheets show the counted frames only: none on the plan's first grid row (Y27).
+  for (const QString& name : Project.NValue.FrameNames[DirX]) EXPECT_NE(name, QStringLiteral("Y27通"));
+  const QList<QByteArray> saved = SaveBytes().split('\n');
+  for (std::size_t r = 0; r < 3; ++r)
+    for (std::size_t k = 0; k < 8; ++k)
+      EXPECT_EQ(saved[static_cast<int>(33704 + 8 * r + k)].trimmed().toInt(), expected[r][k])
+          << "row " << r + 1 << " field " << k + 1;
+}
+
 // The look before any calculation and, where the check lets it run, after N値 計算; the wall calculation of
 // frame_lines.jk2 and known_values.jk2 prints nothing, so the save question is all these show.
 class NValueLookHouses : public NValueLook, public testing::WithParamInterface<const char*> {};

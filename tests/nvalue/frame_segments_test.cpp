@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -59,7 +60,7 @@ struct Plan {
 };
 
 // What holds after every build, whatever the input: rows 1..count start inside the grid, the rows after them
-// are empty, the frame lines (fields 1-4, rows 1..50) and the wall table (rows 1..100) are sorted where
+// are empty, the frame lines (fields 1-4, rows 1..count) and the wall table (rows 1..100) are sorted where
 // their keys are positive.
 void ExpectBuildInvariants(const ProjectData& p, Floor f, Dir d) {
   const NValueResults& n = p.NValue;
@@ -83,7 +84,7 @@ void ExpectBuildInvariants(const ProjectData& p, Floor f, Dir d) {
       EXPECT_TRUE(a[k1] < b[k1] || (a[k1] == b[k1] && (a[k2] <= b[k2] || b[k2] <= 0))) << what << " row " << i;
     }
   };
-  sorted(p.FrameLines[f][d], kFrameLineCapacity, "frame lines");
+  sorted(p.FrameLines[f][d], std::clamp(p.FrameLineCount[f][d], 0, kFrameLineCapacity), "frame lines");
   sorted(p.Calc.BearingWalls[f][d], kWallTableCapacity, "walls");
 }
 
@@ -220,8 +221,8 @@ TEST(FrameSegments, EdgeCasesOfBothDirections) {
     }
 }
 
-// Lines and walls from a damaged file go through the steps as stored; every sweep runs over the table's
-// fixed rows, so even a reversed wall that keeps splitting the pieces it makes stops at row 100.
+// Lines and walls from a damaged file go through the steps as stored; every sweep of the walls runs over the
+// table's fixed rows, so even a reversed wall that keeps splitting the pieces it makes stops at row 100.
 TEST(FrameSegments, DamagedInputGoesThroughAsStored) {
   for (Dir d : {DirX, DirY}) {
     SCOPED_TRACE(d == DirX ? "X" : "Y");
@@ -236,15 +237,17 @@ TEST(FrameSegments, DamagedInputGoesThroughAsStored) {
       EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 256, 0}}));
     }
     {
-      // A row beyond the count takes part in the sort, which may bring it into the counted rows.
+      // A row beyond the count stays out of the sort: it is not brought into the counted rows, and the row
+      // keeps its place and all its fields.
       NHouse h;
       Plan plan{h, d};
       plan.Frame(160, 0, 64, 1);
       plan.Frame(96, 0, 128, 2);
       h.p->FrameLineCount[Floor1F][d] = 1;
+      const FrameLine past = h.p->FrameLines[Floor1F][d][2];
       BuildFrameSegments(*h.p, Floor1F);
-      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{96, 0, 128}}));
-      EXPECT_EQ(h.p->FrameLines[Floor1F][d][2].F[4], 2);  // fields 5-8 stayed in their row
+      EXPECT_EQ(plan.Segments(), (std::vector<Along>{{160, 0, 64}}));
+      EXPECT_EQ(h.p->FrameLines[Floor1F][d][2], past);
     }
     {
       // A reversed wall inside a line: its piece meets it again. Along X the wall splits one row and stops;
@@ -490,6 +493,40 @@ TEST(FrameSegments, AStoredFileKeepsFieldsFiveToEightInTheirRows) {
     EXPECT_TRUE(inFields1To4) << "line " << line;
   }
   EXPECT_EQ(second.saved, first.saved);
+}
+
+// A filled row past a frame-line list's count (a line taken out by lowering the count, or a file written
+// elsewhere) is no frame line: the calculation sorts the counted rows only, so the row neither comes into the
+// count nor pushes a counted line out of it, and the save writes it as the file held it. The print house with
+// the 1F X count 2 over three filled rows (block 79 from line 33705), the two counted ones out of order.
+TEST(FrameSegments, ARowPastTheCountStaysOutOfTheSort) {
+  QFile f(TestDataPath(QStringLiteral("print_house_frames.jk2")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_EQ(lines[202].trimmed(), QByteArray("2"));  // line 203: the 1F X count
+  const int rows[3][8] = {{64, 896, 672, 896, 5, 6, 7, 8}, {64, 512, 672, 512, 1, 1, 1, 1}, {64, 32, 672, 32, 9, 9, 9, 9}};
+  ASSERT_EQ(ProjectBlock(79).FirstLine + 8, 33705);
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 8; ++k) lines[33704 + 8 * r + k] = QByteArray::number(rows[r][k]) + '\r';
+  const Cycle c = OpenCalculateSave(lines.join('\n'));
+
+  ASSERT_EQ(c.p->FrameLineCount[Floor1F][DirX], 2);
+  const auto& stored = c.p->FrameLines[Floor1F][DirX];
+  EXPECT_EQ(stored[1], (FrameLine{{64, 512, 672, 512, 5, 6, 7, 8}}));
+  EXPECT_EQ(stored[2], (FrameLine{{64, 896, 672, 896, 1, 1, 1, 1}}));
+  EXPECT_EQ(stored[3], (FrameLine{{64, 32, 672, 32, 9, 9, 9, 9}}));
+  // The frames calculated are the two counted lines: no segment lies on the first grid row.
+  const NValueResults& n = c.p->NValue;
+  for (int i = 1; i <= n.FrameSegmentCount[Floor1F][DirX]; ++i)
+    EXPECT_NE(n.FrameSegments[Floor1F][DirX][static_cast<std::size_t>(i)].Y1, 32) << "segment " << i;
+  // The save holds the sorted counted rows and the third as the file held it.
+  const QList<QByteArray> saved = c.saved.split('\n');
+  const int expected[3][8] = {{64, 512, 672, 512, 5, 6, 7, 8}, {64, 896, 672, 896, 1, 1, 1, 1}, {64, 32, 672, 32, 9, 9, 9, 9}};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 8; ++k)
+      EXPECT_EQ(saved[33704 + 8 * r + k].trimmed().toInt(), expected[r][k]) << "row " << r + 1 << " field " << k + 1;
+  // A row past the count of a file whose counted rows are sorted stays out of the sort on every calculation.
+  EXPECT_EQ(OpenCalculateSave(c.saved).saved, c.saved);
 }
 
 TEST(FrameSegments, AHouseWithFrameLinesWorkedByHand) {
