@@ -135,7 +135,7 @@ QPoint PlaceCode(SheetPage& page, TextRoom& room, const TextRoom& axes, QPoint m
   const QPoint layout = d == DirX ? mark + QPoint(-page.T(50), -page.T(55)) : mark + QPoint(page.T(18), page.T(10));
   if (d == DirX) {
     const TextCellBox cell = TextCellAt(c, layout.x(), layout.y(), label);
-    if (!room.IsClear(cell) && !axes.IsClear(cell)) {
+    if (!axes.IsClear(cell)) {
       // Beside the square: the cell ends T(18) short of the mark, and its
       // middle (top + em / 2) stays at or above the square's.
       const int left = std::min(layout.x(), mark.x() - page.T(18) - cell.Box.width());
