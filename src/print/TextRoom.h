@@ -23,6 +23,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class Canvas;
@@ -70,7 +72,7 @@ class TextRoom {
   // are lower than a text (figures of lines a quarter module apart) passes,
   // where nothing clears its texts whole.
   bool IsClearInRow(const TextCellBox& cell) const;
-  void Take(const TextCellBox& cell) { taken_.push_back(cell); }
+  void Take(const TextCellBox& cell);
   // The text at (x, y) in the canvas's current font, taken; nothing drawn.
   void Take(const Canvas& c, int x, int y, const QString& text) { Take(TextCellAt(c, x, y, text)); }
   // Where `text` may stand: at `at` when it runs into no text taken, else
@@ -84,9 +86,7 @@ class TextRoom {
   // An area of the drawing (a wall's bar, a column's square) that a text
   // moved off its place keeps off where it can; `owner` names its item
   // (0: no item's own), `kind` what the item is.
-  void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other) {
-    areas_.push_back({area, owner, kind});
-  }
+  void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other);
   // The layout place of a label of item `owner` still to be placed: a text
   // taken across its own item keeps its room from it, so that it does not
   // send a label that would stand right where the layout puts it elsewhere.
@@ -117,6 +117,26 @@ class TextRoom {
                const KeepOff& keep, WayOrder order = WayOrder::Nearest);
 
  private:
+  // Boxes filed by where they stand (in square buckets of the page), so that
+  // a search asks only those near its own box.
+  class BoxIndex {
+   public:
+    void Insert(int id, const QRect& box);
+    // The ids of every box that may meet `query` (some that do not, too),
+    // each once, into `out`.
+    void Near(const QRect& query, std::vector<int>& out) const;
+
+   private:
+    struct Entry {
+      int Id, Next;
+    };
+    std::vector<int> first_;  // each bucket's last entry filed, -1 for none
+    std::vector<Entry> entries_;
+    std::vector<int> wide_;  // boxes over too many buckets or off the grid, asked by every search
+    int count_ = 0;
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t search_ = 0;
+  };
   struct Area {
     QRect Box;
     int Owner;
@@ -125,8 +145,12 @@ class TextRoom {
   // The move along `way` that clears every text taken, stepping past each in
   // turn, given up at `best`.
   int StepClear(const TextCellBox& cell, Shift way, int best) const;
-  bool KeepsRoomFromTexts(const TextCellBox& cell) const;
-  bool KeepsRoomFromPlans(const TextCellBox& cell) const;
+  // Where Place (without the drawing) puts `cell`, which runs into a text
+  // taken; nothing taken.
+  TextCellBox Cleared(const TextCellBox& cell, const std::vector<Shift>& ways, const QRect& within,
+                      WayOrder order) const;
+  // The texts taken that `cell` may run into, into `out`.
+  void TakenNear(const TextCellBox& cell, std::vector<int>& out) const;
   // How a place found off the drawing must read: as anything, as its own
   // item's, or as its own item's and clear of the labels planned.
   enum class Reading { Any, Own, OwnAndPlans };
@@ -144,4 +168,7 @@ class TextRoom {
   std::vector<TextCellBox> taken_;
   std::vector<Area> areas_;
   std::vector<Planned> planned_;
+  BoxIndex takenIndex_;
+  BoxIndex areaIndex_;
+  std::unordered_map<int, std::vector<int>> areasOf_;  // each item's areas, in the order kept
 };
