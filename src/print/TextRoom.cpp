@@ -520,13 +520,32 @@ bool TextRoom::NearestOffAreas(const TextCellBox& start, const std::vector<Shift
   return best != INT_MAX;
 }
 
+void TextRoom::DropPlan(int owner) {
+  const auto plan = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& p) { return p.Owner == owner; });
+  if (plan != planned_.end()) planned_.erase(plan);
+}
+
 QPoint TextRoom::Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                        const KeepOff& keep, WayOrder order) {
-  const auto plan = std::find_if(planned_.begin(), planned_.end(), [&](const Planned& p) {
-    return p.Owner == keep.Owner;
-  });
-  if (plan != planned_.end()) planned_.erase(plan);
+  DropPlan(keep.Owner);
+  return Settle(TextCellAt(c, at.x(), at.y(), text), at, ways, keep, order);
+}
+
+QPoint TextRoom::PlaceUnder(const Canvas& c, const TextCellBox& over, QPoint at, const QString& text,
+                            const std::vector<Shift>& ways, const KeepOff& keep, WayOrder order) {
+  DropPlan(keep.Owner);
   const TextCellBox cell = TextCellAt(c, at.x(), at.y(), text);
+  const TextCellBox under =
+      CellsRunInto(cell, over) ? Moved(cell, Shift::Down, DistanceToClear(cell, over, Shift::Down)) : cell;
+  if (IsClear(under) && IsOffAreas(under, keep.Owner)) {
+    Take(under);
+    return at + (under.Box.topLeft() - cell.Box.topLeft());
+  }
+  return Settle(cell, at, ways, keep, order);
+}
+
+QPoint TextRoom::Settle(const TextCellBox& cell, QPoint at, const std::vector<Shift>& ways, const KeepOff& keep,
+                        WayOrder order) {
   if (IsClear(cell)) {
     Take(cell);
     return at;

@@ -115,6 +115,15 @@ class TextRoom {
   // that need not read as its own), or where Place puts it.
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                const KeepOff& keep, WayOrder order = WayOrder::Nearest);
+  // Place, with the drawing, for a text that stands under `over` (the cell
+  // of its item's text placed just before it) as one label with it, as a
+  // quasi wall's reduction under its multiplier: it stands at `at`, or just
+  // under `over` (a tenth of an em below its cell) where its place at `at`
+  // runs into it. There it runs into no text, not even `over`, and reads as
+  // its item's with `over`: wherever it runs into no other text and meets no
+  // other item's area it stays; else it goes where Place puts it.
+  QPoint PlaceUnder(const Canvas& c, const TextCellBox& over, QPoint at, const QString& text,
+                    const std::vector<Shift>& ways, const KeepOff& keep, WayOrder order = WayOrder::Nearest);
 
  private:
   // Boxes filed by where they stand (in square buckets of the page), so that
@@ -149,6 +158,11 @@ class TextRoom {
   // taken; nothing taken.
   TextCellBox Cleared(const TextCellBox& cell, const std::vector<Shift>& ways, const QRect& within,
                       WayOrder order) const;
+  // The first plan of `owner` dropped: its text is being placed.
+  void DropPlan(int owner);
+  // Place with the drawing, for `cell` at `at`, its plan dropped.
+  QPoint Settle(const TextCellBox& cell, QPoint at, const std::vector<Shift>& ways, const KeepOff& keep,
+                WayOrder order);
   // The texts taken that `cell` may run into, into `out`.
   void TakenNear(const TextCellBox& cell, std::vector<int>& out) const;
   // How a place found off the drawing must read: as anything, as its own
