@@ -176,6 +176,18 @@ inline bool LayoutPlace(const RecordingCanvas& page, const PlanDrawing& d, const
   return false;
 }
 
+// Where a quasi wall's reduction stands right under its multiplier `first`, one label with it: T(40) under the
+// multiplier's place, or, where its cell there would run into the multiplier's (a cell taller than T(40)), a tenth of
+// an em under that cell.
+inline QPoint UnderItsMultiplier(const TextCell& first, const TextCell& second, long double s) {
+  TextCell under = second;
+  under.at = first.at + QPoint(0, TruncAt(40, s));
+  under.box.moveTopLeft(second.box.topLeft() + under.at - second.at);
+  if (RunInto(first, under))
+    under.at.ry() += first.box.bottom() + 1 + (std::min(first.em, second.em) + 9) / 10 - under.box.top();
+  return under.at;
+}
+
 inline std::string WhereArea(const QRect& r) {
   return "(" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ")-(" + std::to_string(r.right()) + ", " +
          std::to_string(r.bottom()) + ")";
@@ -307,7 +319,8 @@ inline QRect AcrossArea(const QRect& box, const QRect& area, const QPoint& way) 
 // across the item, then along the item or away from it within `reach`), that keeps from every text written before it
 // a quarter em across and a tenth of an em up and down (across its item, from the layout places of the labels drawn
 // after it as well: it does not send a label that reads right away) and is reached without crossing another item's
-// drawing (but what its starting place meets already). `s` is the page's scale.
+// drawing (but what its starting place meets already). A quasi wall's reduction right under its multiplier reads as
+// its wall's with it, unless it stands on another item's drawing. `s` is the page's scale.
 inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const RecordingCanvas& page, int dpi,
                                             long double s, int reach) {
   const PlanDrawing d = ReadPlanDrawing(page, dpi);
@@ -333,6 +346,11 @@ inline void ExpectMovedLabelsReadAsTheirOwn(const std::string& sheet, const Reco
       return !OnOtherItems(d, box, l.item) && ReadsAsOwn(page, d, box, l.item, l.cell.em);
     };
     if (reads(l.cell.box)) continue;
+    // A reduction right under its multiplier is one label with it, and reads as its wall's as the multiplier does,
+    // wherever it stands on no other item's drawing.
+    if (l.second && l.cell.at == UnderItsMultiplier(d.labels[i - 1].cell, l.cell, s) &&
+        !OnOtherItems(d, l.cell.box, l.item))
+      continue;
     const auto roomy = [&](const QRect& box) { return KeepsRoomFromEarlier(texts, l.cell, box); };
     // Across its item a label keeps its room from the layout places of the labels drawn after it as well.
     const auto leavesPlans = [&](const QRect& box) {

@@ -23,6 +23,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class Canvas;
@@ -70,7 +72,7 @@ class TextRoom {
   // are lower than a text (figures of lines a quarter module apart) passes,
   // where nothing clears its texts whole.
   bool IsClearInRow(const TextCellBox& cell) const;
-  void Take(const TextCellBox& cell) { taken_.push_back(cell); }
+  void Take(const TextCellBox& cell);
   // The text at (x, y) in the canvas's current font, taken; nothing drawn.
   void Take(const Canvas& c, int x, int y, const QString& text) { Take(TextCellAt(c, x, y, text)); }
   // Where `text` may stand: at `at` when it runs into no text taken, else
@@ -84,9 +86,7 @@ class TextRoom {
   // An area of the drawing (a wall's bar, a column's square) that a text
   // moved off its place keeps off where it can; `owner` names its item
   // (0: no item's own), `kind` what the item is.
-  void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other) {
-    areas_.push_back({area, owner, kind});
-  }
+  void Keep(const QRect& area, int owner = 0, ItemKind kind = ItemKind::Other);
   // The layout place of a label of item `owner` still to be placed: a text
   // taken across its own item keeps its room from it, so that it does not
   // send a label that would stand right where the layout puts it elsewhere.
@@ -115,8 +115,37 @@ class TextRoom {
   // that need not read as its own), or where Place puts it.
   QPoint Place(const Canvas& c, QPoint at, const QString& text, const std::vector<Shift>& ways,
                const KeepOff& keep, WayOrder order = WayOrder::Nearest);
+  // Place, with the drawing, for a text that stands under `over` (the cell
+  // of its item's text placed just before it) as one label with it, as a
+  // quasi wall's reduction under its multiplier: it stands at `at`, or just
+  // under `over` (a tenth of an em below its cell) where its place at `at`
+  // runs into it. There it runs into no text, not even `over`, and reads as
+  // its item's with `over`: wherever it runs into no other text and meets no
+  // other item's area it stays; else it goes where Place puts it.
+  QPoint PlaceUnder(const Canvas& c, const TextCellBox& over, QPoint at, const QString& text,
+                    const std::vector<Shift>& ways, const KeepOff& keep, WayOrder order = WayOrder::Nearest);
 
  private:
+  // Boxes filed by where they stand (in square buckets of the page), so that
+  // a search asks only those near its own box.
+  class BoxIndex {
+   public:
+    void Insert(int id, const QRect& box);
+    // The ids of every box that may meet `query` (some that do not, too),
+    // each once, into `out`.
+    void Near(const QRect& query, std::vector<int>& out) const;
+
+   private:
+    struct Entry {
+      int Id, Next;
+    };
+    std::vector<int> first_;  // each bucket's last entry filed, -1 for none
+    std::vector<Entry> entries_;
+    std::vector<int> wide_;  // boxes over too many buckets or off the grid, asked by every search
+    int count_ = 0;
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t search_ = 0;
+  };
   struct Area {
     QRect Box;
     int Owner;
@@ -125,8 +154,17 @@ class TextRoom {
   // The move along `way` that clears every text taken, stepping past each in
   // turn, given up at `best`.
   int StepClear(const TextCellBox& cell, Shift way, int best) const;
-  bool KeepsRoomFromTexts(const TextCellBox& cell) const;
-  bool KeepsRoomFromPlans(const TextCellBox& cell) const;
+  // Where Place (without the drawing) puts `cell`, which runs into a text
+  // taken; nothing taken.
+  TextCellBox Cleared(const TextCellBox& cell, const std::vector<Shift>& ways, const QRect& within,
+                      WayOrder order) const;
+  // The first plan of `owner` dropped: its text is being placed.
+  void DropPlan(int owner);
+  // Place with the drawing, for `cell` at `at`, its plan dropped.
+  QPoint Settle(const TextCellBox& cell, QPoint at, const std::vector<Shift>& ways, const KeepOff& keep,
+                WayOrder order);
+  // The texts taken that `cell` may run into, into `out`.
+  void TakenNear(const TextCellBox& cell, std::vector<int>& out) const;
   // How a place found off the drawing must read: as anything, as its own
   // item's, or as its own item's and clear of the labels planned.
   enum class Reading { Any, Own, OwnAndPlans };
@@ -144,4 +182,7 @@ class TextRoom {
   std::vector<TextCellBox> taken_;
   std::vector<Area> areas_;
   std::vector<Planned> planned_;
+  BoxIndex takenIndex_;
+  BoxIndex areaIndex_;
+  std::unordered_map<int, std::vector<int>> areasOf_;  // each item's areas, in the order kept
 };

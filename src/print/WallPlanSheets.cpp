@@ -65,6 +65,21 @@ QPoint Label(SheetPage& page, TextRoom& room, int item, int x, int y, const QStr
   return at;
 }
 
+// An item's second label, written under its first (`over`, written at
+// `overAt`) as one label with it, as a quasi wall's reduction under its
+// multiplier: it stays under it, reading as its item's with it, unless it runs
+// into another item's text or drawing.
+QPoint LabelUnder(SheetPage& page, TextRoom& room, int item, QPoint overAt, const QString& over, int x, int y,
+                  const QString& text, const std::vector<Shift>& ways) {
+  Canvas& c = page.C();
+  c.SetSolidBrush(clWhite);
+  c.SetFont(CanvasFont{kFace, 7, clBlack});
+  const QPoint at = room.PlaceUnder(c, TextCellAt(c, overAt.x(), overAt.y(), over), QPoint(x, y), text, ways,
+                                    KeepOff{item, page.T(100)});
+  c.TextOut(at.x(), at.y(), text);
+  return at;
+}
+
 // An item's label planned at its layout place, before any label is placed
 // (a label taken across its own item keeps off the places of those to come).
 void PlanLabel(SheetPage& page, TextRoom& room, int item, int x, int y, const QString& text) {
@@ -307,7 +322,7 @@ void DrawQuasiWalls(SheetPage& page, TextRoom& room, const ProjectData& p, Floor
       DoubleLines(page, &page.C(), d, e);
       const auto ways = Ways(d, d == DirX ? Shift::Down : Shift::Left);
       const QPoint at = Label(page, room, item, first.x(), first.y(), a, ways);
-      Label(page, room, item, at.x(), at.y() + page.T(40), b, ways);
+      LabelUnder(page, room, item, at, a, at.x(), at.y() + page.T(40), b, ways);
     }
   }
 }

@@ -166,4 +166,64 @@ TEST(TextRoomDrawing, TextClearOfTheTextsStaysOnTheDrawing) {
   EXPECT_EQ(plain.room.Place(plain.c, plain.at, QStringLiteral("45"), plain.ways, KeepOff{7, 200}), plain.ByTexts());
 }
 
+// A second text written under the item's first as one label with it (a quasi wall's reduction under its
+// multiplier): the room's "45" under its "3.7" of item 7, at 10 pixels under it, runs into it; under it a tenth of an
+// em (where the texts alone send it) it stands.
+struct UnderCase {
+  const char* name;
+  std::function<void(Room&)> keep;
+  QPoint at;  // where the layout puts it
+  // Where it goes; none: where Place puts it, which is not under the multiplier.
+  std::function<QPoint(Room&)> expected;
+};
+
+QPoint UnderTheMultiplier(Room& r) { return QPoint(r.at.x(), r.taken.Box.bottom() + 1 + (r.taken.Em + 9) / 10); }
+
+const UnderCase kUnderCases[] = {
+    // Under the multiplier another wall (item 8) stands about as near as its own, and a column stands on the right:
+    // Place takes the text across its own wall; under its multiplier it reads as its wall's with it and stays.
+    {"StaysUnderThoughAnotherWallIsAsNear", [](Room& r) { Walls(r, true); }, {1000, 1010}, UnderTheMultiplier},
+    // Laid out clear of its multiplier, it stays where the layout puts it.
+    {"AtItsLayoutPlaceClearOfTheMultiplier", [](Room& r) { r.room.Keep(QRect(800, 996, 600, 10), 7, ItemKind::Wall); },
+     {1000, 1070},
+     [](Room&) { return QPoint(1000, 1070); }},
+    // Under the multiplier another item's text stands: it goes where Place puts it.
+    {"RunsIntoAnotherItemsText",
+     [](Room& r) {
+       Walls(r, false);
+       r.room.Take(r.c, UnderTheMultiplier(r).x() + 20, UnderTheMultiplier(r).y() + 20, QStringLiteral("2.5"));
+     },
+     {1000, 1010}, nullptr},
+    // Under the multiplier it would stand on another item's column: it goes where Place puts it.
+    {"MeetsAnotherItemsDrawing",
+     [](Room& r) {
+       Walls(r, false);
+       r.room.Keep(QRect(UnderTheMultiplier(r) + QPoint(10, 30), QSize(30, 30)), 9);
+     },
+     {1000, 1010}, nullptr},
+};
+
+TEST(TextRoomDrawing, TextUnderItsItemsFirstStaysUnderItUnlessItMeetsAnotherItem) {
+  for (const UnderCase& k : kUnderCases) {
+    Room r, twin;
+    k.keep(r);
+    k.keep(twin);
+    const QPoint byPlace = twin.room.Place(twin.c, k.at, QStringLiteral("45"), twin.ways, KeepOff{7, 200});
+    const QPoint placed =
+        r.room.PlaceUnder(r.c, r.taken, k.at, QStringLiteral("45"), r.ways, KeepOff{7, 200});
+    if (k.expected) {
+      EXPECT_EQ(placed, k.expected(r)) << k.name;
+    } else {
+      EXPECT_EQ(placed, byPlace) << k.name;
+      EXPECT_NE(placed, UnderTheMultiplier(r)) << k.name;
+    }
+    // The place is taken.
+    EXPECT_FALSE(r.room.IsClear(TextCellAt(r.c, placed.x(), placed.y(), QStringLiteral("45")))) << k.name;
+  }
+  // Where another wall is about as near, Place alone takes it across its own wall.
+  Room r;
+  Walls(r, true);
+  EXPECT_EQ(r.room.Place(r.c, r.at, QStringLiteral("45"), r.ways, KeepOff{7, 200}), AcrossTheWall(r));
+}
+
 }  // namespace

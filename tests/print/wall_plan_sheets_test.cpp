@@ -843,4 +843,33 @@ TEST_F(PrintHouseWallPlans, QuasiPlanOfTheLowerFloor) {
             (QStringList{"全開口", "0.6x0.8", " / 3.2", " = 0.15", "全開口", "0.6x0.8", " / ", " = "}));
 }
 
+// tests/data/quasi_reduction.jk2 opened in the core, its lower floor's 壁量-4 printed as the PDF prints (A4, 600 dpi,
+// s = 1.4): the X quasi wall's multiplier "1.2" with its reduction "1.00" under it, one module above the top
+// column of the Y quasi wall, which stands about as near the reduction as the reduction's own wall. The reduction
+// stays right under its multiplier: the layout's T(40) lower, or, its multiplier's cell being taller (58 pixels), a
+// tenth of an em under that cell; it does not go across its own wall. Every label keeps to the plan's rules.
+TEST(QuasiReduction, StaysUnderItsMultiplierBesideAnotherWallsColumn) {
+  ProjectData p, current;
+  ProjectFileError error;
+  ASSERT_TRUE(LoadProjectFile(TestDataPath(QStringLiteral("quasi_reduction.jk2")), current, p, &error));
+  RecordingPrintTarget t;
+  t.Dpi = 600;
+  const RecordingCanvas& page = PrintPlan(t, p, Floor1F, WallPlanClass::Quasi, 4792);
+  const long double s = PageScale(4792);
+  const auto labels = Labels(ItemCalls(page));
+  // The X wall's two labels, then the Y wall's.
+  ASSERT_EQ(labels.size(), 4u);
+  EXPECT_EQ(labels[0].Text, QStringLiteral("1.2"));
+  EXPECT_EQ(labels[1].Text, QStringLiteral("1.00"));
+  // The X wall (160, 704)–(224, 704) at s = 1.4: x 160 → Round(785.37) = 785, 224 → Round(1066.27) = 1066, y 704 →
+  // Round(3719.42) = 3719; its multiplier at (Round(785 − 50 + 140.5) = 876 (half to even), 3719 + 16) = (876, 3735);
+  // its reduction T(40) = 56 lower would share two pixel rows with the multiplier's cell (58 high), so it stands a
+  // tenth of an em under that cell: 3735 + 58 + 6 = 3799.
+  EXPECT_EQ(At(labels[0]), (Point{876, 3735}));
+  EXPECT_EQ(At(labels[1]), (Point{876, 3799}));
+  ExpectNoTextRunsIntoAnother("壁量-4", page, t.Dpi);
+  ExpectMovedLabelsOffOtherItems("壁量-4", page, t.Dpi, s, TruncAt(100, s));
+  ExpectMovedLabelsReadAsTheirOwn("壁量-4", page, t.Dpi, s, TruncAt(100, s));
+}
+
 }  // namespace
