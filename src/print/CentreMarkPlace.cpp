@@ -367,8 +367,11 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
     }
     // The marks, pixel by pixel: off the other marks (but where its own ring lies within one's reach), outside
     // its own ring and clear of its cross (whose arms reach past the ring).
-    const int steps = static_cast<int>(std::ceil(length));
     const bool last = k + 2 == leader.size();
+    bool nearMark = last;
+    for (const CentreMarkDisc& d : marks_) nearMark = nearMark || SegmentDistance(d.Centre, seg) <= d.Reach + kMargin;
+    if (!nearMark) continue;
+    const int steps = static_cast<int>(std::ceil(length));
     for (int i = 0; i <= steps; ++i) {
       const QPointF p = seg.pointAt(static_cast<double>(i) / steps);
       const double fromOwn = QLineF(p, own.Centre).length();
@@ -411,14 +414,12 @@ MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
                               exit(middle.y(), way.dy(), box.top(), box.bottom()));
     return round(way.pointAt(std::min(1.0, t)));
   };
-  MarkLeader best;
-  double bestScore = 1e300;
+  // Every leader looked at with its length (a bend counts half an em), then tried shortest first.
+  std::vector<std::pair<double, MarkLeader>> candidates;
   const auto consider = [&](const MarkLeader& l) {
     double score = l.size() == 3 ? em / 2 : 0;
     for (std::size_t k = 0; k + 1 < l.size(); ++k) score += QLineF(QPointF(l[k]), QPointF(l[k + 1])).length();
-    if (score >= bestScore || !LeaderClear(l, cell, mark)) return;
-    best = l;
-    bestScore = score;
+    candidates.emplace_back(score, l);
   };
   if (box.contains(m.Centre)) return {};
   std::vector<QPointF> ends{m.Centre + (middle - m.Centre)};
@@ -466,7 +467,11 @@ MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
         consider({leaving(bend), round(bend), round(m.Centre + QPointF(off.x() < 0 ? -run : run, off.y()))});
       }
     }
-  return best;
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& c : candidates)
+    if (LeaderClear(c.second, cell, mark)) return c.second;
+  return {};
 }
 
 // The places beyond a module of the mark's ring within the plan's area, nearest the mark's centre first (of two as

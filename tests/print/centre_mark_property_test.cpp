@@ -286,8 +286,9 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
       placed.push_back({cell, layout.Em});
     }
   }
-  // The random houses reach every way of placing beside a mark and within a module.
-  for (MarkStep s : {MarkStep::Layout, MarkStep::Beside, MarkStep::Slid, MarkStep::WithinModule})
+  // The random houses reach every way of placing, the key included.
+  for (MarkStep s : {MarkStep::Layout, MarkStep::Beside, MarkStep::Slid, MarkStep::WithinModule, MarkStep::Farther,
+                     MarkStep::Key})
     EXPECT_GT(taken[s], 0) << "no character took step " << static_cast<int>(s);
 }
 
