@@ -43,10 +43,11 @@ bool SegmentMeetsBox(const QLineF& s, const QRectF& r) {
 
 // Whether a segment runs along a bar or a line's band rather than across it: its stretch within is longer than twice
 // the band's width (a crossing at less than 30 degrees reads as running along).
-bool RunsAlong(const QLineF& s, const QRectF& band) {
+// `width`: the band's width where it is not the box's (a bar's, measured within the bar grown by a pixel).
+bool RunsAlong(const QLineF& s, const QRectF& band, double width = -1) {
   double t0, t1;
   if (!Clip(s, band, t0, t1)) return false;
-  return (t1 - t0) * s.length() > 2 * std::min(band.width(), band.height()) + 1;
+  return (t1 - t0) * s.length() > 2 * (width < 0 ? std::min(band.width(), band.height()) : width) + 1;
 }
 
 double SegmentDistance(QPointF p, const QLineF& s) {
@@ -358,7 +359,9 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
       if (meets(spot)) return false;
     // A stretch close beside a bar reads as running along it too.
     for (const QRectF& bar : bars_)
-      if (RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside))) return false;
+      if (RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
+          RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)))
+        return false;
     for (const Line& l : lines_)
       if (Axial(l.At) && RunsAlong(seg, Band(l.At))) return false;
     for (const QLineF& other : leaders_) {

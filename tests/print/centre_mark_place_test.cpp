@@ -4,12 +4,14 @@
 // and, of marks more than half an em apart, a quarter em nearer its own centre. Core only, cells in the sheet's face
 // at 600 dpi.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
 
+#include "../MarkRules.h"
 #include "draw/RecordingCanvas.h"
 #include "print/CentreMarkPlace.h"
 
@@ -253,6 +255,60 @@ TEST(CentreMarkPlace, BeyondAModuleTheCharacterHasALeaderToItsRing) {
     // Along neither grid line through the mark.
     EXPECT_FALSE(a.x() == b.x() && std::abs(a.x() - c.x()) < 3) << k;
     EXPECT_FALSE(a.y() == b.y() && std::abs(a.y() - c.y()) < 3) << k;
+  }
+
+  // The page drawn as the sheet draws it: the bars, the mark, the character and its leader, the grid lines dotted. The
+  // mark rule, measuring the page on its own, finds the leader and passes it; with a figure on the leader's way, or
+  // with no leader, it fails.
+  const auto draw = [&](RecordingCanvas& page, bool leader, bool figure) {
+    page.SetPen(CanvasPen{clBlack, 1, PenStyle::Dot, PenMode::Copy});
+    page.Line(static_cast<int>(c.x()), 500, static_cast<int>(c.x()), 1500);
+    page.Line(500, static_cast<int>(c.y()), 1500, static_cast<int>(c.y()));
+    page.SetPen(CanvasPen{clBlack, 2, PenStyle::Solid, PenMode::Copy});
+    page.SetSolidBrush(clGray);
+    for (const QRectF& b : blocks)
+      page.Rectangle(static_cast<int>(std::ceil(b.left() + 1)), static_cast<int>(std::ceil(b.top() + 1)),
+                     static_cast<int>(b.right()), static_cast<int>(b.bottom()));
+    page.SetPen(CanvasPen{clBlack, 4, PenStyle::Solid, PenMode::Copy});
+    page.SetClearBrush();
+    const int r = static_cast<int>(std::lround(15 * kS));
+    page.Ellipse(static_cast<int>(c.x()) - r, static_cast<int>(c.y()) - r, static_cast<int>(c.x()) + r,
+                 static_cast<int>(c.y()) + r);
+    page.Line(static_cast<int>(c.x()) - 35, static_cast<int>(c.y()), static_cast<int>(c.x()) + 35, static_cast<int>(c.y()));
+    page.Line(static_cast<int>(c.x()), static_cast<int>(c.y()) - 35, static_cast<int>(c.x()), static_cast<int>(c.y()) + 35);
+    page.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 8, clBlack});
+    page.TextOut(placed.At.x(), placed.At.y(), QStringLiteral("重"));
+    page.SetPen(CanvasPen{clBlack, 1, PenStyle::Solid, PenMode::Copy});
+    if (leader)
+      for (std::size_t k = 0; k + 1 < placed.Leader.size(); ++k)
+        page.Line(placed.Leader[k].x(), placed.Leader[k].y(), placed.Leader[k + 1].x(), placed.Leader[k + 1].y());
+    if (figure) {
+      // On the middle of its longest stretch.
+      QLineF longest;
+      for (std::size_t k = 0; k + 1 < placed.Leader.size(); ++k) {
+        const QLineF s{QPointF(placed.Leader[k]), QPointF(placed.Leader[k + 1])};
+        if (s.length() > longest.length()) longest = s;
+      }
+      const QPointF mid = longest.center();
+      page.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 7, clBlack});
+      page.TextOut(static_cast<int>(mid.x()) - 20, static_cast<int>(mid.y()) - 20, QStringLiteral("2.5"));
+    }
+  };
+  {
+    RecordingCanvas page{600};
+    draw(page, true, false);
+    ExpectMarksBesideTheirCharacters("a leader", page, 600);
+  }
+  {
+    RecordingCanvas page{600};
+    draw(page, true, true);
+    EXPECT_NONFATAL_FAILURE(ExpectMarksBesideTheirCharacters("a figure on the leader", page, 600),
+                            "has a leader through");
+  }
+  {
+    RecordingCanvas page{600};
+    draw(page, false, false);
+    EXPECT_NONFATAL_FAILURE(ExpectMarksBesideTheirCharacters("no leader", page, 600), "has no leader");
   }
 
   // Two marks 0.8 em apart, nothing about them: each character reads as its own beside its mark, without a leader;
