@@ -277,7 +277,7 @@ inline std::vector<PageLine> LeaderOf(const Cell& ch, const Mark& own, const std
 }
 
 // What is wrong with a character's leader, or nothing.
-inline std::string LeaderFault(const Cell& ch, const Mark& own, bool rigidity, const std::vector<PageLine>& leader,
+inline std::string LeaderFault(const Cell& ch, const Mark& own, const std::vector<PageLine>& leader,
                                const std::vector<Mark>& marks, const std::vector<Cell>& cells,
                                const std::vector<QPolygonF>& bars, const std::vector<PageLine>& lines) {
   if (leader.empty()) return "has no leader to its ring";
@@ -305,7 +305,6 @@ inline std::string LeaderFault(const Cell& ch, const Mark& own, bool rigidity, c
       if (SegmentDistance(m.centre, s) <= m.outer) return "has a leader across the other mark's ring";
     }
   }
-  (void)rigidity;
   return {};
 }
 
@@ -395,7 +394,7 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
     // A leader wherever the character stands more than half an em off its ring of centres apart, or beyond a module.
     if ((fromRing > ch.em / 2 && apart > ch.em / 2) || fromRing > module) {
       const std::vector<PageLine> leader = LeaderOf(ch, *own, lines);
-      const std::string fault = LeaderFault(ch, *own, rigidity, leader, marks, cells, bars, lines);
+      const std::string fault = LeaderFault(ch, *own, leader, marks, cells, bars, lines);
       EXPECT_EQ(fault, "") << sheet << ": " << Named(ch) << " stands " << fromRing << " px from its ring";
       for (const auto& before : leaders)
         for (const PageLine& a : before)

@@ -28,7 +28,8 @@
 //  5. where nothing within a module is clear, the clear place nearest its mark farther off, within the plan's area
 //     (outside the building if need be), kept off the dimension lines too.
 // A character more than half an em off its ring where the two centres stand more than half an em apart, and any
-// character beyond a module, is joined to its ring by a leader (see Leader below); where no leader can be drawn from
+// character beyond a module, is joined to its ring by a leader (see MarkLeader below; a lone mark's character within a
+// module needs none); where no leader can be drawn from
 // a place, the next clear place is tried, nearest first. Where none takes a leader, the character is not printed at
 // its mark: it goes to the key in the plan's margin, beside a copy of its mark.
 // Place reports which of them it took.
