@@ -5,11 +5,16 @@
 // text. Of two marks more than half an em apart, the middle of its cell stands nearer its own mark's centre than the
 // other's by a quarter em at least (and of two more than an em apart, its cell nearer its own mark). It stands within
 // half an em of its own ring with nothing (no other text, bar or ring) between it and its mark; only where the page
-// has no such place may it stand farther, within a module of its ring (as where two centres overlap, whose rings and
-// crosses lie between each character and its mark). Its own ring it meets only at the layout's place, and that place is exempt
-// from the rest only where the page has no clear place within a module of its ring that meets the margin (the
-// placement's last resort). Measured on the recorded calls, in the faces the page names at the resolution it was
-// drawn for.
+// has no such place may it stand farther (as where two centres overlap, whose rings and crosses lie between each
+// character and its mark), and beyond a module of its ring, where two centres overlap, only where nothing within a
+// module is clear. Its own ring it meets only at the layout's place. A character more than half an em off its ring
+// where the two centres stand more than half an em apart, and any character beyond a module, is joined to its ring by
+// a leader: one or two thin lines from its cell to its own ring, through no text and along no bar or line of the page
+// (a stretch within a bar or a line's band longer than twice the band's width), off the other mark's rings but where
+// its own ring lies within the other's reach. A character with no such place stands in the key instead: beside a copy
+// of its mark (drawn after the page's own marks), the two clear of every text, bar, line and mark of the page by a
+// quarter em, and no character of its kind at the mark. Measured on the recorded calls, in the faces the page names
+// at the resolution it was drawn for.
 
 #include <gtest/gtest.h>
 
@@ -204,23 +209,155 @@ inline bool PlaceExists(const Cell& ch, const Mark& own, bool rigidity, const st
   return false;
 }
 
+// The lines of the page, any pen, with the place of their call.
+struct PageLine {
+  QLineF line;
+  int width = 1;
+  bool solid = true;
+  std::size_t order = 0;
+};
+
+inline std::vector<PageLine> Lines(const RecordingCanvas& page) {
+  std::vector<PageLine> out;
+  const auto& calls = page.Calls();
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    const CanvasCall& c = calls[k];
+    if (c.Op != CanvasOp::Line) continue;
+    out.push_back({QLineF(c.X1, c.Y1, c.X2, c.Y2), c.Pen.Width, c.Pen.Style == PenStyle::Solid, k});
+  }
+  return out;
+}
+
+// How long a stretch of a segment lies within a polygon (sampled every half pixel).
+inline double LengthWithin(const QLineF& s, const QPolygonF& poly) {
+  const int n = std::max(2, static_cast<int>(std::ceil(s.length() * 2)));
+  double inside = 0;
+  for (int i = 0; i < n; ++i)
+    if (poly.containsPoint(s.pointAt((i + 0.5) / n), Qt::OddEvenFill)) inside += s.length() / n;
+  return inside;
+}
+
+// Whether a segment runs along a band (a bar, a line's pen and a pixel either side): its stretch within is longer
+// than twice the band's width and two pixels.
+inline bool RunsAlong(const QLineF& s, const QPolygonF& band) {
+  const QRectF r = band.boundingRect();
+  return LengthWithin(s, band) > 2 * std::min(r.width(), r.height()) + 2;
+}
+
+inline QPolygonF LineBand(const QLineF& l, int width) {
+  const double half = width / 2.0 + 1;
+  return QPolygonF(QRectF(QPointF(std::min(l.x1(), l.x2()) - half, std::min(l.y1(), l.y2()) - half),
+                          QPointF(std::max(l.x1(), l.x2()) + half + 1, std::max(l.y1(), l.y2()) + half + 1)));
+}
+
+// The leader of a character: a thin solid line from its cell (within 1.5 pixels) to its own ring, or two, the second
+// going on from the first's end; empty where there is none.
+inline std::vector<PageLine> LeaderOf(const Cell& ch, const Mark& own, const std::vector<PageLine>& lines) {
+  const double penHalf = own.outer - own.radius;
+  const auto onRing = [&](QPointF p) {
+    const double r = QLineF(p, own.centre).length();
+    return r >= own.radius - penHalf - 1.5 && r <= own.outer + 1;
+  };
+  for (const PageLine& a : lines) {
+    if (!a.solid || a.width != 1) continue;
+    for (const bool reversed : {false, true}) {
+      const QPointF from = reversed ? a.line.p2() : a.line.p1(), to = reversed ? a.line.p1() : a.line.p2();
+      if (DistanceToBox(from, ch.box) > 1.5) continue;
+      const PageLine first{QLineF(from, to), a.width, a.solid, a.order};
+      if (onRing(to)) return {first};
+      for (const PageLine& b : lines) {
+        if (&b == &a || !b.solid || b.width != 1) continue;
+        if (b.line.p1() == to && onRing(b.line.p2())) return {first, b};
+        if (b.line.p2() == to && onRing(b.line.p1()))
+          return {first, PageLine{QLineF(b.line.p2(), b.line.p1()), b.width, b.solid, b.order}};
+      }
+    }
+  }
+  return {};
+}
+
+// What is wrong with a character's leader, or nothing.
+inline std::string LeaderFault(const Cell& ch, const Mark& own, const std::vector<PageLine>& leader,
+                               const std::vector<Mark>& marks, const std::vector<Cell>& cells,
+                               const std::vector<QPolygonF>& bars, const std::vector<PageLine>& lines) {
+  if (leader.empty()) return "has no leader to its ring";
+  for (std::size_t k = 0; k < leader.size(); ++k) {
+    const QLineF& s = leader[k].line;
+    const QLineF rest = k == 0 ? QLineF(s.pointAt(std::min(1.0, 1.5 / std::max(1.0, s.length()))), s.p2()) : s;
+    if (SegmentMeetsPolygon(rest, QPolygonF(ch.box.adjusted(0.5, 0.5, -0.5, -0.5))))
+      return "has a leader back through its own cell";
+    for (const Cell& other : cells)
+      if (other.order != ch.order && SegmentMeetsPolygon(s, QPolygonF(other.box)))
+        return "has a leader through " + Named(other);
+    for (const QPolygonF& bar : bars)
+      if (RunsAlong(s, bar)) return "has a leader along " + Named(bar);
+    for (const PageLine& l : lines) {
+      const bool mine = std::any_of(leader.begin(), leader.end(), [&](const PageLine& m) { return m.order == l.order; });
+      if (mine || (l.line.dx() != 0 && l.line.dy() != 0)) continue;
+      if (RunsAlong(s, LineBand(l.line, l.width)))
+        return "has a leader along the line (" + std::to_string(l.line.x1()) + ", " + std::to_string(l.line.y1()) +
+               ")-(" + std::to_string(l.line.x2()) + ", " + std::to_string(l.line.y2()) + ")";
+    }
+    for (const Mark& m : marks) {
+      if (&m == &own) continue;
+      // Where its own ring lies within the other mark's reach, the leader cannot but cross it.
+      if (QLineF(m.centre, own.centre).length() + own.outer <= Reach(m, m.rings == 2) + 1) continue;
+      if (SegmentDistance(m.centre, s) <= m.outer) return "has a leader across the other mark's ring";
+    }
+  }
+  return {};
+}
+
 }  // namespace mark_rules
 
-// Each "剛" and "重" of the page by its own mark, as the file's opening says. A character left at its layout place
-// where that place is not clear (the placement's last resort) passes only where the page has no clear place for it
-// within a module of its ring.
+// Each "剛" and "重" of the page by its own mark or in the key, as the file's opening says.
 inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const RecordingCanvas& page, int dpi) {
   using namespace mark_rules;
   const std::vector<Mark> marks = Marks(page);
   const std::vector<Cell> cells = Cells(page, dpi);
   const std::vector<QPolygonF> bars = Bars(page);
+  const std::vector<PageLine> lines = Lines(page);
+  std::vector<std::vector<PageLine>> leaders;
   for (const Cell& ch : cells) {
     const bool rigidity = ch.text == QStringLiteral("剛");
     if (!rigidity && ch.text != QStringLiteral("重")) continue;
-    const auto own =
-        std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.rings == (rigidity ? 2 : 1); });
+    const int rings = rigidity ? 2 : 1;
+    // The page's own mark is the first of its kind; any later one is its copy in the key.
+    const auto own = std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.rings == rings; });
     if (own == marks.end()) {
       ADD_FAILURE() << sheet << ": " << Named(ch) << " has no mark";
+      continue;
+    }
+    const auto copy = std::find_if(own + 1, marks.end(), [&](const Mark& m) {
+      return m.rings == rings && DistanceToBox(m.centre, ch.box) <= Reach(m, rigidity) + ch.em;
+    });
+    if (copy != marks.end()) {
+      // In the key: beside the copy of its mark, the two clear of everything else on the page, and no character of
+      // its kind at the mark.
+      const double reach = Reach(*copy, rigidity);
+      const QRectF mark(copy->centre - QPointF(reach, reach), copy->centre + QPointF(reach, reach));
+      const QRectF key = (mark | ch.box).adjusted(-ch.em / 4, -ch.em / 4, ch.em / 4, ch.em / 4);
+      EXPECT_LE(ch.box.left() - mark.right(), ch.em / 2) << sheet << ": " << Named(ch) << " stands off its key's mark";
+      EXPECT_TRUE(ch.box.top() < copy->centre.y() && ch.box.bottom() > copy->centre.y())
+          << sheet << ": " << Named(ch) << " not beside its key's mark";
+      for (const Cell& other : cells) {
+        if (other.order == ch.order) continue;
+        EXPECT_FALSE(key.intersects(other.box)) << sheet << ": the key of " << Named(ch) << " meets " << Named(other);
+        EXPECT_FALSE(other.text == ch.text) << sheet << ": " << Named(ch) << " in the key, " << Named(other) << " too";
+      }
+      for (const QPolygonF& bar : bars)
+        EXPECT_FALSE(bar.intersects(QPolygonF(key))) << sheet << ": the key of " << Named(ch) << " meets " << Named(bar);
+      for (const PageLine& l : lines) {
+        // The copy's own cross.
+        if (mark.adjusted(-1, -1, 1, 1).contains(l.line.p1()) && mark.adjusted(-1, -1, 1, 1).contains(l.line.p2()))
+          continue;
+        EXPECT_FALSE(SegmentMeetsPolygon(l.line, QPolygonF(key.adjusted(-l.width, -l.width, l.width, l.width))))
+            << sheet << ": the key of " << Named(ch) << " meets a line";
+      }
+      for (const Mark& m : marks)
+        if (&m != &*copy)
+          EXPECT_GT(DistanceToBox(m.centre, key), Reach(m, m.rings == 2)) << sheet << ": the key of " << Named(ch)
+                                                                         << " meets a mark";
       continue;
     }
     const double ownDistance = DistanceToBox(own->centre, ch.box);
@@ -228,20 +365,23 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
     // The layout's place is rounded, and the scale read back from a rounded ring.
     const bool atLayoutPlace = QLineF(QPointF(ch.at), LayoutPlace(*own, rigidity)).length() <= 4.0;
     // Where it stands unclear or nearer the other mark.
+    double apart = 1e300;
     std::vector<std::string> faults;
     if (!atLayoutPlace && ownDistance <= own->outer) faults.push_back("on its own ring");
     for (const Mark& m : marks) {
       if (&m == &*own) continue;
       const double d = DistanceToBox(m.centre, ch.box);
-      if (d <= m.outer) faults.push_back("on the ring of the other mark");
-      const double apart = QLineF(m.centre, own->centre).length();
-      if (apart > ch.em / 2 && Margin(ch.box, *own, m) < ch.em / 4)
+      if (d <= m.outer) faults.push_back("on the ring of another mark");
+      if (m.rings == rings) continue;  // its own mark's copy in the key
+      apart = std::min(apart, QLineF(m.centre, own->centre).length());
+      const double between = QLineF(m.centre, own->centre).length();
+      if (between > ch.em / 2 && Margin(ch.box, *own, m) < ch.em / 4)
         faults.push_back("reads as the other mark's: its middle stands " +
                          std::to_string(QLineF(ch.box.center(), own->centre).length()) +
                          " px from its own mark's centre and " +
                          std::to_string(QLineF(ch.box.center(), m.centre).length()) + " px from the other's (em " +
                          std::to_string(ch.em) + ")");
-      if (apart > ch.em && ownDistance >= d) faults.push_back("nearer the other mark than its own");
+      if (between > ch.em && ownDistance >= d) faults.push_back("nearer the other mark than its own");
     }
     const QPolygonF box(ch.box);
     for (const QPolygonF& bar : bars)
@@ -249,12 +389,20 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
     const QRectF room = ch.box.adjusted(-ch.em / 4, -ch.em / 4, ch.em / 4, ch.em / 4);
     for (const Cell& other : cells)
       if (other.order != ch.order && room.intersects(other.box)) faults.push_back("within a quarter em of " + Named(other));
-    // The last resort: no clear place within a module (measured 7 pixels stricter: the placement looks there on a
-    // grid of 4 pixels, a pixel clear).
-    if (atLayoutPlace && !faults.empty() &&
-        !PlaceExists(ch, *own, rigidity, marks, cells, bars, module, false, 7.0, 4.0))
-      continue;
     for (const std::string& f : faults) ADD_FAILURE() << sheet << ": " << Named(ch) << " " << f;
+    const double fromRing = ownDistance - own->outer;
+    // A leader wherever the character stands more than half an em off its ring of centres apart, or beyond a module.
+    if ((fromRing > ch.em / 2 && apart > ch.em / 2) || fromRing > module) {
+      const std::vector<PageLine> leader = LeaderOf(ch, *own, lines);
+      const std::string fault = LeaderFault(ch, *own, leader, marks, cells, bars, lines);
+      EXPECT_EQ(fault, "") << sheet << ": " << Named(ch) << " stands " << fromRing << " px from its ring";
+      for (const auto& before : leaders)
+        for (const PageLine& a : before)
+          for (const PageLine& b : leader)
+            EXPECT_NE(a.line.intersects(b.line, nullptr), QLineF::BoundedIntersection)
+                << sheet << ": the leader of " << Named(ch) << " crosses the other's";
+      leaders.push_back(leader);
+    }
     // Beside its mark: within half an em of its ring, nothing between.
     std::string between;
     for (const QLineF& s : BetweenLine(ch.box, *own)) {
@@ -266,16 +414,18 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
       for (const Mark& m : marks)
         if (&m != &*own && between.empty() && SegmentDistance(m.centre, s) <= m.outer) between = "the other mark's ring";
     }
-    const bool beside = ownDistance - own->outer <= ch.em / 2 && between.empty();
+    const bool beside = fromRing <= ch.em / 2 && between.empty();
     if (beside) continue;
-    // Farther only within a module of its ring, and only where the page has no place beside its mark (measured 4
-    // pixels stricter: the placement looks there on a grid of 2 pixels, a pixel clear).
-    EXPECT_LE(ownDistance - own->outer, module)
-        << sheet << ": " << Named(ch) << " stands " << ownDistance - own->outer << " px from its ring (module "
-        << module << ")";
+    // Farther only where the page has no place beside its mark (measured 4 pixels stricter: the placement looks there
+    // on a grid of 2 pixels, a pixel clear); of two centres together, beyond a module only where nothing within a
+    // module is clear (7 pixels stricter: a grid of 4 pixels there).
     EXPECT_FALSE(PlaceExists(ch, *own, rigidity, marks, cells, bars, ch.em / 2, true, 4.0, 2.0))
-        << sheet << ": " << Named(ch) << " stands " << ownDistance - own->outer << " px from its ring"
+        << sheet << ": " << Named(ch) << " stands " << fromRing << " px from its ring"
         << (between.empty() ? "" : ", " + between + " between it and its mark")
         << ", though a place within half an em of its ring is clear";
+    if (fromRing > module && apart <= ch.em / 2)
+      EXPECT_FALSE(PlaceExists(ch, *own, rigidity, marks, cells, bars, module, false, 7.0, 4.0))
+          << sheet << ": " << Named(ch) << " stands " << fromRing << " px from its ring (module " << module
+          << "), though a place within a module is clear";
   }
 }

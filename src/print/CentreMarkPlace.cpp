@@ -15,9 +15,11 @@ double DistanceToBox(QPointF p, const QRectF& r) {
   return std::hypot(dx, dy);
 }
 
-// Whether a segment meets a box (Liang-Barsky clipping), its edges included.
-bool SegmentMeetsBox(const QLineF& s, const QRectF& r) {
-  double t0 = 0, t1 = 1;
+// The part of a segment within a box (Liang-Barsky clipping), its edges included, as the fractions [t0, t1] of the
+// segment; false where it misses the box.
+bool Clip(const QLineF& s, const QRectF& r, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
   const double p[4] = {-s.dx(), s.dx(), -s.dy(), s.dy()};
   const double q[4] = {s.x1() - r.left(), r.right() - s.x1(), s.y1() - r.top(), r.bottom() - s.y1()};
   for (int k = 0; k < 4; ++k) {
@@ -32,6 +34,20 @@ bool SegmentMeetsBox(const QLineF& s, const QRectF& r) {
       t1 = std::min(t1, t);
   }
   return t0 <= t1;
+}
+
+bool SegmentMeetsBox(const QLineF& s, const QRectF& r) {
+  double t0, t1;
+  return Clip(s, r, t0, t1);
+}
+
+// Whether a segment runs along a bar or a line's band rather than across it: its stretch within is longer than twice
+// the band's width (a crossing at less than 30 degrees reads as running along).
+// `width`: the band's width where it is not the box's (a bar's, measured within the bar grown by a pixel).
+bool RunsAlong(const QLineF& s, const QRectF& band, double width = -1) {
+  double t0, t1;
+  if (!Clip(s, band, t0, t1)) return false;
+  return (t1 - t0) * s.length() > 2 * (width < 0 ? std::min(band.width(), band.height()) : width) + 1;
 }
 
 double SegmentDistance(QPointF p, const QLineF& s) {
@@ -72,6 +88,9 @@ constexpr double kFarHalf = 1.5707963267948966;
 
 // One pixel of room about bars and texts, so that a place the rule measures in real numbers stays clear of them.
 constexpr double kMargin = 1.0;
+
+// How near a leader may run beside a bar before it reads as running along it.
+constexpr double kBeside = 8.0;
 
 }  // namespace
 
@@ -127,6 +146,10 @@ bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ig
   for (std::size_t i : nearLabels_)
     if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell))
       return false;
+  // A leader drawn before is kept clear of as a text is.
+  const double room = std::max(kMargin, cell.Em / 4.0);
+  for (const QLineF& l : leaders_)
+    if (SegmentMeetsBox(l, box.adjusted(-room, -room, room, room))) return false;
   return !between || NothingBetween(cell, mark, ignoredLabel);
 }
 
@@ -249,18 +272,9 @@ bool CentreMarkRoom::LabelMayStand(int label, const TextCellBox& cell) const {
   return true;
 }
 
-QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* taken) {
-  const auto take = [&](const TextCellBox& c, MarkStep how) {
-    texts_.push_back(c);
-    if (taken) *taken = how;
-    return c.Box.topLeft();
-  };
-  // Only what stands within reach of the places looked at counts (a multiplier slid here stays within its wall).
-  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
-  const double span = m.Ring + std::max<double>(module_, layout.Em) + std::max(layout.Box.width(), layout.Box.height()) +
-                      layout.Em;
-  const QRectF scope = QRectF(m.Centre - QPointF(span, span), m.Centre + QPointF(span, span)) |
-                       Area(layout.Box).adjusted(-layout.Em, -layout.Em, layout.Em, layout.Em);
+void CentreMarkRoom::AddLine(const QLineF& line, bool keepOff) { lines_.push_back({line, keepOff}); }
+
+void CentreMarkRoom::Gather(const QRectF& scope) {
   nearBars_.clear();
   nearTexts_.clear();
   nearLabels_.clear();
@@ -270,6 +284,243 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* take
     if (scope.intersects(Area(t.Box))) nearTexts_.push_back(t);
   for (std::size_t i = 0; i < labels_.size(); ++i)
     if (scope.intersects(Area(labels_[i].Cell.Box))) nearLabels_.push_back(i);
+}
+
+QRectF CentreMarkRoom::Bounds(int mark) const {
+  if (bounds_.isValid()) return bounds_;
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const double span = m.Reach + 4 * std::max(module_, 64.0);
+  return QRectF(m.Centre - QPointF(span, span), m.Centre + QPointF(span, span));
+}
+
+namespace {
+
+// A line's band: a pixel of its pen and two either side.
+QRectF Band(const QLineF& l) {
+  return QRectF(QPointF(std::min(l.x1(), l.x2()) - 2, std::min(l.y1(), l.y2()) - 2),
+                QPointF(std::max(l.x1(), l.x2()) + 3, std::max(l.y1(), l.y2()) + 3));
+}
+
+bool Axial(const QLineF& l) { return l.dx() == 0 || l.dy() == 0; }
+
+}  // namespace
+
+bool CentreMarkRoom::KeepsOffLines(const TextCellBox& cell) const {
+  const QRectF wide = Area(cell.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  for (const Line& l : lines_)
+    if (l.KeepOff && SegmentMeetsBox(l.At, wide)) return false;
+  for (const QRectF& spot : spots_)
+    if (wide.intersects(spot)) return false;
+  return true;
+}
+
+bool CentreMarkRoom::NeedsLeader(const TextCellBox& cell, int mark) const {
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const double off = DistanceToBox(m.Centre, Area(cell.Box)) - m.Ring;
+  if (module_ > 0 && off > module_ - kMargin) return true;
+  double apart = 1e300;
+  for (std::size_t j = 0; j < marks_.size(); ++j)
+    if (static_cast<int>(j) != mark) apart = std::min(apart, QLineF(m.Centre, marks_[j].Centre).length());
+  // A lone mark's character reads as its own within a module.
+  return off > cell.Em / 2.0 - kMargin && apart > cell.Em / 2.0 - kMargin && apart < 1e300;
+}
+
+bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark) const {
+  if (leader.size() < 2 || leader.size() > 3) return false;
+  const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
+  const QRectF box = Area(cell.Box);
+  const QRectF area = Bounds(mark);
+  for (const QPoint& p : leader)
+    if (!area.contains(QPointF(p))) return false;
+  if (DistanceToBox(QPointF(leader.front()), box) > 1.5) return false;
+  const QPointF end(leader.back());
+  // The last stretch meets the ring from outside.
+  const QPointF before(leader[leader.size() - 2]);
+  if (QPointF::dotProduct(end - before, end - own.Centre) >= 0) return false;
+  // A bend stands on no bar.
+  if (leader.size() == 3)
+    for (const QRectF& bar : bars_)
+      if (bar.adjusted(-kMargin, -kMargin, kMargin, kMargin).contains(QPointF(leader[1]))) return false;
+  // Half the cross's pen and a pixel.
+  constexpr double kArm = 3;
+  for (std::size_t k = 0; k + 1 < leader.size(); ++k) {
+    const QLineF seg{QPointF(leader[k]), QPointF(leader[k + 1])};
+    const double length = seg.length();
+    if (length < 1) return false;
+    // Off its own cell but where it starts.
+    const QLineF rest = k == 0 ? QLineF(seg.pointAt(std::min(1.0, 1.5 / length)), seg.p2()) : seg;
+    if (SegmentMeetsBox(rest, box)) return false;
+    const auto meets = [&](const QRectF& r) { return SegmentMeetsBox(seg, r.adjusted(-kMargin, -kMargin, kMargin, kMargin)); };
+    for (const TextCellBox& t : texts_)
+      if (meets(Area(t.Box))) return false;
+    for (const SlidingLabel& l : labels_)
+      if (meets(Area(l.Cell.Box))) return false;
+    for (const QRectF& spot : spots_)
+      if (meets(spot)) return false;
+    // A stretch close beside a bar reads as running along it too.
+    for (const QRectF& bar : bars_)
+      if (RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
+          RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)))
+        return false;
+    for (const Line& l : lines_)
+      if (Axial(l.At) && RunsAlong(seg, Band(l.At))) return false;
+    for (const QLineF& other : leaders_) {
+      if (seg.intersects(other, nullptr) == QLineF::BoundedIntersection) return false;
+      if (SegmentDistance(other.p1(), seg) < 3 || SegmentDistance(other.p2(), seg) < 3) return false;
+    }
+    // The marks, pixel by pixel: off the other marks (but where its own ring lies within one's reach), outside
+    // its own ring and clear of its cross (whose arms reach past the ring).
+    const bool last = k + 2 == leader.size();
+    bool nearMark = last;
+    for (const CentreMarkDisc& d : marks_) nearMark = nearMark || SegmentDistance(d.Centre, seg) <= d.Reach + kMargin;
+    if (!nearMark) continue;
+    const int steps = static_cast<int>(std::ceil(length));
+    for (int i = 0; i <= steps; ++i) {
+      const QPointF p = seg.pointAt(static_cast<double>(i) / steps);
+      const double fromOwn = QLineF(p, own.Centre).length();
+      for (std::size_t j = 0; j < marks_.size(); ++j) {
+        if (static_cast<int>(j) == mark || QLineF(p, marks_[j].Centre).length() > marks_[j].Reach + kMargin) continue;
+        const bool inside = QLineF(own.Centre, marks_[j].Centre).length() + own.Ring <= marks_[j].Reach;
+        if (!inside) return false;
+      }
+      if (last && i == steps) continue;
+      if (fromOwn < own.Ring - 1.5 - (last && length - i < 3 ? 2 : 0)) return false;
+      const QPointF d = p - own.Centre;
+      if ((std::abs(d.y()) < kArm + kMargin && std::abs(d.x()) <= own.Reach) ||
+          (std::abs(d.x()) < kArm + kMargin && std::abs(d.y()) <= own.Reach))
+        return false;
+    }
+  }
+  return true;
+}
+
+MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const QRectF box = Area(cell.Box);
+  const QPointF middle = box.center();
+  const double em = std::max(1, cell.Em);
+  const double radius = m.Ring - 1;  // within the ring's ink
+  const auto round = [](QPointF p) { return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))); };
+  const auto onRing = [&](QPointF toward) {
+    const QLineF way(m.Centre, toward);
+    return round(way.pointAt(radius / way.length()));
+  };
+  // Where the line from the cell's middle towards a point leaves the cell.
+  const auto leaving = [&](QPointF toward) {
+    const QLineF way(middle, toward);
+    const auto exit = [](double from, double d, double low, double high) {
+      if (d > 0) return (high - from) / d;
+      if (d < 0) return (low - from) / d;
+      return 1e300;
+    };
+    const double t = std::min(exit(middle.x(), way.dx(), box.left(), box.right()),
+                              exit(middle.y(), way.dy(), box.top(), box.bottom()));
+    return round(way.pointAt(std::min(1.0, t)));
+  };
+  // Every leader looked at with its length (a bend counts half an em), then tried shortest first.
+  std::vector<std::pair<double, MarkLeader>> candidates;
+  const auto consider = [&](const MarkLeader& l) {
+    double score = l.size() == 3 ? em / 2 : 0;
+    for (std::size_t k = 0; k + 1 < l.size(); ++k) score += QLineF(QPointF(l[k]), QPointF(l[k + 1])).length();
+    candidates.emplace_back(score, l);
+  };
+  if (box.contains(m.Centre)) return {};
+  std::vector<QPointF> ends{m.Centre + (middle - m.Centre)};
+  for (int a = 0; a < 360; a += 5) {
+    const double r = a * 3.14159265358979323846 / 180;
+    ends.push_back(m.Centre + QPointF(std::cos(r), std::sin(r)) * 100);
+  }
+  for (const QPointF& toward : ends) {
+    const QPoint e = onRing(toward);
+    consider({leaving(QPointF(e)), e});
+    // Straight up or down, or straight across, from the cell's edge.
+    if (e.x() > box.left() && e.x() < box.right())
+      consider({QPoint(e.x(), static_cast<int>(std::lround(e.y() < box.top() ? box.top() : box.bottom()))), e});
+    if (e.y() > box.top() && e.y() < box.bottom())
+      consider({QPoint(static_cast<int>(std::lround(e.x() < box.left() ? box.left() : box.right())), e.y()), e});
+    // Across, then up or down to the ring; up or down, then across.
+    if (e.x() < box.left() || e.x() > box.right()) {
+      const QPoint s(static_cast<int>(std::lround(e.x() < box.left() ? box.left() : box.right())),
+                     static_cast<int>(std::lround(middle.y())));
+      consider({s, QPoint(e.x(), s.y()), e});
+    }
+    if (e.y() < box.top() || e.y() > box.bottom()) {
+      const QPoint s(static_cast<int>(std::lround(middle.x())),
+                     static_cast<int>(std::lround(e.y() < box.top() ? box.top() : box.bottom())));
+      consider({s, QPoint(s.x(), e.y()), e});
+    }
+  }
+  // A bend anywhere about the two, the last stretch straight to the centre.
+  const QRectF scope = (box | QRectF(m.Centre - QPointF(m.Reach, m.Reach), m.Centre + QPointF(m.Reach, m.Reach)))
+                           .adjusted(-2 * em, -2 * em, 2 * em, 2 * em);
+  const double step = std::max(2.0, em / 3);
+  for (double x = scope.left(); x <= scope.right(); x += step)
+    for (double y = scope.top(); y <= scope.bottom(); y += step) {
+      const QPointF bend(std::round(x), std::round(y));
+      if (box.adjusted(-1, -1, 1, 1).contains(bend) || QLineF(bend, m.Centre).length() <= m.Reach + 2) continue;
+      consider({leaving(bend), round(bend), onRing(bend)});
+      // Or from the bend straight up or down, or straight across, to the ring.
+      const QPointF off = bend - m.Centre;
+      if (std::abs(off.x()) < radius) {
+        const double rise = std::sqrt(radius * radius - off.x() * off.x());
+        consider({leaving(bend), round(bend), round(m.Centre + QPointF(off.x(), off.y() < 0 ? -rise : rise))});
+      }
+      if (std::abs(off.y()) < radius) {
+        const double run = std::sqrt(radius * radius - off.y() * off.y());
+        consider({leaving(bend), round(bend), round(m.Centre + QPointF(off.x() < 0 ? -run : run, off.y()))});
+      }
+    }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& c : candidates)
+    if (LeaderClear(c.second, cell, mark)) return c.second;
+  return {};
+}
+
+// The places beyond a module of the mark's ring within the plan's area, nearest the mark's centre first (of two as
+// near, the one that moves the least from the layout place).
+std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox& layout, int mark) const {
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const int em = std::max(1, layout.Em);
+  const int w = layout.Box.width(), h = layout.Box.height();
+  const int step = std::max(1, em / 8);
+  const QRectF area = Bounds(mark);
+  struct Scored {
+    Candidate c;
+    double fromMark;
+  };
+  std::vector<Scored> found;
+  for (int x = static_cast<int>(std::ceil(area.left())); x + w <= area.right(); x += step)
+    for (int y = static_cast<int>(std::ceil(area.top())); y + h <= area.bottom(); y += step) {
+      TextCellBox c = layout;
+      c.Box.moveTopLeft(QPoint(x, y));
+      const double d = DistanceToBox(m.Centre, Area(c.Box));
+      if (d - m.Ring <= module_ - kMargin) continue;
+      found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
+    }
+  std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
+    if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
+    return a.c.Distance < b.c.Distance;
+  });
+  std::vector<Candidate> out;
+  out.reserve(found.size());
+  for (const Scored& f : found) out.push_back(f.c);
+  return out;
+}
+
+MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
+  const auto take = [&](const TextCellBox& c, MarkStep how, const MarkLeader& leader = {}) {
+    texts_.push_back(c);
+    for (std::size_t k = 0; k + 1 < leader.size(); ++k) leaders_.emplace_back(QPointF(leader[k]), QPointF(leader[k + 1]));
+    return MarkPlacement{c.Box.topLeft(), how, leader};
+  };
+  // Only what stands within reach of the places looked at counts (a multiplier slid here stays within its wall).
+  const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
+  const double span = m.Ring + std::max<double>(module_, layout.Em) + std::max(layout.Box.width(), layout.Box.height()) +
+                      layout.Em;
+  const QRectF scope = QRectF(m.Centre - QPointF(span, span), m.Centre + QPointF(span, span)) |
+                       Area(layout.Box).adjusted(-layout.Em, -layout.Em, layout.Em, layout.Em);
+  Gather(scope);
 
   if (Free(layout, mark, true, -1)) return take(layout, MarkStep::Layout);
   const std::vector<Candidate> around = Around(layout, mark);
@@ -284,7 +535,6 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* take
         if (FarSide(c.Cell, mark, within) && Free(c.Cell, mark, false, -1)) return take(c.Cell, MarkStep::Beside);
   for (const Candidate& c : around)
     if (Free(c.Cell, mark, false, -1)) return take(c.Cell, MarkStep::Beside);
-
   // No side free: slide the multiplier that frees one the least distance; the layout place counts among them.
   std::vector<Candidate> places{{layout, 0}};
   places.insert(places.end(), around.begin(), around.end());
@@ -333,14 +583,52 @@ QPoint CentreMarkRoom::Place(const TextCellBox& layout, int mark, MarkStep* take
   // as near.
   const std::vector<Candidate> within = WithinModule(layout, mark);
   const int fine = std::max(1, layout.Em / 16);
-  for (auto c = within.begin(); c != within.end(); ++c) {
+  const Candidate* chosen = nullptr;
+  for (auto c = within.begin(); c != within.end() && !chosen; ++c) {
     if (!Free(c->Cell, mark, false, -1, false)) continue;
-    const double nearest = DistanceToBox(marks_[static_cast<std::size_t>(mark)].Centre, Area(c->Cell.Box));
+    const double nearest = DistanceToBox(m.Centre, Area(c->Cell.Box));
+    chosen = &*c;
     for (auto d = c; d != within.end(); ++d) {
-      if (DistanceToBox(marks_[static_cast<std::size_t>(mark)].Centre, Area(d->Cell.Box)) > nearest + fine) break;
-      if (Free(d->Cell, mark, false, -1)) return take(d->Cell, MarkStep::WithinModule);
+      if (DistanceToBox(m.Centre, Area(d->Cell.Box)) > nearest + fine) break;
+      if (Free(d->Cell, mark, false, -1)) {
+        chosen = &*d;
+        break;
+      }
     }
-    return take(c->Cell, MarkStep::WithinModule);
   }
-  return take(layout, MarkStep::Fallback);
+  if (chosen) {
+    if (!NeedsLeader(chosen->Cell, mark)) return take(chosen->Cell, MarkStep::WithinModule);
+    const MarkLeader leader = Leader(chosen->Cell, mark);
+    if (!leader.empty()) return take(chosen->Cell, MarkStep::WithinModule, leader);
+  }
+
+  // Then every other clear place, nearest the mark first, within a module and farther off within the plan (kept off
+  // the dimension lines there), until one takes a leader; places within half an em of one tried are passed over.
+  Gather(Bounds(mark) | scope);
+  std::vector<QPoint> tried;
+  if (chosen) tried.push_back(chosen->Cell.Box.topLeft());
+  const auto fresh = [&](const TextCellBox& c) {
+    const int near = std::max(1, c.Em / 2);
+    for (const QPoint& t : tried)
+      if (std::abs(t.x() - c.Box.left()) < near && std::abs(t.y() - c.Box.top()) < near) return false;
+    return true;
+  };
+  constexpr std::size_t kTries = 96;
+  for (const Candidate& c : within) {
+    if (tried.size() >= kTries) break;
+    if (&c == chosen || !Free(c.Cell, mark, false, -1, false) || !fresh(c.Cell)) continue;
+    if (!NeedsLeader(c.Cell, mark)) return take(c.Cell, MarkStep::WithinModule);
+    tried.push_back(c.Cell.Box.topLeft());
+    const MarkLeader leader = Leader(c.Cell, mark);
+    if (!leader.empty()) return take(c.Cell, MarkStep::WithinModule, leader);
+  }
+  for (const Candidate& c : Farther(layout, mark)) {
+    if (tried.size() >= kTries) break;
+    if (!KeepsOffLines(c.Cell) || !Free(c.Cell, mark, false, -1, false) || !fresh(c.Cell)) continue;
+    tried.push_back(c.Cell.Box.topLeft());
+    const MarkLeader leader = Leader(c.Cell, mark);
+    if (!leader.empty()) return take(c.Cell, MarkStep::Farther, leader);
+  }
+  // No place takes a leader: the character goes to the key.
+  return MarkPlacement{layout.Box.topLeft(), MarkStep::Key, {}};
 }

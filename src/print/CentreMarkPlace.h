@@ -23,15 +23,21 @@
 //     first, then those beyond the line through its mark square to the other;
 //  3. such a place (or the layout place) freed by sliding one multiplier along
 //     its wall, the least distance (see SlidingLabel);
-//  4. the clear place off its own mark nearest its mark's centre within a
-//     module of its ring, whatever lies between (one with nothing between
-//     where two are as near): a mark closed in by walls and figures;
-//  5. its layout place, where none of these exists.
+//  4. the clear place off its own mark nearest its mark's centre within a module of its ring, whatever lies between
+//     (one with nothing between where two are as near): a mark closed in by walls and figures;
+//  5. where nothing within a module is clear, the clear place nearest its mark farther off, within the plan's area
+//     (outside the building if need be), kept off the dimension lines too.
+// A character more than half an em off its ring where the two centres stand more than half an em apart, and any
+// character beyond a module, is joined to its ring by a leader (see MarkLeader below; a lone mark's character within a
+// module needs none); where no leader can be drawn from
+// a place, the next clear place is tried, nearest first. Where none takes a leader, the character is not printed at
+// its mark: it goes to the key in the plan's margin, beside a copy of its mark.
 // Place reports which of them it took.
 //
 // Positions are canvas pixels; cells are those of TextCellAt.
 
 #include <QPoint>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -57,13 +63,32 @@ struct SlidingLabel {
   QRectF Bar;  // its wall's bar, the one bar it may stand against
 };
 
-// Which of the places above a character took.
-enum class MarkStep { Layout = 1, Beside, Slid, WithinModule, Fallback };
+// Which of the places above a character took; Key: none, it stands in the margin's key.
+enum class MarkStep { Layout = 1, Beside, Slid, WithinModule, Farther, Key };
+
+// A leader from a character to its mark: two or three points, the first on the character's cell, the last on the
+// outer ring; one bend at most. It crosses no text and no other leader, keeps off the other marks (but where its own
+// ring lies within theirs), may cross a bar or a line but never runs along one (its stretch within a bar or a line's
+// band is at most twice the band's width), and keeps off its own mark's cross.
+using MarkLeader = std::vector<QPoint>;
+
+struct MarkPlacement {
+  QPoint At;  // the character's top-left corner (its layout place where it goes to the key)
+  MarkStep Step = MarkStep::Layout;
+  MarkLeader Leader;  // empty where the character reads as its mark's without one
+};
 
 class CentreMarkRoom {
  public:
   // The plan's module in pixels: how far from its ring step 4 looks.
   void SetModule(double module) { module_ = module; }
+  // The area the characters and their leaders keep within (the plan's grid); none: a few modules about the mark.
+  void SetBounds(const QRectF& area) { bounds_ = area; }
+  // A line of the plan along which no leader runs: a grid line (`keepOff` false) or a dimension line, which a
+  // character placed beyond a module also keeps off.
+  void AddLine(const QLineF& line, bool keepOff);
+  // A small drawn area no leader crosses and no character placed beyond a module stands on (a dimension line's dot).
+  void AddSpot(const QRectF& area) { spots_.push_back(area); }
   // A bar's painted area.
   void AddBar(const QRectF& area) { bars_.push_back(area); }
   void AddText(const TextCellBox& cell) { texts_.push_back(cell); }
@@ -72,9 +97,13 @@ class CentreMarkRoom {
   // Returns the mark's number for Place().
   int AddMark(const CentreMarkDisc& mark);
 
-  // Where the character whose cell stands at `layout` goes, beside mark `mark`; the cell placed is taken as a text.
-  // With `step`, which of the places it took.
-  QPoint Place(const TextCellBox& layout, int mark, MarkStep* step = nullptr);
+  // Where the character whose cell stands at `layout` goes, beside mark `mark`, and its leader; the cell placed is
+  // taken as a text and its leader as a line.
+  MarkPlacement Place(const TextCellBox& layout, int mark);
+  // Whether a character whose cell stands at `cell` needs a leader to read as mark `mark`'s.
+  bool NeedsLeader(const TextCellBox& cell, int mark) const;
+  // The shortest leader from `cell` to mark `mark` (a bend counts half an em); empty where none can be drawn.
+  MarkLeader Leader(const TextCellBox& cell, int mark) const;
   // A label's cell as it stands now (after any slide).
   const TextCellBox& Label(int label) const;
 
@@ -93,6 +122,11 @@ class CentreMarkRoom {
   bool ClearOfLabel(const TextCellBox& cell, int mark, const TextCellBox& label) const;
   std::vector<Candidate> Around(const TextCellBox& layout, int mark) const;
   std::vector<Candidate> WithinModule(const TextCellBox& layout, int mark) const;
+  std::vector<Candidate> Farther(const TextCellBox& layout, int mark) const;
+  bool KeepsOffLines(const TextCellBox& cell) const;
+  bool LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark) const;
+  void Gather(const QRectF& scope);
+  QRectF Bounds(int mark) const;
   bool LabelMayStand(int label, const TextCellBox& cell) const;
 
   std::vector<QRectF> bars_;
@@ -100,6 +134,14 @@ class CentreMarkRoom {
   std::vector<SlidingLabel> labels_;
   std::vector<CentreMarkDisc> marks_;
   double module_ = 0;
+  QRectF bounds_;
+  struct Line {
+    QLineF At;
+    bool KeepOff;
+  };
+  std::vector<Line> lines_;
+  std::vector<QRectF> spots_;
+  std::vector<QLineF> leaders_;
   // What stands about the mark being placed.
   std::vector<QRectF> nearBars_;
   std::vector<TextCellBox> nearTexts_;

@@ -301,6 +301,8 @@ struct TorsionMarks {
   long double RX = 0, RY = 0, GX = 0, GY = 0;
   std::vector<DimLine> Dims;
   QPoint RigidityAt, GravityAt;  // the characters 剛 and 重
+  MarkLeader RigidityLeader, GravityLeader;
+  bool RigidityKeyed = false, GravityKeyed = false;  // shown in the key under the plan, not at the mark
 };
 
 constexpr int kMarkPen = 4;
@@ -380,8 +382,31 @@ void PlaceMarkCharacters(SheetPage& page, TorsionMarks& m, std::vector<PlacedPap
                                      static_cast<double>(20 * s) + half, reach});
   const int gravity = room.AddMark({QPointF(static_cast<double>(m.GX), static_cast<double>(m.GY)),
                                     static_cast<double>(15 * s) + half, reach});
-  m.RigidityAt = room.Place(TextCellAt(c, m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛")), rigidity);
-  m.GravityAt = room.Place(TextCellAt(c, m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重")), gravity);
+  // The characters and their leaders keep within the plan's grid, and no leader runs along a grid or dimension line.
+  const GridFormSpec& g = GridFormOf(kGrid);
+  room.SetBounds(QRectF(QPointF(page.T(g.X0), page.T(g.VTop)), QPointF(page.T(g.HEnd), page.T(g.VBottom))));
+  for (int i = 0; i <= 19; ++i) {
+    const int x = page.T(g.X0 + kGridStep * i);
+    room.AddLine(QLineF(x, page.T(g.VTop), x, page.T(g.VBottom)), false);
+  }
+  for (int j = 0; j <= 27; ++j) {
+    const int y = page.T(g.Y0 + kGridStep * j);
+    room.AddLine(QLineF(page.T(g.X0), y, page.T(g.HEnd), y), false);
+  }
+  const long double dot = 6 * s;
+  for (const DimLine& d : m.Dims) {
+    room.AddLine(QLineF(d.X1, d.Y1, d.X2, d.Y2), true);
+    for (const auto& [x, y] : {std::pair{d.Ax, d.Ay}, std::pair{d.Bx, d.By}})
+      room.AddSpot(QRectF(QPointF(Rnd(x - dot), Rnd(y - dot)), QPointF(Rnd(x + dot) + 1, Rnd(y + dot) + 1)));
+  }
+  const MarkPlacement r = room.Place(TextCellAt(c, m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛")), rigidity);
+  const MarkPlacement w = room.Place(TextCellAt(c, m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重")), gravity);
+  m.RigidityAt = r.At;
+  m.RigidityLeader = r.Leader;
+  m.RigidityKeyed = r.Step == MarkStep::Key;
+  m.GravityAt = w.At;
+  m.GravityLeader = w.Leader;
+  m.GravityKeyed = w.Step == MarkStep::Key;
   // The characters have no blanks, so their places are their cells' corners; a multiplier moves with its cell.
   c.SetFont(PaperWallLabelFont());
   for (std::size_t i = 0; i < walls.size(); ++i) {
@@ -407,13 +432,38 @@ void DrawTorsionDimensionsAndMarks(SheetPage& page, const TorsionMarks& m) {
     c.Line(Rnd(x - 25 * s), Rnd(y), Rnd(x + 25 * s), Rnd(y));
     c.Line(Rnd(x), Rnd(y - 25 * s), Rnd(x), Rnd(y + 25 * s));
   };
-  circle(m.RX, m.RY, 20 * s);
-  circle(m.RX, m.RY, 10 * s);
-  cross(m.RX, m.RY);
-  c.TextOut(m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛"));
-  circle(m.GX, m.GY, 15 * s);
-  cross(m.GX, m.GY);
-  c.TextOut(m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重"));
+  const auto rigidity = [&](long double x, long double y) {
+    circle(x, y, 20 * s);
+    circle(x, y, 10 * s);
+    cross(x, y);
+  };
+  const auto gravity = [&](long double x, long double y) {
+    circle(x, y, 15 * s);
+    cross(x, y);
+  };
+  rigidity(m.RX, m.RY);
+  if (!m.RigidityKeyed) c.TextOut(m.RigidityAt.x(), m.RigidityAt.y(), QStringLiteral("剛"));
+  gravity(m.GX, m.GY);
+  if (!m.GravityKeyed) c.TextOut(m.GravityAt.x(), m.GravityAt.y(), QStringLiteral("重"));
+  // The leaders in a thin pen.
+  c.SetPenWidth(1);
+  for (const MarkLeader* l : {&m.RigidityLeader, &m.GravityLeader})
+    for (std::size_t k = 0; k + 1 < l->size(); ++k) c.Line((*l)[k].x(), (*l)[k].y(), (*l)[k + 1].x(), (*l)[k + 1].y());
+  // A character with no place at its mark stands in the key under the plan's grid, beside a copy of its mark, the
+  // key's entries side by side from the grid's left edge.
+  const GridFormSpec& g = GridFormOf(kGrid);
+  const long double keyY = (g.VBottom + 110) * s;
+  long double keyX = (g.X0 + 40) * s;
+  const int em = Canvas::FontPixelSize(8, c.Dpi());
+  const auto key = [&](const QString& text, const auto& mark) {
+    c.SetPenWidth(kMarkPen);
+    mark(keyX, keyY);
+    c.SetPenWidth(1);
+    c.TextOut(Rnd(keyX + 25 * s + kMarkPen + em / 4.0L), Rnd(keyY - em / 2.0L), text);
+    keyX += 200 * s;
+  };
+  if (m.RigidityKeyed) key(QStringLiteral("剛"), rigidity);
+  if (m.GravityKeyed) key(QStringLiteral("重"), gravity);
   c.SetPenWidth(1);
 }
 

@@ -20,7 +20,10 @@
 #   marks_packed.jk2    the same with 4 x 4 rooms: nothing within a module of
 #                       the centres is free;
 #   marks_room.jk2      a closed one-module room in the middle of a floor of
-#                       three by three modules, both centres at its middle.
+#                       three by three modules, both centres at its middle;
+#   marks_packed_47.jk2 the 4 x 4 rooms of marks_packed with walls of a kind
+#                       whose multiplier is 4.7: the layout place of "剛"
+#                       stands over a "4.7", whose figures it would cover.
 # General items as the one-storey acceptance house (the two-storey one: as the
 # carry-down house); every wall ends on a column. CR LF, as the program writes
 # it. The layout is worked out from the block shapes, independently of the
@@ -171,12 +174,16 @@ h.write("marks_near.jk2", (64, 896, 352, 608), (64, 880, 328, 608))
 # beyond whose outer walls a place stands free within a module; and 4 x 4 rooms,
 # X 64..192, Y 896..768, centres at (128, 832), every place within a module of
 # them covered by a wall or a multiplier.
-for name, n in (("marks_grid.jk2", 2), ("marks_packed.jk2", 4)):
+# The last again with walls of kind 1, whose multiplier (the general items'
+# line 21) is set to 4.7.
+for name, n, kind in (("marks_grid.jk2", 2, 2), ("marks_packed.jk2", 4, 2), ("marks_packed_47.jk2", 4, 1)):
     h = House()
+    if kind == 1:
+        h.lines[20] = "4.7"
     for k in range(n + 1):
         for a in range(n):
-            h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
-            h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
+            h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, kind)
+            h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, kind)
     h.write(name, (64, 896, 64 + 32 * n, 896 - 32 * n), (64, 896, 64 + 32 * n, 896 - 32 * n))
 
 # 3 x 3 modules walled round, X 64..160, Y 896..800, and the middle module

@@ -1,14 +1,17 @@
 // A centre mark's character takes its layout place when clear, else the clear place nearest it beside its own mark,
 // else the place a multiplier frees by sliding the least along its wall, else the clear place nearest its mark
-// within a module, else its layout place; each place clear and, of marks more than half an em apart, a quarter em
-// nearer its own centre. Core only, cells in the sheet's face at 600 dpi.
+// within a module, else the nearest clear place farther off with a leader to its ring, else the key; each place clear
+// and, of marks more than half an em apart, a quarter em nearer its own centre. Core only, cells in the sheet's face
+// at 600 dpi.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
 
+#include "../MarkRules.h"
 #include "draw/RecordingCanvas.h"
 #include "print/CentreMarkPlace.h"
 
@@ -45,7 +48,7 @@ TEST(CentreMarkPlace, FreeLayoutPlaceStays) {
   CentreMarkRoom room;
   const int mark = room.AddMark(kMark);
   room.AddBar(QRectF(QPointF(600, 1300), QPointF(1400, 1325)));  // a wall well below
-  EXPECT_EQ(room.Place(sheet.Char(kLayout), mark), kLayout);
+  EXPECT_EQ(room.Place(sheet.Char(kLayout), mark).At, kLayout);
 }
 
 // An X wall's bar across the layout place: the character goes to the nearest side where its cell clears the bar,
@@ -57,7 +60,7 @@ TEST(CentreMarkPlace, BarUnderTheMarkSendsTheCharacterToTheNearestFreeSide) {
   const QRectF bar(QPointF(600, 1040), QPointF(1400, 1065));
   room.AddBar(bar);
   const TextCellBox layout = sheet.Char(kLayout);
-  const QPoint at = room.Place(layout, mark);
+  const QPoint at = room.Place(layout, mark).At;
   QRect placed = layout.Box;
   placed.moveTopLeft(at);
   EXPECT_NE(at, kLayout);
@@ -92,9 +95,10 @@ TEST(CentreMarkPlace, MultiplierSlidesTheLeastAlongItsWallElseTheNearestPlaceWit
     const TextCellBox label = sheet.Label(QPoint(975, 920), QStringLiteral("2.5"));
     const int id = room.AddLabel({label, false, static_cast<int>(right.top()), static_cast<int>(right.bottom()), right});
     const TextCellBox layout = sheet.Char(kLayout);
-    MarkStep step{};
-    const QPoint at = room.Place(layout, mark, &step);
-    EXPECT_EQ(step, k.step) << k.name;
+    const MarkPlacement placement = room.Place(layout, mark);
+    const QPoint at = placement.At;
+    EXPECT_EQ(placement.Step, k.step) << k.name;
+    EXPECT_TRUE(placement.Leader.empty()) << k.name << ": one mark, within a module";
     const QRect moved = room.Label(id).Box;
     QRect placed = layout.Box;
     placed.moveTopLeft(at);
@@ -144,9 +148,12 @@ TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
                   QPoint(static_cast<int>(std::lround(g.x() - 28)), static_cast<int>(std::lround(g.y() + 42)))}};
     for (const auto& ch : chars) {
       const TextCellBox layout = sheet.Char(ch.layout, ch.text);
-      MarkStep step{};
       QRect placed = layout.Box;
-      placed.moveTopLeft(room.Place(layout, ch.id, &step));
+      const MarkPlacement placement = room.Place(layout, ch.id);
+      const MarkStep step = placement.Step;
+      placed.moveTopLeft(placement.At);
+      // Beside its mark, or by the other of two centres together: it reads as its own without a leader.
+      EXPECT_TRUE(placement.Leader.empty()) << k.name << " " << ch.text.toStdString();
       const QPointF middle = QRectF(placed).center();
       const std::string name = std::string(k.name) + " " + ch.text.toStdString();
       // Where the centres meet, the other's rings and cross stand between each character and its mark: then the
@@ -172,22 +179,21 @@ TEST(CentreMarkPlace, NearMarksEachKeepTheirCharacterAQuarterEmNearer) {
   }
 }
 
-// The mark in the middle of a field of figures set a quarter em apart, so that no character's cell fits between them
-// within a module of the ring: nothing is clear, and the character keeps its layout place, saying so. Take one
-// figure away and the hole it leaves within a module is where the character goes.
-TEST(CentreMarkPlace, LayoutPlaceIsTheFallbackOnlyWhereNoPlaceWithinAModuleIsClear) {
+// The mark in the middle of a field of figures set a third of an em apart, figures over the mark too, so that no
+// character's cell fits between them and no leader reaches its ring: the character goes to the key, its cell taken by
+// nothing. Take one figure away and the hole it leaves within a module is where the character goes.
+TEST(CentreMarkPlace, CharacterGoesToTheKeyWhereNoLeaderReachesItsMark) {
   for (const bool hole : {false, true}) {
     Sheet sheet;
     CentreMarkRoom room;
     room.SetModule(kModule);
+    room.SetBounds(QRectF(QPointF(600, 600), QPointF(1400, 1400)));
     const int mark = room.AddMark(kMark);
     const TextCellBox layout = sheet.Char(kLayout);
     const int em = layout.Em, w = layout.Box.width();
-    // Figures of the character's size, a third of an em apart: a cell between two always comes within a quarter
-    // em of one. The hole: the figure right of the mark, a module from its centre.
     QRect hollow;
-    for (int y = 1000 - 300; y <= 1000 + 300; y += em + em / 3)
-      for (int x = 1000 - 300; x <= 1000 + 300; x += w + em / 3) {
+    for (int y = 1000 - 400; y <= 1000 + 400; y += em + em / 3)
+      for (int x = 1000 - 400; x <= 1000 + 400; x += w + em / 3) {
         const TextCellBox figure = sheet.Char(QPoint(x, y), QStringLiteral("田"));
         if (hole && hollow.isNull() && x > 1000 + kMark.Reach + em / 2 && figure.Box.contains(QPoint(x + 1, 1000))) {
           hollow = figure.Box;
@@ -195,19 +201,127 @@ TEST(CentreMarkPlace, LayoutPlaceIsTheFallbackOnlyWhereNoPlaceWithinAModuleIsCle
         }
         room.AddText(figure);
       }
-    MarkStep step{};
-    const QPoint at = room.Place(layout, mark, &step);
+    const MarkPlacement placed = room.Place(layout, mark);
     if (!hole) {
-      EXPECT_EQ(step, MarkStep::Fallback);
-      EXPECT_EQ(at, kLayout);
+      EXPECT_EQ(placed.Step, MarkStep::Key);
+      EXPECT_TRUE(placed.Leader.empty());
       continue;
     }
     ASSERT_FALSE(hollow.isNull());
-    EXPECT_EQ(step, MarkStep::WithinModule);
-    QRect placed = layout.Box;
-    placed.moveTopLeft(at);
-    EXPECT_TRUE(hollow.adjusted(-em / 3, -em / 3, em / 3, em / 3).contains(placed)) << at.x() << ", " << at.y();
+    EXPECT_EQ(placed.Step, MarkStep::WithinModule);
+    EXPECT_TRUE(placed.Leader.empty()) << "one mark: within a module it reads as its own";
+    QRect cell = layout.Box;
+    cell.moveTopLeft(placed.At);
+    EXPECT_TRUE(hollow.adjusted(-em / 3, -em / 3, em / 3, em / 3).contains(cell)) << placed.At.x() << ", " << placed.At.y();
   }
+}
+
+// Bars cover everything within a module of the mark: the character takes the clear place nearest its mark beyond
+// them, and a leader from its cell to its ring crosses the bars (never along one, nor along the grid lines through the
+// mark) and no text. Placed 0.8 em from a second mark, a character beside its own mark but farther than half an em
+// from its ring gets a leader too.
+TEST(CentreMarkPlace, BeyondAModuleTheCharacterHasALeaderToItsRing) {
+  Sheet sheet;
+  CentreMarkRoom room;
+  room.SetModule(kModule);
+  room.SetBounds(QRectF(QPointF(500, 500), QPointF(1500, 1500)));
+  const int mark = room.AddMark(kMark);
+  const TextCellBox layout = sheet.Char(kLayout);
+  const double inner = kMark.Reach + 4, outer = kMark.Ring + kModule + layout.Em;
+  const QPointF c = kMark.Centre;
+  // Four blocks round the mark, leaving only its rings and cross bare.
+  const QRectF blocks[] = {QRectF(QPointF(c.x() - outer, c.y() - outer), QPointF(c.x() + outer, c.y() - inner)),
+                           QRectF(QPointF(c.x() - outer, c.y() + inner), QPointF(c.x() + outer, c.y() + outer)),
+                           QRectF(QPointF(c.x() - outer, c.y() - inner), QPointF(c.x() - inner, c.y() + inner)),
+                           QRectF(QPointF(c.x() + inner, c.y() - inner), QPointF(c.x() + outer, c.y() + inner))};
+  for (const QRectF& b : blocks) room.AddBar(b);
+  room.AddLine(QLineF(c.x(), 500, c.x(), 1500), false);
+  room.AddLine(QLineF(500, c.y(), 1500, c.y()), false);
+  const MarkPlacement placed = room.Place(layout, mark);
+  ASSERT_EQ(placed.Step, MarkStep::Farther);
+  QRect cell = layout.Box;
+  cell.moveTopLeft(placed.At);
+  EXPECT_GT(Gap(cell, c) - kMark.Ring, kModule);
+  for (const QRectF& b : blocks) EXPECT_FALSE(QRectF(cell).intersects(b));
+  ASSERT_GE(placed.Leader.size(), 2u);
+  ASSERT_LE(placed.Leader.size(), 3u);
+  const QRectF box(cell);
+  const QPointF start(placed.Leader.front());
+  EXPECT_LE(std::max({box.left() - start.x(), start.x() - box.right(), box.top() - start.y(), start.y() - box.bottom()}),
+            1.5);
+  EXPECT_NEAR(QLineF(QPointF(placed.Leader.back()), c).length(), kMark.Ring - 1, 1.0);
+  for (std::size_t k = 0; k + 1 < placed.Leader.size(); ++k) {
+    const QPoint a = placed.Leader[k], b = placed.Leader[k + 1];
+    // Along neither grid line through the mark.
+    EXPECT_FALSE(a.x() == b.x() && std::abs(a.x() - c.x()) < 3) << k;
+    EXPECT_FALSE(a.y() == b.y() && std::abs(a.y() - c.y()) < 3) << k;
+  }
+
+  // The page drawn as the sheet draws it: the bars, the mark, the character and its leader, the grid lines dotted. The
+  // mark rule, measuring the page on its own, finds the leader and passes it; with a figure on the leader's way, or
+  // with no leader, it fails.
+  const auto draw = [&](RecordingCanvas& page, bool leader, bool figure) {
+    page.SetPen(CanvasPen{clBlack, 1, PenStyle::Dot, PenMode::Copy});
+    page.Line(static_cast<int>(c.x()), 500, static_cast<int>(c.x()), 1500);
+    page.Line(500, static_cast<int>(c.y()), 1500, static_cast<int>(c.y()));
+    page.SetPen(CanvasPen{clBlack, 2, PenStyle::Solid, PenMode::Copy});
+    page.SetSolidBrush(clGray);
+    for (const QRectF& b : blocks)
+      page.Rectangle(static_cast<int>(std::ceil(b.left() + 1)), static_cast<int>(std::ceil(b.top() + 1)),
+                     static_cast<int>(b.right()), static_cast<int>(b.bottom()));
+    page.SetPen(CanvasPen{clBlack, 4, PenStyle::Solid, PenMode::Copy});
+    page.SetClearBrush();
+    const int r = static_cast<int>(std::lround(15 * kS));
+    page.Ellipse(static_cast<int>(c.x()) - r, static_cast<int>(c.y()) - r, static_cast<int>(c.x()) + r,
+                 static_cast<int>(c.y()) + r);
+    page.Line(static_cast<int>(c.x()) - 35, static_cast<int>(c.y()), static_cast<int>(c.x()) + 35, static_cast<int>(c.y()));
+    page.Line(static_cast<int>(c.x()), static_cast<int>(c.y()) - 35, static_cast<int>(c.x()), static_cast<int>(c.y()) + 35);
+    page.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 8, clBlack});
+    page.TextOut(placed.At.x(), placed.At.y(), QStringLiteral("重"));
+    page.SetPen(CanvasPen{clBlack, 1, PenStyle::Solid, PenMode::Copy});
+    if (leader)
+      for (std::size_t k = 0; k + 1 < placed.Leader.size(); ++k)
+        page.Line(placed.Leader[k].x(), placed.Leader[k].y(), placed.Leader[k + 1].x(), placed.Leader[k + 1].y());
+    if (figure) {
+      // On the middle of its longest stretch.
+      QLineF longest;
+      for (std::size_t k = 0; k + 1 < placed.Leader.size(); ++k) {
+        const QLineF s{QPointF(placed.Leader[k]), QPointF(placed.Leader[k + 1])};
+        if (s.length() > longest.length()) longest = s;
+      }
+      const QPointF mid = longest.center();
+      page.SetFont(CanvasFont{QStringLiteral("MS Pゴシック"), 7, clBlack});
+      page.TextOut(static_cast<int>(mid.x()) - 20, static_cast<int>(mid.y()) - 20, QStringLiteral("2.5"));
+    }
+  };
+  {
+    RecordingCanvas page{600};
+    draw(page, true, false);
+    ExpectMarksBesideTheirCharacters("a leader", page, 600);
+  }
+  {
+    RecordingCanvas page{600};
+    draw(page, true, true);
+    EXPECT_NONFATAL_FAILURE(ExpectMarksBesideTheirCharacters("a figure on the leader", page, 600),
+                            "has a leader through");
+  }
+  {
+    RecordingCanvas page{600};
+    draw(page, false, false);
+    EXPECT_NONFATAL_FAILURE(ExpectMarksBesideTheirCharacters("no leader", page, 600), "has no leader");
+  }
+
+  // Two marks 0.8 em apart, nothing about them: each character reads as its own beside its mark, without a leader;
+  // where the character must stand farther than half an em off its ring it needs one.
+  CentreMarkRoom pair;
+  pair.SetModule(kModule);
+  const int own = pair.AddMark(kMark);
+  pair.AddMark({c + QPointF(0.8 * layout.Em, 0), 20 * kS + 2, 25 * kS + 3});
+  EXPECT_FALSE(pair.NeedsLeader(layout, own));
+  TextCellBox far = layout;
+  far.Box.moveTopLeft(kLayout + QPoint(0, layout.Em));
+  EXPECT_TRUE(pair.NeedsLeader(far, own));
+  EXPECT_FALSE(pair.Leader(far, own).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Over random pairs of centres (0 to 3 em apart, any direction) among random walls, multipliers and figures on a
 // dense module grid, each character placed reads as its own mark's: clear, nearer its own centre by a quarter em,
-// beside its mark where it can be, within a module where it cannot, and at its layout place only where no clear place
-// within a module exists. Core only, cells in the sheet's face at 600 dpi, seeded and repeatable.
+// beside its mark where it can be, within a module where it cannot, farther off only where nothing within a module is
+// clear, and joined to its ring by a leader wherever it stands more than half an em off it (of centres apart) or
+// beyond a module; the leader starts at its cell, ends on its ring, bends once at most, crosses no text and runs along
+// no bar or module line. Core only, cells in the sheet's face at 600 dpi, seeded and repeatable.
 
 #include <gtest/gtest.h>
 
@@ -118,8 +120,40 @@ bool PlaceExists(QSize size, double em, const CentreMarkDisc& own, const CentreM
   return false;
 }
 
+// Whether a leader meets the rules: two or three points, the first on the cell, the last on the ring, no stretch
+// through a text (its own cell but where it starts) or along a bar or a module line.
+std::string LeaderFault(const MarkLeader& l, const QRectF& box, const CentreMarkDisc& own, const Obstacles& o,
+                        const std::vector<QLineF>& lines) {
+  if (l.size() < 2 || l.size() > 3) return "has " + std::to_string(l.size()) + " points";
+  const QPointF start(l.front()), end(l.back());
+  if (ToBox(start, box) > 1.5) return "starts off its cell";
+  const double r = QLineF(end, own.Centre).length();
+  if (r < own.Ring - 3 || r > own.Ring + 0.5) return "ends off its ring (" + std::to_string(r) + " px from the centre)";
+  for (std::size_t k = 0; k + 1 < l.size(); ++k) {
+    const QLineF s{QPointF(l[k]), QPointF(l[k + 1])};
+    const QLineF rest = k == 0 ? QLineF(s.pointAt(std::min(1.0, 1.5 / s.length())), s.p2()) : s;
+    if (SegmentMeets(rest, box)) return "runs back through its cell";
+    for (const TextCellBox& t : o.texts)
+      if (SegmentMeets(s, QRectF(t.Box))) return "crosses a text";
+    const auto along = [&](const QRectF& band) {
+      double inside = 0;
+      for (int i = 0; i < 200; ++i)
+        if (band.contains(s.pointAt((i + 0.5) / 200))) inside += s.length() / 200;
+      return inside > 2 * std::min(band.width(), band.height()) + 2;
+    };
+    for (const QRectF& bar : o.bars)
+      if (along(bar)) return "runs along a bar";
+    for (const QLineF& g : lines)
+      if (along(QRectF(QPointF(std::min(g.x1(), g.x2()) - 1, std::min(g.y1(), g.y2()) - 1),
+                       QPointF(std::max(g.x1(), g.x2()) + 2, std::max(g.y1(), g.y2()) + 2))))
+        return "runs along a module line";
+  }
+  return {};
+}
+
 struct House {
   std::vector<QRectF> bars;
+  std::vector<QLineF> lines;
   std::vector<SlidingLabel> labels;
   std::vector<TextCellBox> figures;
   CentreMarkDisc rigidity, gravity;
@@ -153,6 +187,10 @@ House RandomHouse(std::mt19937& rng, RecordingCanvas& c, double em) {
                             static_cast<int>(alongX ? bar.right() : bar.bottom()), bar});
       }
     }
+  for (int i = 0; i <= 6; ++i) {
+    h.lines.emplace_back(node(i), node(0), node(i), node(6));
+    h.lines.emplace_back(node(0), node(i), node(6), node(i));
+  }
   c.SetFont(CanvasFont{kFace, 8, clBlack});
   const int figures = static_cast<int>(unit(rng) * 4);
   for (int k = 0; k < figures; ++k)
@@ -176,7 +214,9 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
     House h = RandomHouse(rng, c, em);
     CentreMarkRoom room;
     room.SetModule(kModule);
+    room.SetBounds(QRectF(QPointF(400 - kModule, 400 - kModule), QPointF(400 + 7 * kModule, 400 + 7 * kModule)));
     for (const QRectF& bar : h.bars) room.AddBar(bar);
+    for (const QLineF& l : h.lines) room.AddLine(l, false);
     std::vector<int> ids;
     for (const SlidingLabel& l : h.labels) ids.push_back(room.AddLabel(l));
     for (const TextCellBox& t : h.figures) room.AddText(t);
@@ -199,8 +239,9 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
       const TextCellBox layout =
           TextCellAt(c, static_cast<int>(std::nearbyint(ch.layout.x())), static_cast<int>(std::nearbyint(ch.layout.y())),
                      ch.text);
-      MarkStep step{};
-      const QPoint at = room.Place(layout, ch.id, &step);
+      const MarkPlacement placement = room.Place(layout, ch.id);
+      const MarkStep step = placement.Step;
+      const QPoint at = placement.At;
       ++taken[step];
       QRect cell = layout.Box;
       cell.moveTopLeft(at);
@@ -210,32 +251,44 @@ TEST(CentreMarkProperty, RandomCentresAmongRandomWallsReadAsTheirOwnMarks) {
       for (int id : ids) o.texts.push_back(room.Label(id));
       o.texts.insert(o.texts.end(), placed.begin(), placed.end());
       const double fromRing = ToBox(ch.own.Centre, box) - ch.own.Ring;
+      const double apart = QLineF(ch.own.Centre, ch.other.Centre).length();
       const std::string where = std::string(ch.name) + " in trial " + std::to_string(trial) + ", centres " +
-                                std::to_string(QLineF(ch.own.Centre, ch.other.Centre).length() / em) +
-                                " em apart, step " + std::to_string(static_cast<int>(step)) + ", placed at (" +
-                                std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
-      if (step == MarkStep::Fallback) {
+                                std::to_string(apart / em) + " em apart, step " + std::to_string(static_cast<int>(step)) +
+                                ", placed at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+      if (step == MarkStep::Key) {
+        EXPECT_TRUE(placement.Leader.empty()) << where;
+        continue;
+      }
+      // The layout place may stand over its own ring (剛 does); every other place keeps off it.
+      EXPECT_TRUE(Clear(box, em, ch.own, ch.other, o, 0, step != MarkStep::Layout)) << where;
+      if (step == MarkStep::Layout) {
         EXPECT_EQ(at, layout.Box.topLeft()) << where;
-        EXPECT_FALSE(PlaceExists(layout.Box.size(), em, ch.own, ch.other, o, kModule, false, 7, 4)) << where;
+      }
+      if (step == MarkStep::Farther) {
+        EXPECT_GT(fromRing, kModule - 1) << where;
+        EXPECT_FALSE(PlaceExists(layout.Box.size(), em, ch.own, ch.other, o, kModule, false, 7, 4) && apart <= em / 2)
+            << where << ": a place within a module was clear";
+      } else if (step == MarkStep::WithinModule) {
+        EXPECT_LE(fromRing, kModule) << where;
+        EXPECT_FALSE(PlaceExists(layout.Box.size(), em, ch.own, ch.other, o, em / 2, true, 4, 3)) << where;
       } else {
-        // The layout place may stand over its own ring (剛 does); every other place keeps off it.
-        EXPECT_TRUE(Clear(box, em, ch.own, ch.other, o, 0, step != MarkStep::Layout)) << where;
-        if (step == MarkStep::Layout) {
-          EXPECT_EQ(at, layout.Box.topLeft()) << where;
-        }
-        if (step == MarkStep::WithinModule) {
-          EXPECT_LE(fromRing, kModule) << where;
-          EXPECT_FALSE(PlaceExists(layout.Box.size(), em, ch.own, ch.other, o, em / 2, true, 4, 3)) << where;
-        } else {
-          EXPECT_LE(fromRing, em / 2) << where;
-          EXPECT_TRUE(NothingBetween(box, ch.own, ch.other, o, 0)) << where;
-        }
+        EXPECT_LE(fromRing, em / 2) << where;
+        EXPECT_TRUE(NothingBetween(box, ch.own, ch.other, o, 0)) << where;
+      }
+      // A leader wherever the character stands off its ring by more than half an em of centres apart, or beyond a
+      // module; none where it reads as its own without one.
+      const bool needs = (fromRing > em / 2 && apart > em / 2) || fromRing > kModule;
+      if (needs) {
+        EXPECT_EQ(LeaderFault(placement.Leader, box, ch.own, o, h.lines), "") << where;
+      } else if (fromRing <= em / 2 - 1 || apart <= em / 2 - 1) {
+        EXPECT_TRUE(placement.Leader.empty()) << where;
       }
       placed.push_back({cell, layout.Em});
     }
   }
-  // The random houses reach every way of placing but the last.
-  for (MarkStep s : {MarkStep::Layout, MarkStep::Beside, MarkStep::Slid, MarkStep::WithinModule})
+  // The random houses reach every way of placing, the key included.
+  for (MarkStep s : {MarkStep::Layout, MarkStep::Beside, MarkStep::Slid, MarkStep::WithinModule, MarkStep::Farther,
+                     MarkStep::Key})
     EXPECT_GT(taken[s], 0) << "no character took step " << static_cast<int>(s);
 }
 

@@ -1,8 +1,9 @@
 // On the torsion plans (偏-3, 偏-6) each centre mark's character reads as its own mark's (a quarter em nearer its
 // centre than the other's), on no wall bar, ring or text, beside its mark with nothing between or, closed in, within
-// a module, in the houses where it strayed; a multiplier in the way slides along its wall; the layout place only where
-// nothing within a module is clear. Real windows offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a
-// recording target at the PDF's resolution.
+// a module, in the houses where it strayed; a multiplier in the way slides along its wall; where nothing within a
+// module is clear, farther off with a leader, or in the key under the plan; a character that reads right stays where it
+// stands. Real windows offscreen: 既存ファイル, 偏心率計算, 印刷 through the dialog onto a recording target at the
+// PDF's resolution.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include "MarkRules.h"
 #include "TestSupport.h"
+#include "TextRules.h"
 #include "app/Unit_Ippan.h"
 #include "app/Unit_Main.h"
 #include "calc/Unit_Calc.h"
@@ -115,7 +117,7 @@ std::vector<CanvasCall> Multipliers(const RecordingCanvas& page, int width) {
 // gravity closed in by three walls and a multiplier, two open floors whose centres stand 1.1 em apart on a diagonal
 // and one whose centres stand 0.95 em apart (each character as near the other mark as its own: "⊕剛" over "重◎"),
 // both centres at a wall crossing of 2 x 2 one-module rooms (beside the outer walls) and of 4 x 4 (nothing within a
-// module free: the layout places stay), and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
+// module free: see KeyWhereNoPlaceTakesALeader), and both in the middle of a closed one-module room. The torsion plan draws the walls and multipliers of the
 // rigidity plan; a multiplier stands elsewhere only where it slid along its wall to free a side of a mark: on the
 // closed-in house the right wall's "2.5", up its wall, so that "重" stands above its mark.
 TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
@@ -130,7 +132,8 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
                 {"marks_diagonal.jk2", 0},
                 {"marks_near.jk2", 0},
                 {"marks_grid.jk2", -1},
-                {"marks_packed.jk2", -1},
+                {"marks_packed.jk2", 0},
+                {"marks_packed_47.jk2", 0},
                 {"marks_room.jk2", -1}};
   for (const auto& h : houses) {
     const std::vector<FloorPlans> floors = PrintPlans(QString::fromUtf8(h.house));
@@ -141,6 +144,7 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
       EXPECT_EQ(TextCalls(page, QStringLiteral("剛")).size(), 1u) << f.sheet;
       EXPECT_EQ(TextCalls(page, QStringLiteral("重")).size(), 1u) << f.sheet;
       ExpectMarksBesideTheirCharacters(f.sheet, page, target_->Dpi);
+      ExpectNoTextRunsIntoAnother(f.sheet, page, target_->Dpi);
 
       ASSERT_NE(f.rigidity, nullptr) << f.sheet;
       const std::vector<CanvasCall> before = Multipliers(*f.rigidity, target_->WidthPortrait);
@@ -166,6 +170,100 @@ TEST_F(CentreMarks, CharactersStandByTheirOwnMarks) {
     if (h.slid >= 0) {
       EXPECT_EQ(slid, h.slid) << h.house;
     }
+  }
+}
+
+// Every character that reads right where it stands today stays there, to the pixel: those beside their marks, those
+// slid clear by a multiplier, and those within a module of two centres together that read as a pair (marks_grid,
+// marks_room). No leader is drawn on these sheets.
+TEST_F(CentreMarks, CharactersThatReadRightStayWhereTheyStand) {
+  const struct {
+    const char* house;
+    const char* floor;
+    QPoint rigidity, gravity;
+  } cases[] = {
+      {"acceptance/balance/one-storey-eccentricity.jk2", "1階", {805, 4876}, {897, 4954}},
+      {"acceptance/exact-ties.jk2", "1階", {1318, 4574}, {1318, 4743}},
+      {"acceptance/one-storey-frames.jk2", "1階", {730, 4819}, {897, 4814}},
+      {"acceptance/one-storey.jk2", "1階", {1178, 4016}, {1223, 4528}},
+      {"acceptance/two-storey-carry-down.jk2", "1階", {897, 4688}, {897, 4849}},
+      {"acceptance/two-storey-carry-down.jk2", "2階", {981, 4790}, {897, 4954}},
+      {"acceptance/two-storey-l-shape.jk2", "1階", {1446, 4574}, {1301, 4515}},
+      {"acceptance/two-storey-l-shape.jk2", "2階", {1301, 4315}, {1455, 4388}},
+      {"dense_rooms.jk2", "1階", {980, 4367}, {1033, 4533}},
+      {"dense_rooms.jk2", "2階", {957, 4300}, {897, 4533}},
+      {"half_lines.jk2", "1階", {1625, 4350}, {1740, 4252}},
+      {"half_lines.jk2", "2階", {1446, 4323}, {1740, 4252}},
+      {"marks_boxed.jk2", "1階", {1397, 4389}, {1177, 4314}},
+      {"marks_crossing.jk2", "1階", {1393, 4389}, {1245, 4408}},
+      {"marks_dense.jk2", "1階", {1230, 4300}, {1105, 4440}},
+      {"marks_diagonal.jk2", "1階", {1316, 4389}, {1116, 4333}},
+      {"marks_diagonal.jk2", "2階", {1316, 4389}, {1116, 4333}},
+      {"marks_grid.jk2", "1階", {938, 4849}, {757, 4688}},
+      {"marks_near.jk2", "1階", {1316, 4373}, {1116, 4366}},
+      {"marks_room.jk2", "1階", {704, 4879}, {919, 4710}},
+      {"print_house.jk2", "1階", {658, 4216}, {1138, 4463}},
+      {"print_house.jk2", "2階", {765, 4969}, {897, 4463}},
+      {"tally_corner.jk2", "1階", {1235, 4231}, {1138, 4463}},
+      {"tally_corner.jk2", "2階", {888, 4262}, {897, 4463}},
+  };
+  QString opened;
+  std::vector<FloorPlans> floors;
+  for (const auto& k : cases) {
+    const QString house = QString::fromUtf8(k.house);
+    if (house != opened) {
+      floors = PrintPlans(house);
+      opened = house;
+    }
+    const auto f = std::find_if(floors.begin(), floors.end(), [&](const FloorPlans& p) {
+      return p.sheet.find(std::string(" ") + k.floor) != std::string::npos;
+    });
+    ASSERT_NE(f, floors.end()) << k.house << " " << k.floor;
+    const RecordingCanvas& page = *f->torsion;
+    const CanvasCall rigidity = OneText(page, QStringLiteral("剛")), gravity = OneText(page, QStringLiteral("重"));
+    EXPECT_EQ(QPoint(rigidity.X1, rigidity.Y1), k.rigidity) << f->sheet;
+    EXPECT_EQ(QPoint(gravity.X1, gravity.Y1), k.gravity) << f->sheet;
+    // Thin lines other than the grid's and the tables' rules, the dimension lines and their dots: none.
+    for (const mark_rules::Cell& ch : mark_rules::Cells(page, target_->Dpi))
+      if (ch.text == QStringLiteral("剛") || ch.text == QStringLiteral("重"))
+        for (const mark_rules::PageLine& l : mark_rules::Lines(page))
+          EXPECT_FALSE(l.solid && l.width == 1 && mark_rules::DistanceToBox(l.line.p1(), ch.box) <= 1.5 &&
+                       mark_rules::DistanceToBox(l.line.p2(), ch.box) > 1.5)
+              << f->sheet << ": a leader from " << ch.text.toStdString();
+  }
+}
+
+// Both centres at the middle wall crossing of 4 x 4 one-module rooms, every place within a module covered by a bar or a
+// multiplier ("2.5" on marks_packed, "4.7" on marks_packed_47), the plan's grid edge at the building's left and bottom:
+// no place takes a leader that crosses no text, so both characters stand in the key under the plan, each beside a
+// copy of its mark, and every multiplier reads clear (the layout places put "剛" over two multipliers, "4剛").
+TEST_F(CentreMarks, KeyWhereNoPlaceTakesALeader) {
+  for (const char* house : {"marks_packed.jk2", "marks_packed_47.jk2"}) {
+    const std::vector<FloorPlans> floors = PrintPlans(QString::fromUtf8(house));
+    ASSERT_EQ(floors.size(), 1u) << house;
+    const RecordingCanvas& page = *floors.front().torsion;
+    const long double s = PageScale(target_->WidthPortrait);
+    const int gridBottom = TruncAt(3612, s);
+    // Two rigidity marks (the plan's and the key's copy), two gravity marks, in that order.
+    const std::vector<mark_rules::Mark> marks = mark_rules::Marks(page);
+    ASSERT_EQ(marks.size(), 4u) << house;
+    EXPECT_LT(marks[0].centre.y(), gridBottom) << house;
+    EXPECT_LT(marks[1].centre.y(), gridBottom) << house;
+    for (std::size_t k : {2u, 3u}) EXPECT_GT(marks[k].centre.y(), gridBottom) << house;
+    EXPECT_EQ(marks[2].rings, 2) << house;
+    EXPECT_EQ(marks[3].rings, 1) << house;
+    for (const QString& text : {QStringLiteral("剛"), QStringLiteral("重")}) {
+      const CanvasCall ch = OneText(page, text);
+      EXPECT_GT(ch.Y1, gridBottom) << house << " " << text.toStdString();
+    }
+    ExpectMarksBesideTheirCharacters(floors.front().sheet, page, target_->Dpi);
+    ExpectNoTextRunsIntoAnother(floors.front().sheet, page, target_->Dpi);
+    // The multipliers the layout places covered are whole: none of them meets a character's cell.
+    const QString figure = QString::fromUtf8(house) == QStringLiteral("marks_packed.jk2") ? QStringLiteral("2.5")
+                                                                                          : QStringLiteral("4.7");
+    const std::vector<CanvasCall> multipliers = Multipliers(page, target_->WidthPortrait);
+    EXPECT_EQ(multipliers.size(), 40u) << house;
+    for (const CanvasCall& m : multipliers) EXPECT_EQ(m.Text, figure) << house;
   }
 }
 
