@@ -439,18 +439,9 @@ struct ExceptedMeeting {
   const char* reason;
 };
 
-// On marks_packed's 偏-3 no place within a module of the rings is clear, so 剛 and 重 stand at their layout places
-// on the Y bar, over the multipliers around them.
-constexpr const char* kCentreMarkLastResort = "centre-mark last resort (being removed)";
-const ExceptedMeeting kExceptedMeetings[] = {
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "剛", {897, 4688}, "2.5", {945, 4646}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "剛", {897, 4688}, "2.5", {825, 4710}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "剛", {897, 4688}, "2.5", {965, 4710}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "重", {897, 4814}, "2.5", {804, 4787}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "重", {897, 4814}, "2.5", {945, 4787}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "重", {897, 4814}, "2.5", {825, 4851}, kCentreMarkLastResort},
-    {"marks_packed.jk2", "1階ねじり剛性伏図", "重", {897, 4814}, "2.5", {965, 4851}, kCentreMarkLastResort},
-};
+// None today: every sheet of every house meets every rule (marks_packed's 剛 and 重, which stood over the
+// multipliers at their layout places, now go to the plan's key).
+const std::vector<ExceptedMeeting> kExceptedMeetings = {};
 
 // A text as the rules name it in their faults: "\"2.5\" at (945, 4646)".
 std::string NamedText(const char* text, QPoint at) {
