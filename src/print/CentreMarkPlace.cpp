@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -91,6 +93,61 @@ constexpr double kMargin = 1.0;
 
 // How near a leader may run beside a bar before it reads as running along it.
 constexpr double kBeside = 8.0;
+
+// Boxes filed in square buckets by place, so that a leader's stretch asks only those about it rather than every
+// box of the page. A box is filed in every bucket it meets; a question visits each box of the buckets it meets once.
+class Buckets {
+ public:
+  void Add(const QRectF& box, int id) {
+    int i0, i1, j0, j1;
+    Span(box, i0, i1, j0, j1);
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1; ++j) buckets_[Key(i, j)].push_back(id);
+    count_ = std::max(count_, id + 1);
+  }
+  // Calls `f` with the number of each box filed in a bucket that `area` meets, until it returns true; whether it
+  // did.
+  template <class F>
+  bool Any(const QRectF& area, F f) const {
+    if (seen_.size() < static_cast<std::size_t>(count_)) seen_.resize(static_cast<std::size_t>(count_), 0);
+    ++stamp_;
+    int i0, i1, j0, j1;
+    Span(area, i0, i1, j0, j1);
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1; ++j) {
+        const auto b = buckets_.find(Key(i, j));
+        if (b == buckets_.end()) continue;
+        for (const int id : b->second) {
+          unsigned& seen = seen_[static_cast<std::size_t>(id)];
+          if (seen == stamp_) continue;
+          seen = stamp_;
+          if (f(id)) return true;
+        }
+      }
+    return false;
+  }
+
+ private:
+  static constexpr double kSize = 64;
+  static long long Key(int i, int j) { return (static_cast<long long>(i) << 32) ^ static_cast<unsigned>(j); }
+  static int At(double v) { return static_cast<int>(std::floor(std::clamp(v, -1e8, 1e8) / kSize)); }
+  static void Span(const QRectF& r, int& i0, int& i1, int& j0, int& j1) {
+    i0 = At(std::min(r.left(), r.right()));
+    i1 = At(std::max(r.left(), r.right()));
+    j0 = At(std::min(r.top(), r.bottom()));
+    j1 = At(std::max(r.top(), r.bottom()));
+  }
+  std::unordered_map<long long, std::vector<int>> buckets_;
+  int count_ = 0;
+  mutable std::vector<unsigned> seen_;
+  mutable unsigned stamp_ = 0;
+};
+
+// The box about a stretch, a pixel wider every way, that every box it may meet meets.
+QRectF About(const QLineF& s) {
+  return QRectF(QPointF(std::min(s.x1(), s.x2()) - 1, std::min(s.y1(), s.y2()) - 1),
+                QPointF(std::max(s.x1(), s.x2()) + 1, std::max(s.y1(), s.y2()) + 1));
+}
 
 }  // namespace
 
@@ -245,9 +302,12 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::WithinModule(const TextCe
       if (d <= m.Reach + kMargin || d - m.Ring > module_ - kMargin) continue;
       found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
     }
-  std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
+  // Of places as near both ways, the one found first (left, then up) comes first.
+  std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
     if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
-    return a.c.Distance < b.c.Distance;
+    if (a.c.Distance != b.c.Distance) return a.c.Distance < b.c.Distance;
+    const QRect &p = a.c.Cell.Box, &q = b.c.Cell.Box;
+    return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
   });
   std::vector<Candidate> out;
   out.reserve(found.size());
@@ -305,6 +365,16 @@ bool Axial(const QLineF& l) { return l.dx() == 0 || l.dy() == 0; }
 
 }  // namespace
 
+// What a leader may meet: what it may not cross (texts, multipliers, dimension dots), the bars it may not run along
+// and the bands of the plan's straight lines, each filed grown by the room a leader keeps from it and a pixel.
+struct CentreMarkRoom::Obstacles {
+  std::vector<QRectF> Crossed;
+  Buckets CrossedAt;
+  Buckets BarsAt;  // numbers of bars_
+  std::vector<QRectF> Bands;
+  Buckets BandsAt;
+};
+
 bool CentreMarkRoom::KeepsOffLines(const TextCellBox& cell) const {
   const QRectF wide = Area(cell.Box).adjusted(-kMargin, -kMargin, kMargin, kMargin);
   for (const Line& l : lines_)
@@ -325,7 +395,8 @@ bool CentreMarkRoom::NeedsLeader(const TextCellBox& cell, int mark) const {
   return off > cell.Em / 2.0 - kMargin && apart > cell.Em / 2.0 - kMargin && apart < 1e300;
 }
 
-bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark) const {
+bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark,
+                                 const Obstacles& near) const {
   if (leader.size() < 2 || leader.size() > 3) return false;
   const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
   const QRectF box = Area(cell.Box);
@@ -338,9 +409,13 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
   const QPointF before(leader[leader.size() - 2]);
   if (QPointF::dotProduct(end - before, end - own.Centre) >= 0) return false;
   // A bend stands on no bar.
-  if (leader.size() == 3)
-    for (const QRectF& bar : bars_)
-      if (bar.adjusted(-kMargin, -kMargin, kMargin, kMargin).contains(QPointF(leader[1]))) return false;
+  if (leader.size() == 3) {
+    const QPointF bend(leader[1]);
+    if (near.BarsAt.Any(QRectF(bend - QPointF(1, 1), bend + QPointF(1, 1)), [&](int i) {
+          return bars_[static_cast<std::size_t>(i)].adjusted(-kMargin, -kMargin, kMargin, kMargin).contains(bend);
+        }))
+      return false;
+  }
   // Half the cross's pen and a pixel.
   constexpr double kArm = 3;
   for (std::size_t k = 0; k + 1 < leader.size(); ++k) {
@@ -350,20 +425,21 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
     // Off its own cell but where it starts.
     const QLineF rest = k == 0 ? QLineF(seg.pointAt(std::min(1.0, 1.5 / length)), seg.p2()) : seg;
     if (SegmentMeetsBox(rest, box)) return false;
-    const auto meets = [&](const QRectF& r) { return SegmentMeetsBox(seg, r.adjusted(-kMargin, -kMargin, kMargin, kMargin)); };
-    for (const TextCellBox& t : texts_)
-      if (meets(Area(t.Box))) return false;
-    for (const SlidingLabel& l : labels_)
-      if (meets(Area(l.Cell.Box))) return false;
-    for (const QRectF& spot : spots_)
-      if (meets(spot)) return false;
+    const QRectF about = About(seg);
+    if (near.CrossedAt.Any(about, [&](int i) {
+          return SegmentMeetsBox(seg, near.Crossed[static_cast<std::size_t>(i)].adjusted(-kMargin, -kMargin, kMargin,
+                                                                                           kMargin));
+        }))
+      return false;
     // A stretch close beside a bar reads as running along it too.
-    for (const QRectF& bar : bars_)
-      if (RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
-          RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)))
-        return false;
-    for (const Line& l : lines_)
-      if (Axial(l.At) && RunsAlong(seg, Band(l.At))) return false;
+    if (near.BarsAt.Any(about, [&](int i) {
+          const QRectF& bar = bars_[static_cast<std::size_t>(i)];
+          return RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
+                 RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside));
+        }))
+      return false;
+    if (near.BandsAt.Any(about, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
+      return false;
     for (const QLineF& other : leaders_) {
       if (seg.intersects(other, nullptr) == QLineF::BoundedIntersection) return false;
       if (SegmentDistance(other.p1(), seg) < 3 || SegmentDistance(other.p2(), seg) < 3) return false;
@@ -394,7 +470,26 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
   return true;
 }
 
-MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
+MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const { return Leader(cell, mark, Filed()); }
+
+CentreMarkRoom::Obstacles CentreMarkRoom::Filed() const {
+  Obstacles near;
+  const auto grown = [](const QRectF& r, double by) { return r.adjusted(-by, -by, by, by); };
+  for (const TextCellBox& t : texts_) near.Crossed.push_back(Area(t.Box));
+  for (const SlidingLabel& l : labels_) near.Crossed.push_back(Area(l.Cell.Box));
+  near.Crossed.insert(near.Crossed.end(), spots_.begin(), spots_.end());
+  for (std::size_t i = 0; i < near.Crossed.size(); ++i)
+    near.CrossedAt.Add(grown(near.Crossed[i], kMargin + 1), static_cast<int>(i));
+  for (std::size_t i = 0; i < bars_.size(); ++i) near.BarsAt.Add(grown(bars_[i], kBeside + 1), static_cast<int>(i));
+  for (const Line& l : lines_)
+    if (Axial(l.At)) {
+      near.Bands.push_back(Band(l.At));
+      near.BandsAt.Add(grown(near.Bands.back(), 1), static_cast<int>(near.Bands.size()) - 1);
+    }
+  return near;
+}
+
+MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark, const Obstacles& near) const {
   const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
   const QRectF box = Area(cell.Box);
   const QPointF middle = box.center();
@@ -473,13 +568,14 @@ MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& c : candidates)
-    if (LeaderClear(c.second, cell, mark)) return c.second;
+    if (LeaderClear(c.second, cell, mark, near)) return c.second;
   return {};
 }
 
 // The places beyond a module of the mark's ring within the plan's area, nearest the mark's centre first (of two as
 // near, the one that moves the least from the layout place).
-std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox& layout, int mark) const {
+std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox& layout, int mark, double from,
+                                                               double to) const {
   const CentreMarkDisc& m = marks_[static_cast<std::size_t>(mark)];
   const int em = std::max(1, layout.Em);
   const int w = layout.Box.width(), h = layout.Box.height();
@@ -490,17 +586,26 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox
     double fromMark;
   };
   std::vector<Scored> found;
-  for (int x = static_cast<int>(std::ceil(area.left())); x + w <= area.right(); x += step)
-    for (int y = static_cast<int>(std::ceil(area.top())); y + h <= area.bottom(); y += step) {
+  // The places on the plan's lattice of steps; of them only those whose cell comes nearer the centre than `to`.
+  const int left = static_cast<int>(std::ceil(area.left())), top = static_cast<int>(std::ceil(area.top()));
+  const auto first = [&](int start, double least) {
+    return least <= start ? start : start + static_cast<int>(std::floor((least - start) / step)) * step;
+  };
+  const int x0 = first(left, m.Centre.x() - to - w - step), y0 = first(top, m.Centre.y() - to - h - step);
+  for (int x = x0; x + w <= area.right() && x <= m.Centre.x() + to + step; x += step)
+    for (int y = y0; y + h <= area.bottom() && y <= m.Centre.y() + to + step; y += step) {
       TextCellBox c = layout;
       c.Box.moveTopLeft(QPoint(x, y));
       const double d = DistanceToBox(m.Centre, Area(c.Box));
-      if (d - m.Ring <= module_ - kMargin) continue;
+      if (d < from || d >= to || d - m.Ring <= module_ - kMargin) continue;
       found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
     }
-  std::stable_sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
+  // Of places as near both ways, the one found first (left, then up) comes first.
+  std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
     if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
-    return a.c.Distance < b.c.Distance;
+    if (a.c.Distance != b.c.Distance) return a.c.Distance < b.c.Distance;
+    const QRect &p = a.c.Cell.Box, &q = b.c.Cell.Box;
+    return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
   });
   std::vector<Candidate> out;
   out.reserve(found.size());
@@ -596,9 +701,14 @@ MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
       }
     }
   }
+  std::optional<Obstacles> filed;
+  const auto leaderFor = [&](const TextCellBox& c) {
+    if (!filed) filed.emplace(Filed());
+    return Leader(c, mark, *filed);
+  };
   if (chosen) {
     if (!NeedsLeader(chosen->Cell, mark)) return take(chosen->Cell, MarkStep::WithinModule);
-    const MarkLeader leader = Leader(chosen->Cell, mark);
+    const MarkLeader leader = leaderFor(chosen->Cell);
     if (!leader.empty()) return take(chosen->Cell, MarkStep::WithinModule, leader);
   }
 
@@ -616,18 +726,26 @@ MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
   constexpr std::size_t kTries = 96;
   for (const Candidate& c : within) {
     if (tried.size() >= kTries) break;
-    if (&c == chosen || !Free(c.Cell, mark, false, -1, false) || !fresh(c.Cell)) continue;
+    if (&c == chosen || !fresh(c.Cell) || !Free(c.Cell, mark, false, -1, false)) continue;
     if (!NeedsLeader(c.Cell, mark)) return take(c.Cell, MarkStep::WithinModule);
     tried.push_back(c.Cell.Box.topLeft());
-    const MarkLeader leader = Leader(c.Cell, mark);
+    const MarkLeader leader = leaderFor(c.Cell);
     if (!leader.empty()) return take(c.Cell, MarkStep::WithinModule, leader);
   }
-  for (const Candidate& c : Farther(layout, mark)) {
-    if (tried.size() >= kTries) break;
-    if (!KeepsOffLines(c.Cell) || !Free(c.Cell, mark, false, -1, false) || !fresh(c.Cell)) continue;
-    tried.push_back(c.Cell.Box.topLeft());
-    const MarkLeader leader = Leader(c.Cell, mark);
-    if (!leader.empty()) return take(c.Cell, MarkStep::Farther, leader);
+  // In rings of a module about the centre, nearest first, the plan's corners the last.
+  const QRectF area = Bounds(mark);
+  double farthest = 0;
+  for (const QPointF& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+    farthest = std::max(farthest, QLineF(m.Centre, corner).length());
+  const double ring = std::max<double>({module_, layout.Em, 1.0});
+  for (double from = 0; from <= farthest && tried.size() < kTries; from += ring) {
+    for (const Candidate& c : Farther(layout, mark, from, from + ring)) {
+      if (tried.size() >= kTries) break;
+      if (!fresh(c.Cell) || !KeepsOffLines(c.Cell) || !Free(c.Cell, mark, false, -1, false)) continue;
+      tried.push_back(c.Cell.Box.topLeft());
+      const MarkLeader leader = leaderFor(c.Cell);
+      if (!leader.empty()) return take(c.Cell, MarkStep::Farther, leader);
+    }
   }
   // No place takes a leader: the character goes to the key.
   return MarkPlacement{layout.Box.topLeft(), MarkStep::Key, {}};

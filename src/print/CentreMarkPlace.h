@@ -122,9 +122,15 @@ class CentreMarkRoom {
   bool ClearOfLabel(const TextCellBox& cell, int mark, const TextCellBox& label) const;
   std::vector<Candidate> Around(const TextCellBox& layout, int mark) const;
   std::vector<Candidate> WithinModule(const TextCellBox& layout, int mark) const;
-  std::vector<Candidate> Farther(const TextCellBox& layout, int mark) const;
+  // Those of them whose distance from the mark's centre is at least `from` and less than `to`, in that order.
+  std::vector<Candidate> Farther(const TextCellBox& layout, int mark, double from, double to) const;
   bool KeepsOffLines(const TextCellBox& cell) const;
-  bool LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark) const;
+  // What a leader may meet, filed by place: built once for each leader looked for.
+  struct Obstacles;
+  bool LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark, const Obstacles& near) const;
+  // What stands on the page now, filed for the leaders looked for until the next character is placed.
+  Obstacles Filed() const;
+  MarkLeader Leader(const TextCellBox& cell, int mark, const Obstacles& near) const;
   void Gather(const QRectF& scope);
   QRectF Bounds(int mark) const;
   bool LabelMayStand(int label, const TextCellBox& cell) const;

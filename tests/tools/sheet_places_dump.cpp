@@ -2,7 +2,8 @@
 // (house, sheet, page, x, y, point size, text), into the file that HORUNDA_PLACES_DUMP names, so that the places of
 // two builds can be compared with diff. Each house is opened as a user opens it; after 入力チェック each calculation
 // the check lets run is run, and its groups are printed with every item ticked onto a recording target at the PDF's
-// resolution. Real windows offscreen.
+// resolution. With HORUNDA_PLACES_PDF naming a folder, each group is also printed into a PDF file there
+// (<house>.<the group's first item>.pdf), to look at. Real windows offscreen.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,12 @@ TEST(SheetPlacesDump, EveryTextOfEverySheetOfEveryHouse) {
   PrintWindowsKeeper keeper;
   Form_Prn->GeneralItems = [] { return Form_Ippan->ReadInput(); };
   RecordingPrintTarget* recording = nullptr;
-  SetPrintTargetOpener([&](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(*recording)); });
+  QString pdf;
+  SetPrintTargetOpener([&](bool&) {
+    if (recording) return std::unique_ptr<PrintTarget>(new ForwardingTarget(*recording));
+    return std::unique_ptr<PrintTarget>(new PdfPrintTarget(pdf));
+  });
+  const QString pdfFolder = QString::fromLocal8Bit(qgetenv("HORUNDA_PLACES_PDF"));
 
   QStringList houses;
   const QString root = QString::fromUtf8(HORUNDA_TEST_DATA);
@@ -86,6 +92,15 @@ TEST(SheetPlacesDump, EveryTextOfEverySheetOfEveryHouse) {
         }
         TestUi().Clear();
         recording = nullptr;
+        if (!pdfFolder.isEmpty() && !items.isEmpty()) {
+          pdf = pdfFolder + QLatin1Char('/') + QString(house).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                QLatin1Char('.') + items.first() + QStringLiteral(".pdf");
+          (Form_Main->*menu)->trigger();
+          QTest::mouseClick(Form_Prn->Button1, Qt::LeftButton);
+          QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+          Form_Prn->hide();
+          TestUi().Clear();
+        }
         for (std::size_t j = 0; j < target.Jobs().size(); ++j) {
           const QString item = static_cast<int>(j) < items.size() ? items[static_cast<int>(j)] : QString::number(j + 1);
           const auto& pages = target.Jobs()[j].Pages;
