@@ -151,6 +151,12 @@ QRectF About(const QLineF& s) {
 
 }  // namespace
 
+// What stands about the mark being placed, filed by place: bars, texts and multipliers (numbers of nearBars_,
+// nearTexts_ and nearLabels_), each grown by a pixel.
+struct CentreMarkRoom::NearFiled {
+  Buckets BarsAt, TextsAt, LabelsAt;
+};
+
 int CentreMarkRoom::AddLabel(const SlidingLabel& label) {
   labels_.push_back(label);
   return static_cast<int>(labels_.size()) - 1;
@@ -180,8 +186,11 @@ bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ig
                           bool margin) const {
   const QRectF box = Area(cell.Box);
   const QRectF wide = box.adjusted(-kMargin, -kMargin, kMargin, kMargin);
-  for (const QRectF& bar : nearBars_)
-    if (wide.intersects(bar)) return false;
+  // A bar, text or multiplier that keeps the cell from standing here lies within an em of it.
+  const double em = std::max(1, cell.Em);
+  const QRectF about = box.adjusted(-em, -em, em, em);
+  if (nearAt_->BarsAt.Any(about, [&](int i) { return wide.intersects(nearBars_[static_cast<std::size_t>(i)]); }))
+    return false;
   const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
   const QPointF middle = box.center();
   for (std::size_t j = 0; j < marks_.size(); ++j) {
@@ -198,11 +207,13 @@ bool CentreMarkRoom::Free(const TextCellBox& cell, int mark, bool layout, int ig
         QLineF(middle, marks_[j].Centre).length() - QLineF(middle, own.Centre).length() < cell.Em / 4.0 + kMargin)
       return false;
   }
-  for (const TextCellBox& t : nearTexts_)
-    if (!ClearOf(cell, t)) return false;
-  for (std::size_t i : nearLabels_)
-    if (ignoredLabel != kAnyLabel && static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell))
-      return false;
+  if (nearAt_->TextsAt.Any(about, [&](int i) { return !ClearOf(cell, nearTexts_[static_cast<std::size_t>(i)]); }))
+    return false;
+  if (ignoredLabel != kAnyLabel && nearAt_->LabelsAt.Any(about, [&](int k) {
+        const std::size_t i = nearLabels_[static_cast<std::size_t>(k)];
+        return static_cast<int>(i) != ignoredLabel && !ClearOf(cell, labels_[i].Cell);
+      }))
+    return false;
   // A leader drawn before is kept clear of as a text is.
   const double room = std::max(kMargin, cell.Em / 4.0);
   for (const QLineF& l : leaders_)
@@ -344,6 +355,14 @@ void CentreMarkRoom::Gather(const QRectF& scope) {
     if (scope.intersects(Area(t.Box))) nearTexts_.push_back(t);
   for (std::size_t i = 0; i < labels_.size(); ++i)
     if (scope.intersects(Area(labels_[i].Cell.Box))) nearLabels_.push_back(i);
+  auto filed = std::make_shared<NearFiled>();
+  const auto grown = [](const QRectF& r) { return r.adjusted(-1, -1, 1, 1); };
+  for (std::size_t i = 0; i < nearBars_.size(); ++i) filed->BarsAt.Add(grown(nearBars_[i]), static_cast<int>(i));
+  for (std::size_t i = 0; i < nearTexts_.size(); ++i)
+    filed->TextsAt.Add(grown(Area(nearTexts_[i].Box)), static_cast<int>(i));
+  for (std::size_t i = 0; i < nearLabels_.size(); ++i)
+    filed->LabelsAt.Add(grown(Area(labels_[nearLabels_[i]].Cell.Box)), static_cast<int>(i));
+  nearAt_ = std::move(filed);
 }
 
 QRectF CentreMarkRoom::Bounds(int mark) const {

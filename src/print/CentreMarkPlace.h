@@ -41,6 +41,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <memory>
 #include <vector>
 
 #include "print/TextRoom.h"
@@ -152,4 +153,7 @@ class CentreMarkRoom {
   std::vector<QRectF> nearBars_;
   std::vector<TextCellBox> nearTexts_;
   std::vector<std::size_t> nearLabels_;
+  // The same, filed by place.
+  struct NearFiled;
+  std::shared_ptr<const NearFiled> nearAt_;
 };
