@@ -23,7 +23,13 @@
 #                       three by three modules, both centres at its middle;
 #   marks_packed_47.jk2 the 4 x 4 rooms of marks_packed with walls of a kind
 #                       whose multiplier is 4.7: the layout place of "剛"
-#                       stands over a "4.7", whose figures it would cover.
+#                       stands over a "4.7", whose figures it would cover;
+#   marks_leader.jk2    the 2 x 2 rooms of marks_grid in the lower-left corner
+#                       of an open floor of 4 x 4 modules: the centre of
+#                       rigidity at the rooms' middle wall crossing, that of
+#                       gravity at the middle of the floor, the rooms' upper
+#                       right corner; "剛" finds no place within half an em of
+#                       its ring and is joined to it by a leader.
 # General items as the one-storey acceptance house (the two-storey one: as the
 # carry-down house); every wall ends on a column. CR LF, as the program writes
 # it. The layout is worked out from the block shapes, independently of the
@@ -198,3 +204,13 @@ for y in (864, 832):
 for x in (96, 128):
     h.wall(6, x, 864, x, 832, 2)
 h.write("marks_room.jk2", (64, 896, 160, 800), (64, 896, 160, 800))
+
+# The 2 x 2 rooms again, X 64..128, Y 896..832, centre of rigidity (96, 864), in
+# the lower-left corner of a floor X 64..192, Y 896..768 whose centroid
+# rectangle is the whole floor: the centre of gravity at (128, 832).
+h = House()
+for k in range(3):
+    for a in range(2):
+        h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
+        h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
+h.write("marks_leader.jk2", (64, 896, 192, 768), (64, 896, 192, 768))

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -265,6 +266,71 @@ TEST_F(CentreMarks, KeyWhereNoPlaceTakesALeader) {
     EXPECT_EQ(multipliers.size(), 40u) << house;
     for (const CanvasCall& m : multipliers) EXPECT_EQ(m.Text, figure) << house;
   }
+}
+
+
+// The 2 x 2 one-module rooms of marks_grid in the corner of an open floor, the centre of rigidity at their middle wall
+// crossing, that of gravity at their upper right corner: no place within half an em of the rigidity ring is clear, so
+// "剛" stands beyond the right wall of the lower right room and a leader joins it to its ring: across that wall, between
+// the room's two "2.5"s, and up to the ring. "重" stands beside its own mark, beyond the upper right room's wall, and
+// needs none. Every multiplier stands where the rigidity plan puts it, and no leader meets one.
+TEST_F(CentreMarks, LeaderJoinsACharacterBeyondHalfAnEmToItsRing) {
+  const std::vector<FloorPlans> floors = PrintPlans(QStringLiteral("marks_leader.jk2"));
+  ASSERT_EQ(floors.size(), 1u);
+  const FloorPlans& f = floors.front();
+  const RecordingCanvas& page = *f.torsion;
+  ExpectMarksBesideTheirCharacters(f.sheet, page, target_->Dpi);
+  ExpectNoTextRunsIntoAnother(f.sheet, page, target_->Dpi);
+
+  const std::vector<mark_rules::Mark> marks = mark_rules::Marks(page);
+  ASSERT_EQ(marks.size(), 2u) << f.sheet;
+  const std::vector<mark_rules::Cell> cells = mark_rules::Cells(page, target_->Dpi);
+  const std::vector<mark_rules::PageLine> lines = mark_rules::Lines(page);
+  const struct {
+    QString text;
+    int rings;
+    QPointF centre;
+    QPoint at;
+    const char* leader;  // its points from the character's cell to the ring; none: beside its mark
+  } cases[] = {
+      {QStringLiteral("剛"), 2, {784, 4912}, {938, 4953}, "(938,4987) (801,4987) (801,4936)"},
+      {QStringLiteral("重"), 1, {925, 4772}, {942, 4811}, ""},
+  };
+  std::vector<QLineF> leaders;
+  for (const auto& k : cases) {
+    const auto own = std::find_if(marks.begin(), marks.end(), [&](const mark_rules::Mark& m) { return m.rings == k.rings; });
+    ASSERT_NE(own, marks.end()) << k.text.toStdString();
+    EXPECT_EQ(own->centre, k.centre) << k.text.toStdString();
+    const auto ch = std::find_if(cells.begin(), cells.end(), [&](const mark_rules::Cell& c) { return c.text == k.text; });
+    ASSERT_NE(ch, cells.end()) << k.text.toStdString();
+    EXPECT_EQ(ch->at, k.at) << k.text.toStdString();
+    const std::vector<mark_rules::PageLine> leader = mark_rules::LeaderOf(*ch, *own, lines);
+    QStringList points;
+    const auto point = [](QPointF p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); };
+    for (const mark_rules::PageLine& l : leader) {
+      EXPECT_EQ(l.width, 1) << k.text.toStdString();
+      if (points.isEmpty()) points << point(l.line.p1());
+      points << point(l.line.p2());
+      leaders.push_back(l.line);
+    }
+    EXPECT_EQ(points.join(' ').toStdString(), k.leader) << k.text.toStdString();
+  }
+
+  // The multipliers: as on the rigidity plan, all "2.5", none met by a leader.
+  ASSERT_NE(f.rigidity, nullptr);
+  const std::vector<CanvasCall> before = Multipliers(*f.rigidity, target_->WidthPortrait);
+  const std::vector<CanvasCall> after = Multipliers(page, target_->WidthPortrait);
+  ASSERT_EQ(after.size(), 12u) << f.sheet;
+  ASSERT_EQ(before.size(), after.size()) << f.sheet;
+  for (std::size_t k = 0; k < after.size(); ++k) {
+    EXPECT_EQ(after[k].Text, QStringLiteral("2.5")) << f.sheet;
+    EXPECT_EQ(QPoint(after[k].X1, after[k].Y1), QPoint(before[k].X1, before[k].Y1)) << f.sheet;
+  }
+  for (const mark_rules::Cell& c : cells)
+    if (c.text == QStringLiteral("2.5"))
+      for (const QLineF& l : leaders)
+        EXPECT_FALSE(mark_rules::SegmentMeetsPolygon(l, QPolygonF(c.box)))
+            << f.sheet << ": a leader through " << mark_rules::Named(c);
 }
 
 }  // namespace
