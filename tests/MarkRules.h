@@ -289,8 +289,13 @@ inline std::string LeaderFault(const Cell& ch, const Mark& own, const std::vecto
     for (const Cell& other : cells)
       if (other.order != ch.order && SegmentMeetsPolygon(s, QPolygonF(other.box)))
         return "has a leader through " + Named(other);
-    for (const QPolygonF& bar : bars)
+    for (const QPolygonF& bar : bars) {
       if (RunsAlong(s, bar)) return "has a leader along " + Named(bar);
+      // Close beside a bar (within 8 pixels of it) a leader reads as its outline: no longer there than a crossing
+      // at 30 degrees takes.
+      const QPolygonF beside(bar.boundingRect().adjusted(-8, -8, 8, 8));
+      if (LengthWithin(s, beside) - LengthWithin(s, bar) > 4 * 8 + 2) return "has a leader beside " + Named(bar);
+    }
     for (const PageLine& l : lines) {
       const bool mine = std::any_of(leader.begin(), leader.end(), [&](const PageLine& m) { return m.order == l.order; });
       if (mine || (l.line.dx() != 0 && l.line.dy() != 0)) continue;

@@ -52,6 +52,12 @@ bool RunsAlong(const QLineF& s, const QRectF& band, double width = -1) {
   return (t1 - t0) * s.length() > 2 * (width < 0 ? std::min(band.width(), band.height()) : width) + 1;
 }
 
+// How long a stretch of a segment lies within a box.
+double LengthWithin(const QLineF& s, const QRectF& r) {
+  double t0, t1;
+  return Clip(s, r, t0, t1) ? (t1 - t0) * s.length() : 0;
+}
+
 double SegmentDistance(QPointF p, const QLineF& s) {
   const double len2 = s.dx() * s.dx() + s.dy() * s.dy();
   if (len2 <= 0) return QLineF(p, s.p1()).length();
@@ -450,11 +456,14 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
                                                                                            kMargin));
         }))
       return false;
-    // A stretch close beside a bar reads as running along it too.
+    // A stretch close beside a bar reads as running along it too: within kBeside of it, outside it, no longer than
+    // a crossing at 30 degrees takes.
     if (near.BarsAt.Any(about, [&](int i) {
           const QRectF& bar = bars_[static_cast<std::size_t>(i)];
           return RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
-                 RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside));
+                 RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)) ||
+                 LengthWithin(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)) - LengthWithin(seg, bar) >
+                     4 * kBeside + 1;
         }))
       return false;
     if (near.BandsAt.Any(about, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
