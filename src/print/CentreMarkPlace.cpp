@@ -149,6 +149,22 @@ class Buckets {
   mutable unsigned stamp_ = 0;
 };
 
+// Places scored by their distance from the mark's centre (fromMark) and from the layout place (c.Distance), nearest
+// the mark first, then nearest the layout place; of places as near both ways, the one found first (left, then up).
+template <class Candidate, class Scored>
+std::vector<Candidate> NearestFirst(std::vector<Scored>& found) {
+  std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
+    if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
+    if (a.c.Distance != b.c.Distance) return a.c.Distance < b.c.Distance;
+    const QRect &p = a.c.Cell.Box, &q = b.c.Cell.Box;
+    return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
+  });
+  std::vector<Candidate> out;
+  out.reserve(found.size());
+  for (const Scored& f : found) out.push_back(f.c);
+  return out;
+}
+
 // The box about a stretch, a pixel wider every way, that every box it may meet meets.
 QRectF About(const QLineF& s) {
   return QRectF(QPointF(std::min(s.x1(), s.x2()) - 1, std::min(s.y1(), s.y2()) - 1),
@@ -319,17 +335,7 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::WithinModule(const TextCe
       if (d <= m.Reach + kMargin || d - m.Ring > module_ - kMargin) continue;
       found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
     }
-  // Of places as near both ways, the one found first (left, then up) comes first.
-  std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
-    if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
-    if (a.c.Distance != b.c.Distance) return a.c.Distance < b.c.Distance;
-    const QRect &p = a.c.Cell.Box, &q = b.c.Cell.Box;
-    return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
-  });
-  std::vector<Candidate> out;
-  out.reserve(found.size());
-  for (const Scored& f : found) out.push_back(f.c);
-  return out;
+  return NearestFirst<Candidate>(found);
 }
 
 bool CentreMarkRoom::LabelMayStand(int label, const TextCellBox& cell) const {
@@ -628,17 +634,7 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox
       if (d < from || d >= to || d - m.Ring <= module_ - kMargin) continue;
       found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
     }
-  // Of places as near both ways, the one found first (left, then up) comes first.
-  std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
-    if (a.fromMark != b.fromMark) return a.fromMark < b.fromMark;
-    if (a.c.Distance != b.c.Distance) return a.c.Distance < b.c.Distance;
-    const QRect &p = a.c.Cell.Box, &q = b.c.Cell.Box;
-    return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
-  });
-  std::vector<Candidate> out;
-  out.reserve(found.size());
-  for (const Scored& f : found) out.push_back(f.c);
-  return out;
+  return NearestFirst<Candidate>(found);
 }
 
 MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
