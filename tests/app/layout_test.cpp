@@ -149,6 +149,11 @@ class LayoutChecker {
     for (int i = 0; i < tabs->count(); ++i) {
       if (!tabs->isTabVisible(i)) continue;
       tabs->setCurrentIndex(i);
+      // Showing the page posts the layout requests of the tab widgets on it
+      // (a tab bar whose tabs were shown or hidden while its page was away
+      // keeps its old width until then); the event loop handles them before
+      // the page is ever painted.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       QWidget* page = tabs->widget(i);
       if (page->layout()) page->layout()->activate();
       CheckTree(page);
