@@ -761,7 +761,7 @@ MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
   double farthest = 0;
   for (const QPointF& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
     farthest = std::max(farthest, QLineF(m.Centre, corner).length());
-  const double ring = std::max<double>({module_, layout.Em, 1.0});
+  const double ring = std::max({module_, static_cast<double>(layout.Em), 1.0});
   for (double from = 0; from <= farthest && tried.size() < kTries; from += ring) {
     for (const Candidate& c : Farther(layout, mark, from, from + ring)) {
       if (tried.size() >= kTries) break;
