@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <map>
@@ -157,6 +158,36 @@ void BM_PdfSheet(benchmark::State& state) {
 BENCHMARK(BM_PdfSheet)->Arg(0)->Arg(2)->Arg(kFrameSheetArg)->Apply([](benchmark::internal::Benchmark* b) {
   for (const auto& [arg, sheet] : kBenchSheets) b->Arg(arg);
 })->Unit(benchmark::kMillisecond);
+
+// 偏-3 of the houses whose 剛 and 重 find no place with a leader and stand in the plan's key: each opened as a user
+// opens it, 入力チェック, 偏心率計算, the group's grids refilled as the print dialog refills them, then the sheet into
+// a PDF run. Arg 0: marks_packed (4 x 4 rooms of 2.5 walls), 1: marks_packed_47 (4.7 walls).
+void BM_KeyedTorsionSheet(benchmark::State& state) {
+  EnsureWindows();
+  const QString path = state.range(0) == 0 ? QStringLiteral(HORUNDA_TEST_DATA "/marks_packed.jk2")
+                                           : QStringLiteral(HORUNDA_TEST_DATA "/marks_packed_47.jk2");
+  OpenProjectDroppingChanges(static_cast<RecordingUiServices&>(Ui()), path);
+  if (Project.CurrentFileName.isEmpty()) {
+    state.SkipWithError("the house did not open");
+    return;
+  }
+  Form_Main->N6->trigger();
+  Form_InputCheck->Button4->click();
+  if (Project.Calc.CalcDone_1Storey[5] != 1 && Project.Calc.CalcDone_2Storey[5] != 1) {
+    state.SkipWithError("the eccentricity did not calculate");
+    return;
+  }
+  if (!RefillGroupGrids(5, Project, CalcWindow).isEmpty()) {
+    state.SkipWithError("the group's grids did not refill");
+    return;
+  }
+  QTemporaryDir dir;
+  PdfPrintTarget target(dir.filePath(QStringLiteral("bench.pdf")));
+  for (auto _ : state) PrintSheet(target, SheetId::Eccentricity3, {}, Project, CalcWindow, QStringLiteral("見本"));
+  target.EndRun();
+  static_cast<RecordingUiServices&>(Ui()).Clear();
+}
+BENCHMARK(BM_KeyedTorsionSheet)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // Group 2 printed whole as the dialog prints it: the refill with the reruns of
 // the calculation, then the seven sheets into one PDF file.

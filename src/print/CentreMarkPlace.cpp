@@ -102,40 +102,55 @@ constexpr double kBeside = 8.0;
 
 // Boxes filed in square buckets by place, so that a leader's stretch asks only those about it rather than every
 // box of the page. A box is filed in every bucket it meets; a question visits each box of the buckets it meets once.
+// The buckets are laid out in one block once the boxes are in (again after a box is added).
 class Buckets {
  public:
   void Add(const QRectF& box, int id) {
-    int i0, i1, j0, j1;
-    Span(box, i0, i1, j0, j1);
-    for (int i = i0; i <= i1; ++i)
-      for (int j = j0; j <= j1; ++j) buckets_[Key(i, j)].push_back(id);
+    boxes_.push_back({box, id});
     count_ = std::max(count_, id + 1);
+    built_ = false;
   }
   // Calls `f` with the number of each box filed in a bucket that `area` meets, until it returns true; whether it
   // did.
   template <class F>
   bool Any(const QRectF& area, F f) const {
-    if (seen_.size() < static_cast<std::size_t>(count_)) seen_.resize(static_cast<std::size_t>(count_), 0);
+    Build();
+    if (boxes_.empty()) return false;
     ++stamp_;
     int i0, i1, j0, j1;
     Span(area, i0, i1, j0, j1);
     for (int i = i0; i <= i1; ++i)
-      for (int j = j0; j <= j1; ++j) {
-        const auto b = buckets_.find(Key(i, j));
-        if (b == buckets_.end()) continue;
-        for (const int id : b->second) {
-          unsigned& seen = seen_[static_cast<std::size_t>(id)];
-          if (seen == stamp_) continue;
-          seen = stamp_;
-          if (f(id)) return true;
-        }
+      if (Visit(i, j0, j1, f)) return true;
+    return false;
+  }
+  // The same for the buckets that a stretch, a pixel wider every way, passes through (every box that the stretch
+  // meets is filed in one of them).
+  template <class F>
+  bool Along(const QLineF& s, F f) const {
+    Build();
+    if (boxes_.empty()) return false;
+    ++stamp_;
+    const double xa = std::min(s.x1(), s.x2()), xb = std::max(s.x1(), s.x2());
+    const int i0 = At(xa - 1), i1 = At(xb + 1);
+    for (int i = i0; i <= i1; ++i) {
+      // The stretch's run of y over this column of buckets.
+      const double left = std::max(xa, i * kSize - 1.0), right = std::min(xb, (i + 1) * kSize + 1.0);
+      double ya, yb;
+      if (s.dx() == 0) {
+        ya = std::min(s.y1(), s.y2());
+        yb = std::max(s.y1(), s.y2());
+      } else {
+        const double at = s.y1() + (left - s.x1()) * s.dy() / s.dx(), to = s.y1() + (right - s.x1()) * s.dy() / s.dx();
+        ya = std::max(std::min(at, to), std::min(s.y1(), s.y2()));
+        yb = std::min(std::max(at, to), std::max(s.y1(), s.y2()));
       }
+      if (Visit(i, At(ya - 1), At(yb + 1), f)) return true;
+    }
     return false;
   }
 
  private:
   static constexpr double kSize = 64;
-  static long long Key(int i, int j) { return (static_cast<long long>(i) << 32) ^ static_cast<unsigned>(j); }
   static int At(double v) { return static_cast<int>(std::floor(std::clamp(v, -1e8, 1e8) / kSize)); }
   static void Span(const QRectF& r, int& i0, int& i1, int& j0, int& j1) {
     i0 = At(std::min(r.left(), r.right()));
@@ -143,8 +158,65 @@ class Buckets {
     j0 = At(std::min(r.top(), r.bottom()));
     j1 = At(std::max(r.top(), r.bottom()));
   }
-  std::unordered_map<long long, std::vector<int>> buckets_;
+  template <class F>
+  bool Visit(int i, int j0, int j1, F& f) const {
+    if (i < i0_ || i >= i0_ + ni_) return false;
+    j0 = std::max(j0, j0_);
+    j1 = std::min(j1, j0_ + nj_ - 1);
+    for (int j = j0; j <= j1; ++j) {
+      const std::size_t b = static_cast<std::size_t>(i - i0_) * static_cast<std::size_t>(nj_) + static_cast<std::size_t>(j - j0_);
+      for (int k = start_[b]; k < start_[b + 1]; ++k) {
+        const int id = ids_[static_cast<std::size_t>(k)];
+        unsigned& seen = seen_[static_cast<std::size_t>(id)];
+        if (seen == stamp_) continue;
+        seen = stamp_;
+        if (f(id)) return true;
+      }
+    }
+    return false;
+  }
+  void Build() const {
+    if (built_) return;
+    built_ = true;
+    seen_.assign(static_cast<std::size_t>(count_), 0);
+    stamp_ = 0;
+    if (boxes_.empty()) return;
+    int a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+    bool first = true;
+    for (const auto& [box, id] : boxes_) {
+      int i0, i1, j0, j1;
+      Span(box, i0, i1, j0, j1);
+      a0 = first ? i0 : std::min(a0, i0);
+      a1 = first ? i1 : std::max(a1, i1);
+      b0 = first ? j0 : std::min(b0, j0);
+      b1 = first ? j1 : std::max(b1, j1);
+      first = false;
+    }
+    i0_ = a0;
+    j0_ = b0;
+    ni_ = a1 - a0 + 1;
+    nj_ = b1 - b0 + 1;
+    start_.assign(static_cast<std::size_t>(ni_) * static_cast<std::size_t>(nj_) + 1, 0);
+    const auto each = [&](auto g) {
+      for (const auto& [box, id] : boxes_) {
+        int i0, i1, j0, j1;
+        Span(box, i0, i1, j0, j1);
+        for (int i = i0; i <= i1; ++i)
+          for (int j = j0; j <= j1; ++j)
+            g(static_cast<std::size_t>(i - i0_) * static_cast<std::size_t>(nj_) + static_cast<std::size_t>(j - j0_), id);
+      }
+    };
+    each([&](std::size_t b, int) { ++start_[b + 1]; });
+    for (std::size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
+    ids_.assign(static_cast<std::size_t>(start_.back()), 0);
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    each([&](std::size_t b, int id) { ids_[static_cast<std::size_t>(fill[b]++)] = id; });
+  }
+  std::vector<std::pair<QRectF, int>> boxes_;
   int count_ = 0;
+  mutable bool built_ = false;
+  mutable int i0_ = 0, j0_ = 0, ni_ = 0, nj_ = 0;
+  mutable std::vector<int> start_, ids_;
   mutable std::vector<unsigned> seen_;
   mutable unsigned stamp_ = 0;
 };
@@ -163,12 +235,6 @@ std::vector<Candidate> NearestFirst(std::vector<Scored>& found) {
   out.reserve(found.size());
   for (const Scored& f : found) out.push_back(f.c);
   return out;
-}
-
-// The box about a stretch, a pixel wider every way, that every box it may meet meets.
-QRectF About(const QLineF& s) {
-  return QRectF(QPointF(std::min(s.x1(), s.x2()) - 1, std::min(s.y1(), s.y2()) - 1),
-                QPointF(std::max(s.x1(), s.x2()) + 1, std::max(s.y1(), s.y2()) + 1));
 }
 
 }  // namespace
@@ -426,45 +492,58 @@ bool CentreMarkRoom::NeedsLeader(const TextCellBox& cell, int mark) const {
   return off > cell.Em / 2.0 - kMargin && apart > cell.Em / 2.0 - kMargin && apart < 1e300;
 }
 
-bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark,
-                                 const Obstacles& near) const {
-  if (leader.size() < 2 || leader.size() > 3) return false;
+bool CentreMarkRoom::LeaderClear(const QPoint* leader, int count, const TextCellBox& cell, int mark,
+                                 const Obstacles& near, bool firstCleared) const {
   const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
   const QRectF box = Area(cell.Box);
   const QRectF area = Bounds(mark);
-  for (const QPoint& p : leader)
-    if (!area.contains(QPointF(p))) return false;
-  if (DistanceToBox(QPointF(leader.front()), box) > 1.5) return false;
-  const QPointF end(leader.back());
+  for (int k = 0; k < count; ++k)
+    if (!area.contains(QPointF(leader[k]))) return false;
+  if (DistanceToBox(QPointF(leader[0]), box) > 1.5) return false;
+  const QPointF end(leader[count - 1]);
   // The last stretch meets the ring from outside.
-  const QPointF before(leader[leader.size() - 2]);
+  const QPointF before(leader[count - 2]);
   if (QPointF::dotProduct(end - before, end - own.Centre) >= 0) return false;
   // A bend stands on no bar.
-  if (leader.size() == 3) {
+  if (count == 3) {
     const QPointF bend(leader[1]);
     if (near.BarsAt.Any(QRectF(bend - QPointF(1, 1), bend + QPointF(1, 1)), [&](int i) {
           return bars_[static_cast<std::size_t>(i)].adjusted(-kMargin, -kMargin, kMargin, kMargin).contains(bend);
         }))
       return false;
   }
-  // Half the cross's pen and a pixel.
-  constexpr double kArm = 3;
-  for (std::size_t k = 0; k + 1 < leader.size(); ++k) {
-    const QLineF seg{QPointF(leader[k]), QPointF(leader[k + 1])};
+  for (int k = firstCleared ? 1 : 0; k + 1 < count; ++k)
+    if (!StretchClear({leader[k], leader[k + 1], k == 0, k + 2 == count}, cell, mark, near)) return false;
+  return true;
+}
+
+bool CentreMarkRoom::StretchClear(const Stretch& key, const TextCellBox& cell, int mark, const Obstacles& near) const {
+  const QRectF box = Area(cell.Box);
+  {
+    const QLineF seg{QPointF(key.From), QPointF(key.To)};
     const double length = seg.length();
     if (length < 1) return false;
     // Off its own cell but where it starts.
-    const QLineF rest = k == 0 ? QLineF(seg.pointAt(std::min(1.0, 1.5 / length)), seg.p2()) : seg;
+    const QLineF rest = key.First ? QLineF(seg.pointAt(std::min(1.0, 1.5 / length)), seg.p2()) : seg;
     if (SegmentMeetsBox(rest, box)) return false;
-    const QRectF about = About(seg);
-    if (near.CrossedAt.Any(about, [&](int i) {
+    return StretchOpen(seg, key.Last, mark, near);
+  }
+}
+
+bool CentreMarkRoom::StretchOpen(const QLineF& seg, bool last, int mark, const Obstacles& near) const {
+  const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
+  // Half the cross's pen and a pixel.
+  constexpr double kArm = 3;
+  const double length = seg.length();
+  {
+    if (near.CrossedAt.Along(seg, [&](int i) {
           return SegmentMeetsBox(seg, near.Crossed[static_cast<std::size_t>(i)].adjusted(-kMargin, -kMargin, kMargin,
                                                                                            kMargin));
         }))
       return false;
     // A stretch close beside a bar reads as running along it too: within kBeside of it, outside it, no longer than
     // a crossing at 30 degrees takes.
-    if (near.BarsAt.Any(about, [&](int i) {
+    if (near.BarsAt.Along(seg, [&](int i) {
           const QRectF& bar = bars_[static_cast<std::size_t>(i)];
           return RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
                  RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)) ||
@@ -472,7 +551,7 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
                      4 * kBeside + 1;
         }))
       return false;
-    if (near.BandsAt.Any(about, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
+    if (near.BandsAt.Along(seg, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
       return false;
     for (const QLineF& other : leaders_) {
       if (seg.intersects(other, nullptr) == QLineF::BoundedIntersection) return false;
@@ -480,12 +559,27 @@ bool CentreMarkRoom::LeaderClear(const MarkLeader& leader, const TextCellBox& ce
     }
     // The marks, pixel by pixel: off the other marks (but where its own ring lies within one's reach), outside
     // its own ring and clear of its cross (whose arms reach past the ring).
-    const bool last = k + 2 == leader.size();
     bool nearMark = last;
     for (const CentreMarkDisc& d : marks_) nearMark = nearMark || SegmentDistance(d.Centre, seg) <= d.Reach + kMargin;
-    if (!nearMark) continue;
+    if (!nearMark) return true;
     const int steps = static_cast<int>(std::ceil(length));
-    for (int i = 0; i <= steps; ++i) {
+    // Only the points within a few pixels of a mark's reach can fail: the runs of them along the stretch.
+    std::vector<std::pair<int, int>> runs;
+    for (std::size_t j = 0; j < marks_.size(); ++j) {
+      const double r = marks_[j].Reach + kArm + kMargin + 2;
+      const QPointF off = seg.p1() - marks_[j].Centre;
+      const double a = seg.dx() * seg.dx() + seg.dy() * seg.dy();
+      const double b = 2 * (off.x() * seg.dx() + off.y() * seg.dy());
+      const double c = off.x() * off.x() + off.y() * off.y() - r * r;
+      const double disc = b * b - 4 * a * c;
+      if (disc < 0) continue;
+      const double t0 = (-b - std::sqrt(disc)) / (2 * a), t1 = (-b + std::sqrt(disc)) / (2 * a);
+      const int from = std::max(0, static_cast<int>(std::floor(t0 * steps)) - 1);
+      const int to = std::min(steps, static_cast<int>(std::ceil(t1 * steps)) + 1);
+      if (from <= to) runs.emplace_back(from, to);
+    }
+    for (const auto& [from, to] : runs)
+    for (int i = from; i <= to; ++i) {
       const QPointF p = seg.pointAt(static_cast<double>(i) / steps);
       const double fromOwn = QLineF(p, own.Centre).length();
       for (std::size_t j = 0; j < marks_.size(); ++j) {
@@ -546,12 +640,28 @@ MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark, const Obsta
                               exit(middle.y(), way.dy(), box.top(), box.bottom()));
     return round(way.pointAt(std::min(1.0, t)));
   };
-  // Every leader looked at with its length (a bend counts half an em), then tried shortest first.
-  std::vector<std::pair<double, MarkLeader>> candidates;
-  const auto consider = [&](const MarkLeader& l) {
-    double score = l.size() == 3 ? em / 2 : 0;
-    for (std::size_t k = 0; k + 1 < l.size(); ++k) score += QLineF(QPointF(l[k]), QPointF(l[k + 1])).length();
-    candidates.emplace_back(score, l);
+  // Every leader looked at with its length (a bend counts half an em), then tried shortest first (of two as long,
+  // the one looked at first): taken from a heap one by one, so that the first clear one ends the search.
+  // A candidate whose first stretch is already known to be clear says so (Cleared); one known not to be is left out.
+  struct Try {
+    double Score;
+    int Order, Count;
+    bool Cleared;
+    QPoint At[3];
+  };
+  std::vector<Try> candidates;
+  candidates.reserve(1024);
+  int order = 0;
+  const auto length = [](QPoint a, QPoint b) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  const auto consider = [&](std::initializer_list<QPoint> l, bool cleared = false) {
+    Try t{l.size() == 3 ? em / 2 : 0, order++, static_cast<int>(l.size()), cleared, {}};
+    int k = 0;
+    for (const QPoint& p : l) t.At[k++] = p;
+    for (int j = 0; j + 1 < t.Count; ++j) t.Score += length(t.At[j], t.At[j + 1]);
+    candidates.push_back(t);
   };
   if (box.contains(m.Centre)) return {};
   std::vector<QPointF> ends{m.Centre + (middle - m.Centre)};
@@ -587,22 +697,32 @@ MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark, const Obsta
     for (double y = scope.top(); y <= scope.bottom(); y += step) {
       const QPointF bend(std::round(x), std::round(y));
       if (box.adjusted(-1, -1, 1, 1).contains(bend) || QLineF(bend, m.Centre).length() <= m.Reach + 2) continue;
-      consider({leaving(bend), round(bend), onRing(bend)});
-      // Or from the bend straight up or down, or straight across, to the ring.
+      // The three leaders through this bend share their first stretch: asked once, here.
+      const QPoint from = leaving(bend), at = round(bend);
       const QPointF off = bend - m.Centre;
+      const int tries = 1 + (std::abs(off.x()) < radius) + (std::abs(off.y()) < radius);
+      if (!StretchClear({from, at, true, false}, cell, mark, near)) {
+        order += tries;
+        continue;
+      }
+      consider({from, at, onRing(bend)}, true);
+      // Or from the bend straight up or down, or straight across, to the ring.
       if (std::abs(off.x()) < radius) {
         const double rise = std::sqrt(radius * radius - off.x() * off.x());
-        consider({leaving(bend), round(bend), round(m.Centre + QPointF(off.x(), off.y() < 0 ? -rise : rise))});
+        consider({from, at, round(m.Centre + QPointF(off.x(), off.y() < 0 ? -rise : rise))}, true);
       }
       if (std::abs(off.y()) < radius) {
         const double run = std::sqrt(radius * radius - off.y() * off.y());
-        consider({leaving(bend), round(bend), round(m.Centre + QPointF(off.x() < 0 ? -run : run, off.y()))});
+        consider({from, at, round(m.Centre + QPointF(off.x() < 0 ? -run : run, off.y()))}, true);
       }
     }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& c : candidates)
-    if (LeaderClear(c.second, cell, mark, near)) return c.second;
+  const auto later = [](const Try& a, const Try& b) { return a.Score != b.Score ? a.Score > b.Score : a.Order > b.Order; };
+  std::make_heap(candidates.begin(), candidates.end(), later);
+  for (auto last = candidates.end(); last != candidates.begin(); --last) {
+    std::pop_heap(candidates.begin(), last, later);
+    const Try& c = *(last - 1);
+    if (LeaderClear(c.At, c.Count, cell, mark, near, c.Cleared)) return MarkLeader(c.At, c.At + c.Count);
+  }
   return {};
 }
 
@@ -626,14 +746,23 @@ std::vector<CentreMarkRoom::Candidate> CentreMarkRoom::Farther(const TextCellBox
     return least <= start ? start : start + static_cast<int>(std::floor((least - start) / step)) * step;
   };
   const int x0 = first(left, m.Centre.x() - to - w - step), y0 = first(top, m.Centre.y() - to - h - step);
-  for (int x = x0; x + w <= area.right() && x <= m.Centre.x() + to + step; x += step)
+  for (int x = x0; x + w <= area.right() && x <= m.Centre.x() + to + step; x += step) {
+    // The places of this column nearer than `from` (a pixel within, so that none of them is passed over) were
+    // looked at in the rings before: stepped over.
+    const double dx = std::max({x - m.Centre.x(), 0.0, m.Centre.x() - (x + w)});
+    const double inner = dx < from ? std::sqrt(from * from - dx * dx) - 1 : -1;
     for (int y = y0; y + h <= area.bottom() && y <= m.Centre.y() + to + step; y += step) {
+      if (inner > 0 && y > m.Centre.y() - inner - h && y < m.Centre.y() + inner) {
+        y += static_cast<int>(std::floor((m.Centre.y() + inner - y) / step)) * step;
+        continue;
+      }
       TextCellBox c = layout;
       c.Box.moveTopLeft(QPoint(x, y));
       const double d = DistanceToBox(m.Centre, Area(c.Box));
       if (d < from || d >= to || d - m.Ring <= module_ - kMargin) continue;
       found.push_back({{c, std::hypot(x - layout.Box.left(), y - layout.Box.top())}, d});
     }
+  }
   return NearestFirst<Candidate>(found);
 }
 

@@ -128,7 +128,17 @@ class CentreMarkRoom {
   bool KeepsOffLines(const TextCellBox& cell) const;
   // What a leader may meet, filed by place: built once for each leader looked for.
   struct Obstacles;
-  bool LeaderClear(const MarkLeader& leader, const TextCellBox& cell, int mark, const Obstacles& near) const;
+  // A stretch of a leader: its ends, whether it leaves the cell, whether it meets the ring.
+  struct Stretch {
+    QPoint From, To;
+    bool First, Last;
+  };
+  // Whether a leader (`count` points) may be drawn; `firstCleared`: its first stretch is known to be clear.
+  bool LeaderClear(const QPoint* leader, int count, const TextCellBox& cell, int mark, const Obstacles& near,
+                   bool firstCleared) const;
+  bool StretchClear(const Stretch& key, const TextCellBox& cell, int mark, const Obstacles& near) const;
+  // The same apart from the cell it leaves.
+  bool StretchOpen(const QLineF& seg, bool last, int mark, const Obstacles& near) const;
   // What stands on the page now, filed for the leaders looked for until the next character is placed.
   Obstacles Filed() const;
   MarkLeader Leader(const TextCellBox& cell, int mark, const Obstacles& near) const;

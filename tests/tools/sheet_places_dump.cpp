@@ -3,7 +3,9 @@
 // two builds can be compared with diff. Each house is opened as a user opens it; after 入力チェック each calculation
 // the check lets run is run, and its groups are printed with every item ticked onto a recording target at the PDF's
 // resolution. With HORUNDA_PLACES_PDF naming a folder, each group is also printed into a PDF file there
-// (<house>.<the group's first item>.pdf), to look at. Real windows offscreen.
+// (<house>.<the group's first item>.pdf), to look at. With HORUNDA_PLACES_DRAWN set, the lines and ellipses of the
+// torsion plans are written too (the leaders and the key's marks among them), one line a call after the sheet's
+// texts. Real windows offscreen.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,7 @@ TEST(SheetPlacesDump, EveryTextOfEverySheetOfEveryHouse) {
     return std::unique_ptr<PrintTarget>(new PdfPrintTarget(pdf));
   });
   const QString pdfFolder = QString::fromLocal8Bit(qgetenv("HORUNDA_PLACES_PDF"));
+  const bool drawn = !qgetenv("HORUNDA_PLACES_DRAWN").isEmpty();
 
   QStringList houses;
   const QString root = QString::fromUtf8(HORUNDA_TEST_DATA);
@@ -108,6 +111,13 @@ TEST(SheetPlacesDump, EveryTextOfEverySheetOfEveryHouse) {
             for (const CanvasCall& call : pages[k]->CallsOf(CanvasOp::Text))
               s << house << '\t' << item << '\t' << k + 1 << '\t' << call.X1 << '\t' << call.Y1 << '\t'
                 << call.Font.Size << '\t' << call.Text << '\n';
+          if (!drawn || !item.contains(QStringLiteral("ねじり"))) continue;
+          for (std::size_t k = 0; k < pages.size(); ++k)
+            for (const CanvasCall& call : pages[k]->Calls())
+              if (call.Op == CanvasOp::Line || call.Op == CanvasOp::Ellipse)
+                s << house << '\t' << item << '\t' << k + 1 << '\t'
+                  << (call.Op == CanvasOp::Line ? "line" : "ellipse") << '\t' << call.X1 << '\t' << call.Y1 << '\t'
+                  << call.X2 << '\t' << call.Y2 << '\t' << call.Pen.Width << '\n';
         }
       }
     }
