@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -52,12 +53,6 @@ bool RunsAlong(const QLineF& s, const QRectF& band, double width = -1) {
   return (t1 - t0) * s.length() > 2 * (width < 0 ? std::min(band.width(), band.height()) : width) + 1;
 }
 
-// How long a stretch of a segment lies within a box.
-double LengthWithin(const QLineF& s, const QRectF& r) {
-  double t0, t1;
-  return Clip(s, r, t0, t1) ? (t1 - t0) * s.length() : 0;
-}
-
 double SegmentDistance(QPointF p, const QLineF& s) {
   const double len2 = s.dx() * s.dx() + s.dy() * s.dy();
   if (len2 <= 0) return QLineF(p, s.p1()).length();
@@ -97,8 +92,39 @@ constexpr double kFarHalf = 1.5707963267948966;
 // One pixel of room about bars and texts, so that a place the rule measures in real numbers stays clear of them.
 constexpr double kMargin = 1.0;
 
-// How near a leader may run beside a bar before it reads as running along it.
-constexpr double kBeside = 8.0;
+// How far a stretch runs side by side with a line (a bar's side, a grid line, a dimension line) at less than 30
+// degrees to it and within `near` of it, touching included: the length of the line along which it does so. A stretch
+// at 30 degrees or more to the line only crosses it (0).
+double BesideLength(const QLineF& s, const QLineF& l, double near) {
+  const double ll = l.length(), sl = s.length();
+  if (ll <= 0 || sl <= 0) return 0;
+  const QPointF u(l.dx() / ll, l.dy() / ll), n(-u.y(), u.x());
+  const double along = s.dx() * u.x() + s.dy() * u.y(), across = s.dx() * n.x() + s.dy() * n.y();
+  if (std::abs(across) >= sl / 2) return 0;  // sin 30 degrees
+  const QPointF from = s.p1() - l.p1();
+  const double x0 = from.x() * u.x() + from.y() * u.y(), y0 = from.x() * n.x() + from.y() * n.y();
+  // The part of the stretch within `near` of the line and beside it (not beyond its ends).
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double at, double by, double low, double high) {
+    if (by == 0) {
+      if (at < low || at > high) t1 = -1;
+      return;
+    }
+    double a = (low - at) / by, b = (high - at) / by;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+  };
+  keep(y0, across, -near, near);
+  keep(x0, along, 0, ll);
+  return t1 > t0 ? (t1 - t0) * std::abs(along) : 0;
+}
+
+// The four sides of a bar.
+std::array<QLineF, 4> Sides(const QRectF& r) {
+  return {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()), QLineF(r.topLeft(), r.bottomLeft()),
+          QLineF(r.topRight(), r.bottomRight())};
+}
 
 // Boxes filed in square buckets by place, so that a leader's stretch asks only those about it rather than every
 // box of the page. A box is filed in every bucket it meets; a question visits each box of the buckets it meets once.
@@ -470,6 +496,8 @@ struct CentreMarkRoom::Obstacles {
   Buckets BarsAt;  // numbers of bars_
   std::vector<QRectF> Bands;
   Buckets BandsAt;
+  Buckets LinesAt;  // numbers of lines_
+  double Em = 1;    // the character's
 };
 
 bool CentreMarkRoom::KeepsOffLines(const TextCellBox& cell) const {
@@ -541,17 +569,24 @@ bool CentreMarkRoom::StretchOpen(const QLineF& seg, bool last, int mark, const O
                                                                                            kMargin));
         }))
       return false;
-    // A stretch close beside a bar reads as running along it too: within kBeside of it, outside it, no longer than
-    // a crossing at 30 degrees takes.
+    // A stretch beside a bar's side, a grid line or a dimension line reads as that line's outline: none runs within
+    // 30 degrees of one, less than a quarter em from it (touching included; a pixel more, as the lines are drawn
+    // with pens), side by side for more than half an em (a pixel less).
+    const double close = near.Em / 4 + kMargin, beside = near.Em / 2 - kMargin;
     if (near.BarsAt.Along(seg, [&](int i) {
           const QRectF& bar = bars_[static_cast<std::size_t>(i)];
-          return RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())) ||
-                 RunsAlong(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)) ||
-                 LengthWithin(seg, bar.adjusted(-kBeside, -kBeside, kBeside, kBeside)) - LengthWithin(seg, bar) >
-                     4 * kBeside + 1;
+          if (RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())))
+            return true;
+          for (const QLineF& side : Sides(bar))
+            if (BesideLength(seg, side, close) > beside) return true;
+          return false;
         }))
       return false;
     if (near.BandsAt.Along(seg, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
+      return false;
+    if (near.LinesAt.Along(seg, [&](int i) {
+          return BesideLength(seg, lines_[static_cast<std::size_t>(i)].At, close) > beside;
+        }))
       return false;
     for (const QLineF& other : leaders_) {
       if (seg.intersects(other, nullptr) == QLineF::BoundedIntersection) return false;
@@ -598,17 +633,28 @@ bool CentreMarkRoom::StretchOpen(const QLineF& seg, bool last, int mark, const O
   return true;
 }
 
-MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const { return Leader(cell, mark, Filed()); }
+MarkLeader CentreMarkRoom::Leader(const TextCellBox& cell, int mark) const {
+  return Leader(cell, mark, Filed(cell.Em));
+}
 
-CentreMarkRoom::Obstacles CentreMarkRoom::Filed() const {
+CentreMarkRoom::Obstacles CentreMarkRoom::Filed(int em) const {
   Obstacles near;
+  near.Em = std::max(1, em);
+  const double close = near.Em / 4 + kMargin;
   const auto grown = [](const QRectF& r, double by) { return r.adjusted(-by, -by, by, by); };
   for (const TextCellBox& t : texts_) near.Crossed.push_back(Area(t.Box));
   for (const SlidingLabel& l : labels_) near.Crossed.push_back(Area(l.Cell.Box));
   near.Crossed.insert(near.Crossed.end(), spots_.begin(), spots_.end());
   for (std::size_t i = 0; i < near.Crossed.size(); ++i)
     near.CrossedAt.Add(grown(near.Crossed[i], kMargin + 1), static_cast<int>(i));
-  for (std::size_t i = 0; i < bars_.size(); ++i) near.BarsAt.Add(grown(bars_[i], kBeside + 1), static_cast<int>(i));
+  for (std::size_t i = 0; i < bars_.size(); ++i) near.BarsAt.Add(grown(bars_[i], close + 1), static_cast<int>(i));
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const QLineF& l = lines_[i].At;
+    near.LinesAt.Add(grown(QRectF(QPointF(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
+                                  QPointF(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2()))),
+                           close + 1),
+                     static_cast<int>(i));
+  }
   for (const Line& l : lines_)
     if (Axial(l.At)) {
       near.Bands.push_back(Band(l.At));
@@ -856,7 +902,7 @@ MarkPlacement CentreMarkRoom::Place(const TextCellBox& layout, int mark) {
   }
   std::optional<Obstacles> filed;
   const auto leaderFor = [&](const TextCellBox& c) {
-    if (!filed) filed.emplace(Filed());
+    if (!filed) filed.emplace(Filed(layout.Em));
     return Leader(c, mark, *filed);
   };
   if (chosen) {

@@ -70,7 +70,9 @@ enum class MarkStep { Layout = 1, Beside, Slid, WithinModule, Farther, Key };
 // A leader from a character to its mark: two or three points, the first on the character's cell, the last on the
 // outer ring; one bend at most. It crosses no text and no other leader, keeps off the other marks (but where its own
 // ring lies within theirs), may cross a bar or a line but never runs along one (its stretch within a bar or a line's
-// band is at most twice the band's width), and keeps off its own mark's cross.
+// band is at most twice the band's width), and keeps off its own mark's cross. Nor does it run beside one, where it
+// would read as that line's outline: no stretch lies within 30 degrees of a bar's side, a grid line or a dimension
+// line, less than a quarter em from it (touching included), side by side with it for more than half an em.
 using MarkLeader = std::vector<QPoint>;
 
 struct MarkPlacement {
@@ -139,8 +141,9 @@ class CentreMarkRoom {
   bool StretchClear(const Stretch& key, const TextCellBox& cell, int mark, const Obstacles& near) const;
   // The same apart from the cell it leaves.
   bool StretchOpen(const QLineF& seg, bool last, int mark, const Obstacles& near) const;
-  // What stands on the page now, filed for the leaders looked for until the next character is placed.
-  Obstacles Filed() const;
+  // What stands on the page now, filed for the leaders of a character `em` pixels high looked for until the next
+  // character is placed.
+  Obstacles Filed(int em) const;
   MarkLeader Leader(const TextCellBox& cell, int mark, const Obstacles& near) const;
   void Gather(const QRectF& scope);
   QRectF Bounds(int mark) const;

@@ -10,6 +10,8 @@
 #include <QLineF>
 #include <QRectF>
 #include <cmath>
+#include <memory>
+#include <numbers>
 
 #include "../MarkRules.h"
 #include "draw/RecordingCanvas.h"
@@ -322,6 +324,77 @@ TEST(CentreMarkPlace, BeyondAModuleTheCharacterHasALeaderToItsRing) {
   far.Box.moveTopLeft(kLayout + QPoint(0, layout.Em));
   EXPECT_TRUE(pair.NeedsLeader(far, own));
   EXPECT_FALSE(pair.Leader(far, own).empty());
+}
+
+
+// A leader does not run beside a bar's side, a grid line or a dimension line, where it would read as that line's
+// outline: no stretch within 30 degrees of one, less than a quarter em from it, side by side for more than half an
+// em. Each case puts one bar or line about the straight leader that a lone character 300 pixels off its mark takes on
+// an empty plan; where the rule lets that leader be, it stays the same, else another is drawn.
+TEST(CentreMarkPlace, ALeaderRunsBesideNoBarSideOrLine) {
+  enum Kind { kNothing, kBar, kGridLine, kDimensionLine };
+  const struct {
+    const char* name;
+    double degrees;  // the character's way from its mark, counterclockwise from the right
+    Kind kind;
+    bool alongX;     // the bar or line runs across (else up and down)
+    double offEm;    // from the leader's middle, square to the bar's near side or the line, in em
+    double lengthEm;  // the bar's length
+    bool kept;
+  } cases[] = {
+      {"nothing about: ends beside its own cross's arm", 12, kNothing, true, 0, 0, true},
+      {"a bar 12 degrees off, 0.15 em from it, for an em", 12, kBar, true, 0.15, 1, false},
+      {"the same bar 0.6 em from it", 12, kBar, true, 0.6, 1, true},
+      {"the same bar 0.15 em from it for 0.4 em", 12, kBar, true, 0.15, 0.4, true},
+      {"a bar crossed at 78 degrees", 12, kBar, false, 0, 2, true},
+      {"a grid line 0.15 em from it", 12, kGridLine, true, 0.15, 0, false},
+      {"a grid line crossed at 78 degrees", 12, kGridLine, false, 0, 0, true},
+      {"a grid line crossed at 33 degrees", 33, kGridLine, true, 0, 0, true},
+      {"a grid line crossed at 28 degrees", 28, kGridLine, true, 0, 0, false},
+      {"a dimension line 0.15 em from it", 12, kDimensionLine, true, 0.15, 0, false},
+  };
+  for (const auto& k : cases) {
+    Sheet sheet;
+    const auto room = [&] {
+      auto r = std::make_unique<CentreMarkRoom>();
+      r->SetModule(kModule);
+      r->SetBounds(QRectF(QPointF(200, 200), QPointF(1800, 1800)));
+      r->AddMark(kMark);
+      return r;
+    };
+    const double a = k.degrees * std::numbers::pi / 180;
+    TextCellBox cell = sheet.Char(QPoint(0, 0));
+    const QPointF middle = kMark.Centre + QPointF(std::cos(a), -std::sin(a)) * 300.0;
+    cell.Box.moveTopLeft(QPoint(static_cast<int>(std::lround(middle.x() - cell.Box.width() / 2.0)),
+                                static_cast<int>(std::lround(middle.y() - cell.Box.height() / 2.0))));
+    const MarkLeader straight = room()->Leader(cell, 0);
+    ASSERT_EQ(straight.size(), 2u) << k.name;
+    const QPointF mid = QLineF(QPointF(straight[0]), QPointF(straight[1])).center();
+    const double em = cell.Em, off = k.offEm * em;
+    const auto placed = room();
+    switch (k.kind) {
+      case kNothing:
+        break;
+      case kBar:
+        // Below the leader (its top side `off` under the leader's middle), or across it.
+        placed->AddBar(k.alongX ? QRectF(QPointF(mid.x() - k.lengthEm * em / 2, mid.y() + off),
+                                         QPointF(mid.x() + k.lengthEm * em / 2, mid.y() + off + 20))
+                                : QRectF(QPointF(mid.x() - 10, mid.y() - k.lengthEm * em / 2),
+                                         QPointF(mid.x() + 10, mid.y() + k.lengthEm * em / 2)));
+        break;
+      case kGridLine:
+      case kDimensionLine:
+        placed->AddLine(k.alongX ? QLineF(200, mid.y() + off, 1800, mid.y() + off) : QLineF(mid.x(), 200, mid.x(), 1800),
+                        k.kind == kDimensionLine);
+        break;
+    }
+    const MarkLeader leader = placed->Leader(cell, 0);
+    if (k.kept) {
+      EXPECT_EQ(leader, straight) << k.name;
+    } else {
+      EXPECT_NE(leader, straight) << k.name;
+    }
+  }
 }
 
 }  // namespace

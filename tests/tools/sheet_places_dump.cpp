@@ -4,7 +4,7 @@
 // the check lets run is run, and its groups are printed with every item ticked onto a recording target at the PDF's
 // resolution. With HORUNDA_PLACES_PDF naming a folder, each group is also printed into a PDF file there
 // (<house>.<the group's first item>.pdf), to look at. With HORUNDA_PLACES_DRAWN set, the lines and ellipses of the
-// torsion plans are written too (the leaders and the key's marks among them), one line a call after the sheet's
+// torsion plans are written too (the leaders and the key's marks among them), and their rectangles (the bars), one line a call after the sheet's
 // texts. Real windows offscreen.
 
 #include <gtest/gtest.h>
@@ -114,9 +114,9 @@ TEST(SheetPlacesDump, EveryTextOfEverySheetOfEveryHouse) {
           if (!drawn || !item.contains(QStringLiteral("ねじり"))) continue;
           for (std::size_t k = 0; k < pages.size(); ++k)
             for (const CanvasCall& call : pages[k]->Calls())
-              if (call.Op == CanvasOp::Line || call.Op == CanvasOp::Ellipse)
+              if (call.Op == CanvasOp::Line || call.Op == CanvasOp::Ellipse || call.Op == CanvasOp::Rectangle)
                 s << house << '\t' << item << '\t' << k + 1 << '\t'
-                  << (call.Op == CanvasOp::Line ? "line" : "ellipse") << '\t' << call.X1 << '\t' << call.Y1 << '\t'
+                  << (call.Op == CanvasOp::Line ? "line" : call.Op == CanvasOp::Ellipse ? "ellipse" : "rectangle") << '\t' << call.X1 << '\t' << call.Y1 << '\t'
                   << call.X2 << '\t' << call.Y2 << '\t' << call.Pen.Width << '\n';
         }
       }

@@ -272,8 +272,8 @@ TEST_F(CentreMarks, KeyWhereNoPlaceTakesALeader) {
 // The 2 x 2 one-module rooms of marks_grid in the corner of an open floor, the centre of rigidity at their middle wall
 // crossing, that of gravity at their upper right corner: no place within half an em of the rigidity ring is clear, so
 // "剛" stands beyond the right wall of the lower right room and a leader joins it to its ring: across that wall, between
-// the room's two "2.5"s, across the middle wall, and up to the ring clear of that wall (a stretch close beside it would
-// read as its outline). "重" stands beside its own mark, beyond the upper right room's wall, and
+// the room's two "2.5"s, across the middle wall, and up to the ring more than a quarter em clear of that wall (a
+// stretch closer beside it would read as its outline). "重" stands beside its own mark, beyond the upper right room's wall, and
 // needs none. Every multiplier stands where the rigidity plan puts it, and no leader meets one.
 TEST_F(CentreMarks, LeaderJoinsACharacterBeyondHalfAnEmToItsRing) {
   const std::vector<FloorPlans> floors = PrintPlans(QStringLiteral("marks_leader.jk2"));
@@ -294,7 +294,7 @@ TEST_F(CentreMarks, LeaderJoinsACharacterBeyondHalfAnEmToItsRing) {
     QPoint at;
     const char* leader;  // its points from the character's cell to the ring; none: beside its mark
   } cases[] = {
-      {QStringLiteral("剛"), 2, {784, 4912}, {938, 4953}, "(938,4987) (766,4987) (766,4934)"},
+      {QStringLiteral("剛"), 2, {784, 4912}, {938, 4953}, "(938,4987) (757,4987) (757,4922)"},
       {QStringLiteral("重"), 1, {925, 4772}, {942, 4811}, ""},
   };
   std::vector<QLineF> leaders;
