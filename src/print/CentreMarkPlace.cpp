@@ -95,8 +95,10 @@ constexpr double kMargin = 1.0;
 // How far a stretch runs side by side with a line (a bar's side, a grid line, a dimension line) at less than 30
 // degrees to it and within `near` of it, touching included: the length of the line along which it does so. A stretch
 // at 30 degrees or more to the line only crosses it (0).
-double BesideLength(const QLineF& s, const QLineF& l, double near) {
-  const double ll = l.length(), sl = s.length();
+// `sl`: the stretch's length.
+double BesideLength(const QLineF& s, double sl, const QLineF& l, double near) {
+  // A line across or up and down (all but a few) has its length without a square root.
+  const double ll = l.dy() == 0 ? std::abs(l.dx()) : l.dx() == 0 ? std::abs(l.dy()) : l.length();
   if (ll <= 0 || sl <= 0) return 0;
   const QPointF u(l.dx() / ll, l.dy() / ll), n(-u.y(), u.x());
   const double along = s.dx() * u.x() + s.dy() * u.y(), across = s.dx() * n.x() + s.dy() * n.y();
@@ -491,7 +493,7 @@ bool Axial(const QLineF& l) { return l.dx() == 0 || l.dy() == 0; }
 // What a leader may meet: what it may not cross (texts, multipliers, dimension dots), the bars it may not run along
 // and the bands of the plan's straight lines, each filed grown by the room a leader keeps from it and a pixel.
 struct CentreMarkRoom::Obstacles {
-  std::vector<QRectF> Crossed;
+  std::vector<QRectF> Crossed;  // grown by the pixel of room a leader keeps
   Buckets CrossedAt;
   Buckets BarsAt;  // numbers of bars_
   std::vector<QRectF> Bands;
@@ -554,19 +556,17 @@ bool CentreMarkRoom::StretchClear(const Stretch& key, const TextCellBox& cell, i
     // Off its own cell but where it starts.
     const QLineF rest = key.First ? QLineF(seg.pointAt(std::min(1.0, 1.5 / length)), seg.p2()) : seg;
     if (SegmentMeetsBox(rest, box)) return false;
-    return StretchOpen(seg, key.Last, mark, near);
+    return StretchOpen(seg, length, key.Last, mark, near);
   }
 }
 
-bool CentreMarkRoom::StretchOpen(const QLineF& seg, bool last, int mark, const Obstacles& near) const {
+bool CentreMarkRoom::StretchOpen(const QLineF& seg, double length, bool last, int mark, const Obstacles& near) const {
   const CentreMarkDisc& own = marks_[static_cast<std::size_t>(mark)];
   // Half the cross's pen and a pixel.
   constexpr double kArm = 3;
-  const double length = seg.length();
   {
     if (near.CrossedAt.Along(seg, [&](int i) {
-          return SegmentMeetsBox(seg, near.Crossed[static_cast<std::size_t>(i)].adjusted(-kMargin, -kMargin, kMargin,
-                                                                                           kMargin));
+          return SegmentMeetsBox(seg, near.Crossed[static_cast<std::size_t>(i)]);
         }))
       return false;
     // A stretch beside a bar's side, a grid line or a dimension line reads as that line's outline: none runs within
@@ -578,14 +578,14 @@ bool CentreMarkRoom::StretchOpen(const QLineF& seg, bool last, int mark, const O
           if (RunsAlong(seg, bar.adjusted(-kMargin, -kMargin, kMargin, kMargin), std::min(bar.width(), bar.height())))
             return true;
           for (const QLineF& side : Sides(bar))
-            if (BesideLength(seg, side, close) > beside) return true;
+            if (BesideLength(seg, length, side, close) > beside) return true;
           return false;
         }))
       return false;
     if (near.BandsAt.Along(seg, [&](int i) { return RunsAlong(seg, near.Bands[static_cast<std::size_t>(i)]); }))
       return false;
     if (near.LinesAt.Along(seg, [&](int i) {
-          return BesideLength(seg, lines_[static_cast<std::size_t>(i)].At, close) > beside;
+          return BesideLength(seg, length, lines_[static_cast<std::size_t>(i)].At, close) > beside;
         }))
       return false;
     for (const QLineF& other : leaders_) {
@@ -645,8 +645,10 @@ CentreMarkRoom::Obstacles CentreMarkRoom::Filed(int em) const {
   for (const TextCellBox& t : texts_) near.Crossed.push_back(Area(t.Box));
   for (const SlidingLabel& l : labels_) near.Crossed.push_back(Area(l.Cell.Box));
   near.Crossed.insert(near.Crossed.end(), spots_.begin(), spots_.end());
-  for (std::size_t i = 0; i < near.Crossed.size(); ++i)
-    near.CrossedAt.Add(grown(near.Crossed[i], kMargin + 1), static_cast<int>(i));
+  for (std::size_t i = 0; i < near.Crossed.size(); ++i) {
+    near.Crossed[i] = grown(near.Crossed[i], kMargin);
+    near.CrossedAt.Add(grown(near.Crossed[i], 1), static_cast<int>(i));
+  }
   for (std::size_t i = 0; i < bars_.size(); ++i) near.BarsAt.Add(grown(bars_[i], close + 1), static_cast<int>(i));
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const QLineF& l = lines_[i].At;

@@ -140,7 +140,7 @@ class CentreMarkRoom {
                    bool firstCleared) const;
   bool StretchClear(const Stretch& key, const TextCellBox& cell, int mark, const Obstacles& near) const;
   // The same apart from the cell it leaves.
-  bool StretchOpen(const QLineF& seg, bool last, int mark, const Obstacles& near) const;
+  bool StretchOpen(const QLineF& seg, double length, bool last, int mark, const Obstacles& near) const;
   // What stands on the page now, filed for the leaders of a character `em` pixels high looked for until the next
   // character is placed.
   Obstacles Filed(int em) const;
