@@ -29,7 +29,11 @@
 #                       rigidity at the rooms' middle wall crossing, that of
 #                       gravity at the middle of the floor, the rooms' upper
 #                       right corner; "剛" finds no place within half an em of
-#                       its ring and is joined to it by a leader.
+#                       its ring and is joined to it by a leader;
+#   marks_block.jk2     8 x 3 one-module rooms in the lower right corner of
+#                       the grid under an open floor walled round: both
+#                       characters stand outside the rooms, their leaders
+#                       come into them.
 # General items as the one-storey acceptance house (the two-storey one: as the
 # carry-down house); every wall ends on a column. CR LF, as the program writes
 # it. The layout is worked out from the block shapes, independently of the
@@ -214,3 +218,24 @@ for k in range(3):
         h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
         h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
 h.write("marks_leader.jk2", (64, 896, 192, 768), (64, 896, 192, 768))
+
+# A block of 8 x 3 one-module rooms in the lower right corner of the grid, X
+# 416..672, Y 896..800, every module line walled a module at a time, under an
+# open floor walled round three modules higher (Y 704); the centroid rectangle
+# is the block. The centre of gravity stands at the block's middle crossing
+# (544, 848), that of rigidity, drawn up by the walls round the open floor,
+# near a module higher, at (544, 819) in the block's top row: nothing within a
+# module of either is clear, so "剛" stands above the block and "重" left of
+# it, each joined to its ring by a leader that comes into the rooms between
+# their multipliers.
+h = House()
+for k in range(4):
+    for a in range(8):
+        h.wall(5, 416 + 32 * a, 896 - 32 * k, 448 + 32 * a, 896 - 32 * k, 2)
+for k in range(9):
+    for a in range(3):
+        h.wall(6, 416 + 32 * k, 896 - 32 * a, 416 + 32 * k, 864 - 32 * a, 2)
+for x in (416, 672):
+    h.wall(6, x, 800, x, 704, 2)
+h.wall(5, 416, 704, 672, 704, 2)
+h.write("marks_block.jk2", (416, 896, 672, 704), (416, 896, 672, 800))
