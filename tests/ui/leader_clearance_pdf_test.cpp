@@ -106,13 +106,13 @@ std::vector<CanvasCall> Multipliers(const RecordingCanvas& page, int width) {
 
 // marks_leader: the 2 x 2 one-module rooms in the corner of an open floor, 剛 beyond the lower right room, its leader
 // up to the ring (it went up 0.15 em beside the middle wall for 0.8 em, framing a "2.5"). marks_block: 8 x 3 one-module
-// rooms under an open floor, both centres within them, 剛 above the rooms and 重 left of them (剛's leader came straight
-// down 0.15 em beside a wall for 0.8 em; 重's rose at 22 degrees off a grid line, within a quarter em of it for 0.7 em,
-// before it came into the rooms).
+// rooms under an open floor, both centres within them, both characters above the rooms on leaders down into them (剛's
+// came straight down 0.15 em beside a wall for 0.8 em). marks_block_wide: the same rooms farther right, 重 left of them
+// (its leader rose at 28 degrees off a grid line, within a quarter em of it for 0.54 em, before it came into the rooms).
 // Each character reads as its mark's, by its ring, on a leader clear of the lines beside it, or in the key; no text
 // runs into another; the multipliers stand where the rigidity plan puts them.
 TEST_F(LeaderClearance, LeadersRunBesideNoBarOrLine) {
-  for (const char* house : {"marks_leader.jk2", "marks_block.jk2"}) {
+  for (const char* house : {"marks_leader.jk2", "marks_block.jk2", "marks_block_wide.jk2"}) {
     const std::vector<Sheet> sheets = PrintTorsionPlans(QString::fromUtf8(house));
     ASSERT_EQ(sheets.size(), 1u) << house;
     const Sheet& f = sheets.front();
