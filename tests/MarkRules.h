@@ -11,7 +11,9 @@
 // where the two centres stand more than half an em apart, and any character beyond a module, is joined to its ring by
 // a leader: one or two thin lines from its cell to its own ring, through no text and along no bar or line of the page
 // (a stretch within a bar or a line's band longer than twice the band's width), off the other mark's rings but where
-// its own ring lies within the other's reach. A character with no such place stands in the key instead: beside a copy
+// its own ring lies within the other's reach. It may cross a bar or a line, but no stretch of it runs beside a bar's
+// side, a grid line, a dimension line or a rule, within 30 degrees of it and less than a quarter em from it (on it
+// included), for more than half an em: there it would read as that line's outline. A character with no such place stands in the key instead: beside a copy
 // of its mark (drawn after the page's own marks), the two clear of every text, bar, line and mark of the page by a
 // quarter em, and no character of its kind at the mark. Measured on the recorded calls, in the faces the page names
 // at the resolution it was drawn for.
@@ -276,10 +278,54 @@ inline std::vector<PageLine> LeaderOf(const Cell& ch, const Mark& own, const std
   return {};
 }
 
-// What is wrong with a character's leader, or nothing.
+inline std::string Named(const QLineF& l) {
+  return "the line (" + std::to_string(l.x1()) + ", " + std::to_string(l.y1()) + ")-(" + std::to_string(l.x2()) + ", " +
+         std::to_string(l.y2()) + ")";
+}
+
+// How far a stretch of a leader runs side by side with a line (a bar's side, a grid line, a dimension line): the
+// length of the stretch, on the one side of the line where it is longer, whose foot on the line falls within it and
+// that stands less than `near` from it (on it included); none where the two meet at 30 degrees or more. A crossing at
+// 30 degrees stands within `near` of the line for 2 `near` on either side (sampled every half pixel).
+inline double SideBySide(const QLineF& s, const QLineF& l, double near) {
+  const double length = l.length();
+  if (length <= 0 || s.length() <= 0) return 0;
+  const double angle = std::fmod(s.angleTo(l), 180.0);
+  if (std::min(angle, 180 - angle) >= 30) return 0;
+  const QPointF along = (l.p2() - l.p1()) / length;
+  const int n = std::max(2, static_cast<int>(std::ceil(s.length() * 2)));
+  double left = 0, right = 0;
+  for (int i = 0; i < n; ++i) {
+    const QPointF p = s.pointAt((i + 0.5) / n) - l.p1();
+    const double foot = p.x() * along.x() + p.y() * along.y();
+    const double off = along.x() * p.y() - along.y() * p.x();
+    if (foot < 0 || foot > length || std::abs(off) >= near) continue;
+    if (off >= 0) left += s.length() / n;
+    if (off <= 0) right += s.length() / n;
+  }
+  return std::max(left, right);
+}
+
+// The lines of the plan a leader keeps clear of: the grid's, the dimension lines, the tables' rules (every thin line
+// but the leaders; the marks' crosses are drawn in their rings' wide pen).
+inline std::vector<PageLine> PlanLines(const std::vector<PageLine>& lines,
+                                       const std::vector<std::vector<PageLine>>& leaders) {
+  std::vector<PageLine> out;
+  for (const PageLine& l : lines) {
+    if (l.width >= 3) continue;
+    const bool leader = std::any_of(leaders.begin(), leaders.end(), [&](const std::vector<PageLine>& leader) {
+      return std::any_of(leader.begin(), leader.end(), [&](const PageLine& m) { return m.order == l.order; });
+    });
+    if (!leader) out.push_back(l);
+  }
+  return out;
+}
+
+// What is wrong with a character's leader, or nothing. `plan`: the lines it keeps clear of (PlanLines).
 inline std::string LeaderFault(const Cell& ch, const Mark& own, const std::vector<PageLine>& leader,
                                const std::vector<Mark>& marks, const std::vector<Cell>& cells,
-                               const std::vector<QPolygonF>& bars, const std::vector<PageLine>& lines) {
+                               const std::vector<QPolygonF>& bars, const std::vector<PageLine>& lines,
+                               const std::vector<PageLine>& plan) {
   if (leader.empty()) return "has no leader to its ring";
   for (std::size_t k = 0; k < leader.size(); ++k) {
     const QLineF& s = leader[k].line;
@@ -291,17 +337,22 @@ inline std::string LeaderFault(const Cell& ch, const Mark& own, const std::vecto
         return "has a leader through " + Named(other);
     for (const QPolygonF& bar : bars) {
       if (RunsAlong(s, bar)) return "has a leader along " + Named(bar);
-      // Close beside a bar (within 8 pixels of it) a leader reads as its outline: no longer there than a crossing
-      // at 30 degrees takes.
-      const QPolygonF beside(bar.boundingRect().adjusted(-8, -8, 8, 8));
-      if (LengthWithin(s, beside) - LengthWithin(s, bar) > 4 * 8 + 2) return "has a leader beside " + Named(bar);
+      for (int e = 0; e < bar.size(); ++e) {
+        const QLineF side(bar[e], bar[(e + 1) % bar.size()]);
+        const double beside = SideBySide(s, side, ch.em / 4);
+        if (beside > ch.em / 2)
+          return "has a leader " + std::to_string(beside / ch.em) + " em beside a side of " + Named(bar);
+      }
+    }
+    for (const PageLine& l : plan) {
+      const double beside = SideBySide(s, l.line, ch.em / 4);
+      if (beside > ch.em / 2)
+        return "has a leader " + std::to_string(beside / ch.em) + " em beside " + Named(l.line);
     }
     for (const PageLine& l : lines) {
       const bool mine = std::any_of(leader.begin(), leader.end(), [&](const PageLine& m) { return m.order == l.order; });
       if (mine || (l.line.dx() != 0 && l.line.dy() != 0)) continue;
-      if (RunsAlong(s, LineBand(l.line, l.width)))
-        return "has a leader along the line (" + std::to_string(l.line.x1()) + ", " + std::to_string(l.line.y1()) +
-               ")-(" + std::to_string(l.line.x2()) + ", " + std::to_string(l.line.y2()) + ")";
+      if (RunsAlong(s, LineBand(l.line, l.width))) return "has a leader along " + Named(l.line);
     }
     for (const Mark& m : marks) {
       if (&m == &own) continue;
@@ -322,6 +373,15 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
   const std::vector<Cell> cells = Cells(page, dpi);
   const std::vector<QPolygonF> bars = Bars(page);
   const std::vector<PageLine> lines = Lines(page);
+  // The lines of the plan: every thin line but those joining a character to its own mark's ring.
+  std::vector<std::vector<PageLine>> drawn;
+  for (const Cell& ch : cells) {
+    const bool rigidity = ch.text == QStringLiteral("剛");
+    if (!rigidity && ch.text != QStringLiteral("重")) continue;
+    const auto own = std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.rings == (rigidity ? 2 : 1); });
+    if (own != marks.end()) drawn.push_back(LeaderOf(ch, *own, lines));
+  }
+  const std::vector<PageLine> plan = PlanLines(lines, drawn);
   std::vector<std::vector<PageLine>> leaders;
   for (const Cell& ch : cells) {
     const bool rigidity = ch.text == QStringLiteral("剛");
@@ -399,7 +459,7 @@ inline void ExpectMarksBesideTheirCharacters(const std::string& sheet, const Rec
     // A leader wherever the character stands more than half an em off its ring of centres apart, or beyond a module.
     if ((fromRing > ch.em / 2 && apart > ch.em / 2) || fromRing > module) {
       const std::vector<PageLine> leader = LeaderOf(ch, *own, lines);
-      const std::string fault = LeaderFault(ch, *own, leader, marks, cells, bars, lines);
+      const std::string fault = LeaderFault(ch, *own, leader, marks, cells, bars, lines, plan);
       EXPECT_EQ(fault, "") << sheet << ": " << Named(ch) << " stands " << fromRing << " px from its ring";
       for (const auto& before : leaders)
         for (const PageLine& a : before)

@@ -29,7 +29,12 @@
 #                       rigidity at the rooms' middle wall crossing, that of
 #                       gravity at the middle of the floor, the rooms' upper
 #                       right corner; "剛" finds no place within half an em of
-#                       its ring and is joined to it by a leader.
+#                       its ring and is joined to it by a leader;
+#   marks_block.jk2     8 x 3 one-module rooms under an open floor walled
+#                       round, the centre of gravity in their left half:
+#                       both characters stand above the rooms, their
+#                       leaders come down into them;
+#   marks_block_wide.jk2 the same farther right, "重" left of the rooms.
 # General items as the one-storey acceptance house (the two-storey one: as the
 # carry-down house); every wall ends on a column. CR LF, as the program writes
 # it. The layout is worked out from the block shapes, independently of the
@@ -214,3 +219,26 @@ for k in range(3):
         h.wall(5, 64 + 32 * a, 896 - 32 * k, 96 + 32 * a, 896 - 32 * k, 2)
         h.wall(6, 64 + 32 * k, 896 - 32 * a, 64 + 32 * k, 864 - 32 * a, 2)
 h.write("marks_leader.jk2", (64, 896, 192, 768), (64, 896, 192, 768))
+
+# A block of 8 x 3 one-module rooms, every module line walled a module at a
+# time, Y 896..800, under an open floor walled round three modules higher (Y
+# 704); the centroid rectangle is the left half of the block, so the centre of
+# gravity stands at the middle of that half, on a Y wall in the middle row
+# (x0 + 64, 848), and that of rigidity, drawn up by the walls round the open
+# floor, on the block's middle Y wall two modules to the right and near a
+# module higher, in the top row (x0 + 128, about 819). Nothing within a module of either is clear; each character stands
+# outside the rooms on a leader that comes into them between their
+# multipliers. marks_block.jk2: X 160..416, both characters above the rooms;
+# marks_block_wide.jk2: X 288..544, "重" left of them.
+for name, x0 in (("marks_block.jk2", 160), ("marks_block_wide.jk2", 288)):
+    h = House()
+    for k in range(4):
+        for a in range(8):
+            h.wall(5, x0 + 32 * a, 896 - 32 * k, x0 + 32 + 32 * a, 896 - 32 * k, 2)
+    for k in range(9):
+        for a in range(3):
+            h.wall(6, x0 + 32 * k, 896 - 32 * a, x0 + 32 * k, 864 - 32 * a, 2)
+    for x in (x0, x0 + 256):
+        h.wall(6, x, 800, x, 704, 2)
+    h.wall(5, x0, 704, x0 + 256, 704, 2)
+    h.write(name, (x0, 896, x0 + 256, 704), (x0, 896, x0 + 128, 800))
