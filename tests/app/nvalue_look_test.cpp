@@ -183,10 +183,38 @@ TEST_F(NValueLook, NValueButtonSortsTheStoredLinesAsItsOwnWrite) {
   // A look after it leaves the sorted lines and the sheets alone.
   const QByteArray before = SaveBytes();
   ASSERT_NO_FATAL_FAILURE(BringNchiForward());
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet62));
   ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet61));
   EXPECT_TRUE(SaveBytes() == before) << "looking changed what a save writes";
   EXPECT_TRUE(Printable(Form_Main->N113));
   EXPECT_FALSE(NewFileAsks());
+}
+
+// N値 計算 leaves the bearing-wall tables in its own order, which a look after it keeps: on marks_packed the Y walls
+// of a line by lower end from the top of the plan down, where the check left them from the bottom up.
+TEST_F(NValueLook, NValueButtonLeavesTheWallTablesSortedAndALookKeepsThem) {
+  ASSERT_NO_FATAL_FAILURE(OpenAsking(QStringLiteral("marks_packed.jk2")));
+  ASSERT_NO_FATAL_FAILURE(CheckAndCalculate(3));
+  int sharedLines = 0;
+  for (Floor f : {Floor1F, Floor2F}) {
+    const WallTable& walls = Project.Calc.BearingWalls[f][DirY];
+    for (std::size_t i = 1; i < static_cast<std::size_t>(Project.Calc.BearingWallCount[f][DirY]); ++i) {
+      const auto &a = walls[i].F, &b = walls[i + 1].F;
+      EXPECT_LE(a[0], b[0]) << "row " << i;
+      if (a[0] != b[0]) continue;
+      EXPECT_LT(a[1], b[1]) << "row " << i;
+      ++sharedLines;
+    }
+  }
+  ASSERT_GT(sharedLines, 0);
+  const auto sorted = std::make_unique<PerFloorDir<WallTable>>(Project.Calc.BearingWalls);
+  const QByteArray before = SaveBytes();
+  ASSERT_NO_FATAL_FAILURE(BringNchiForward());
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet62));
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet61));
+  EXPECT_TRUE(Project.Calc.BearingWalls == *sorted) << "looking undid the sort of N値 計算";
+  EXPECT_TRUE(SaveBytes() == before) << "looking changed what a save writes";
+  EXPECT_TRUE(Printable(Form_Main->N113));
 }
 
 // N値 計算 sorts only the counted frame lines: the print house with the 1F X count 2 (line 203) over three filled
