@@ -49,7 +49,8 @@ bool HasBearingWalls(const ProjectData& p, Floor f) {
 
 // What the calculation sorts where it stands that other parts of the program read in its order: the stored frame
 // lines, which a save writes, and the bearing-wall tables, from which the wall-quantity, quarter and eccentricity
-// calculations copy the segment lists their plans place labels by, and which the quarter plans and tallies read.
+// calculations copy the segment lists their plans place labels by, and which the quarter and joint plans and the
+// tallies read.
 class SortedInPlace {
  public:
   explicit SortedInPlace(const ProjectData& p) : frameLines_(p.FrameLines), bearingWalls_(p.Calc.BearingWalls) {}
