@@ -47,6 +47,23 @@ bool HasBearingWalls(const ProjectData& p, Floor f) {
   return p.Calc.BearingWallCount[f][DirX] > 0 || p.Calc.BearingWallCount[f][DirY] > 0;
 }
 
+// What the calculation sorts where it stands that other parts of the program read in its order: the stored frame
+// lines, which a save writes, and the bearing-wall tables, from which the wall-quantity, quarter and eccentricity
+// calculations copy the segment lists their plans place labels by, and which the quarter and joint plans and the
+// tallies read.
+class SortedInPlace {
+ public:
+  explicit SortedInPlace(const ProjectData& p) : frameLines_(p.FrameLines), bearingWalls_(p.Calc.BearingWalls) {}
+  void PutBack(ProjectData& p) const {
+    p.FrameLines = frameLines_;
+    p.Calc.BearingWalls = bearingWalls_;
+  }
+
+ private:
+  PerFloorDir<FrameLineList> frameLines_;
+  PerFloorDir<WallTable> bearingWalls_;
+};
+
 }  // namespace
 
 const std::array<QString, kNValueGridColumns>& NValueGridTitles() {
@@ -104,17 +121,17 @@ QStringList LaunchNValueCalculation(ProjectData& p, NValueWindowState& w) {
 }
 
 QStringList RecalculateNValueTable(ProjectData& p, NValueWindowState& w) {
-  // Picking the table page is a look: what the calculation writes is the program's own (only the N値 sheets read
-  // it, and it records no group), and the stored frame lines, which the calculation sorts where they stand, go
-  // back as the file holds them, so a save after a look writes what it wrote before.
+  // Picking the table page is a look: what the calculation writes is the program's own (only the N値 window and
+  // sheets read it, and it records no group), and what it sorts where it stands goes back as it was, so a save
+  // after a look writes what it wrote before and every sheet prints as it would have without the look.
   const ProgramWrites own(p);
-  const PerFloorDir<FrameLineList> stored = p.FrameLines;
+  const SortedInPlace found(p);
   EmptyNValueGrid(w);
   w.DownButton = 1;
   const QStringList findings = RunNValueCalculation(p, w);
   FillNValueGrid(p, w);
   ClearNValueDoneOnFindings(p);
-  p.FrameLines = stored;
+  found.PutBack(p);
   return findings;
 }
 

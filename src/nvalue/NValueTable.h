@@ -47,7 +47,9 @@ void SetNValueDoneFlags(ProjectData& p);
 // Showing the table page: the grid emptied to its titles, SpeedButton1 put
 // down, a new calculation and the fill. Returns the findings to show once.
 // A look: it leaves what a save would write as it was (the stored frame lines
-// keep their order) and withdraws no sheet.
+// keep their order), the bearing-wall tables in the order it found them (the
+// table shows the results of the calculation's sorted run all the same) and
+// withdraws no sheet.
 QStringList RecalculateNValueTable(ProjectData& p, NValueWindowState& w);
 
 // The page code of the page at `pageIndex` of the N-value window (0 table,

@@ -1,7 +1,8 @@
 // Looking at the N値 window changes nothing: picking its table page runs the N-value calculation again, yet on a
 // house whose stored frame lines are out of the calculation's order a save still writes what it wrote before, no
 // sheet is withdrawn and 新規ファイル asks nothing; the N値 計算 button keeps writing the sorted lines as the program's
-// own write. The real windows, offscreen, with a recording print target.
+// own write; a print after looking puts every text where a fresh print of the saved file puts it. The real windows,
+// offscreen, with a recording print target.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "SaveBytes.h"
 #include "TestSupport.h"
@@ -177,10 +183,38 @@ TEST_F(NValueLook, NValueButtonSortsTheStoredLinesAsItsOwnWrite) {
   // A look after it leaves the sorted lines and the sheets alone.
   const QByteArray before = SaveBytes();
   ASSERT_NO_FATAL_FAILURE(BringNchiForward());
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet62));
   ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet61));
   EXPECT_TRUE(SaveBytes() == before) << "looking changed what a save writes";
   EXPECT_TRUE(Printable(Form_Main->N113));
   EXPECT_FALSE(NewFileAsks());
+}
+
+// N値 計算 leaves the bearing-wall tables in its own order, which a look after it keeps: on marks_packed the Y walls
+// of a line by lower end from the top of the plan down, where the check left them from the bottom up.
+TEST_F(NValueLook, NValueButtonLeavesTheWallTablesSortedAndALookKeepsThem) {
+  ASSERT_NO_FATAL_FAILURE(OpenAsking(QStringLiteral("marks_packed.jk2")));
+  ASSERT_NO_FATAL_FAILURE(CheckAndCalculate(3));
+  int sharedLines = 0;
+  for (Floor f : {Floor1F, Floor2F}) {
+    const WallTable& walls = Project.Calc.BearingWalls[f][DirY];
+    for (std::size_t i = 1; i < static_cast<std::size_t>(Project.Calc.BearingWallCount[f][DirY]); ++i) {
+      const auto &a = walls[i].F, &b = walls[i + 1].F;
+      EXPECT_LE(a[0], b[0]) << "row " << i;
+      if (a[0] != b[0]) continue;
+      EXPECT_LT(a[1], b[1]) << "row " << i;
+      ++sharedLines;
+    }
+  }
+  ASSERT_GT(sharedLines, 0);
+  const auto sorted = std::make_unique<PerFloorDir<WallTable>>(Project.Calc.BearingWalls);
+  const QByteArray before = SaveBytes();
+  ASSERT_NO_FATAL_FAILURE(BringNchiForward());
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet62));
+  ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->TabSheet61));
+  EXPECT_TRUE(Project.Calc.BearingWalls == *sorted) << "looking undid the sort of N値 計算";
+  EXPECT_TRUE(SaveBytes() == before) << "looking changed what a save writes";
+  EXPECT_TRUE(Printable(Form_Main->N113));
 }
 
 // N値 計算 sorts only the counted frame lines: the print house with the 1F X count 2 (line 203) over three filled
@@ -264,5 +298,126 @@ INSTANTIATE_TEST_SUITE_P(Houses, NValueLookHouses,
                            std::string name = i.param;
                            return name.substr(0, name.find('.'));
                          });
+
+// A print after looks against a fresh print: the N値 window's table page sorts the bearing-wall tables as its
+// calculation runs, the segment lists the wall, quarter and eccentricity sheets place their labels by are copied from
+// those tables when a print refills its group, so the look must leave the tables as it found them. Each case runs
+// its calculations on a fresh open and prints (no look), then opens the same file again, runs the same calculations,
+// picks every tab of the N値 window and prints again: every text of every page stands where it stood.
+struct PrintAfterLookCase {
+  const char* name;
+  const char* house;
+  std::vector<int> buttons;  // input-check buttons, each clicked after its own 入力チェック
+  QAction* TForm_Main::*group;
+};
+
+const PrintAfterLookCase kPrintAfterLookCases[] = {
+    {"packed_eccentricity", "marks_packed.jk2", {1, 4}, &TForm_Main::N114},
+    {"packed_quarter", "marks_packed.jk2", {1}, &TForm_Main::N112},
+    {"leader_quarter", "marks_leader.jk2", {4, 1}, &TForm_Main::N112},
+};
+
+void PrintTo(const PrintAfterLookCase& c, std::ostream* os) { *os << c.name; }
+
+// A text as a page holds it: sheet (job), page, place, size, text.
+using TextPlace = std::tuple<std::size_t, std::size_t, int, int, int, QString>;
+
+std::string Describe(const TextPlace& t) {
+  const auto& [job, page, x, y, size, text] = t;
+  return "sheet " + std::to_string(job + 1) + " page " + std::to_string(page + 1) + " \"" + text.toStdString() +
+         "\" (" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(size) + "pt";
+}
+
+class PrintAfterLook : public NValueLook, public testing::WithParamInterface<PrintAfterLookCase> {
+ protected:
+  // 入力チェック and each button in turn.
+  static void Calculate(const std::vector<int>& buttons) {
+    for (int button : buttons) {
+      TestUi().Clear();
+      Form_Main->N6->trigger();
+      QApplication::processEvents();
+      ASSERT_TRUE(Form_InputCheck->isVisible());
+      ASSERT_NO_FATAL_FAILURE(Click(Form_InputCheck->ButtonAt(button)));
+      Form_InputCheck->hide();
+      TestUi().Clear();
+    }
+  }
+
+  // The group printed with every item ticked onto a recording target at its own default page: every text, sorted.
+  std::vector<TextPlace> PrintGroup(QAction* item) {
+    RecordingPrintTarget target;
+    SetPrintTargetOpener([&target](bool&) { return std::unique_ptr<PrintTarget>(new ForwardingTarget(target)); });
+    TestUi().Clear();
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form_Prn->isVisible()) << TestUi().Messages().join('|').toStdString();
+    std::vector<TextPlace> out;
+    if (!Form_Prn->isVisible()) return out;
+    QTest::mouseClick(Form_Prn->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form_Prn->Button4, Qt::LeftButton);
+    EXPECT_EQ(TestUi().Messages(), QStringList());
+    Form_Prn->hide();
+    TestUi().Clear();
+    SetPrintTargetOpener({});
+    EXPECT_EQ(static_cast<int>(target.Jobs().size()), Form_Prn->CheckListBox1->count());
+    for (std::size_t j = 0; j < target.Jobs().size(); ++j) {
+      const auto& pages = target.Jobs()[j].Pages;
+      for (std::size_t k = 0; k < pages.size(); ++k)
+        for (const CanvasCall& call : pages[k]->CallsOf(CanvasOp::Text))
+          out.emplace_back(j, k, call.X1, call.Y1, call.Font.Size, call.Text);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_P(PrintAfterLook, EveryTextStandsWhereAFreshPrintPutsIt) {
+  const PrintAfterLookCase& c = GetParam();
+  QAction* group = Form_Main->*c.group;
+  ASSERT_NO_FATAL_FAILURE(OpenAsking(QString::fromLatin1(c.house)));
+  ASSERT_NO_FATAL_FAILURE(Calculate(c.buttons));
+  const std::vector<TextPlace> fresh = PrintGroup(group);
+  ASSERT_FALSE(fresh.empty());
+  // The table N値 計算 fills after the same calculations.
+  ASSERT_NO_FATAL_FAILURE(Calculate({3}));
+  const ResultGrid table = NValueWindow.StringGrid1;
+  ASSERT_GT(table.RowCount(), 1);
+
+  ASSERT_NO_FATAL_FAILURE(OpenAsking(QString::fromLatin1(c.house)));
+  ASSERT_NO_FATAL_FAILURE(Calculate(c.buttons));
+  const auto calculated = std::make_unique<CalcResults>(Project.Calc);
+  ASSERT_NO_FATAL_FAILURE(BringNchiForward());
+  // The last tab first, the table page last, so that each is picked away from another.
+  for (int i = Form_Nchi->PageControl1->count() - 1; i >= 0; --i) {
+    if (Form_Nchi->PageControl1->isTabVisible(i)) {
+      ASSERT_NO_FATAL_FAILURE(PickTab(Form_Nchi->PageControl1->widget(i)));
+    }
+  }
+  ASSERT_EQ(Form_Nchi->PageControl1->currentWidget(), Form_Nchi->TabSheet61);
+  TestUi().Clear();
+  // The table page shows what N値 計算 shows; the tables and the segment lists copied from them are as found.
+  EXPECT_TRUE(NValueWindow.StringGrid1 == table) << "the table page shows other N値 results than N値 計算";
+  for (Floor f : {Floor1F, Floor2F})
+    for (Dir d : {DirX, DirY}) {
+      const std::string where = std::string(f == Floor1F ? "1F " : "2F ") + (d == DirX ? "X" : "Y");
+      EXPECT_TRUE(Project.Calc.BearingWalls[f][d] == calculated->BearingWalls[f][d])
+          << where << ": the look left the bearing-wall table in another order";
+      EXPECT_TRUE(Project.Calc.BearingWallSegments[f][d] == calculated->BearingWallSegments[f][d]) << where;
+      EXPECT_EQ(Project.Calc.BearingWallSegmentCount[f][d], calculated->BearingWallSegmentCount[f][d]) << where;
+    }
+  const std::vector<TextPlace> looked = PrintGroup(group);
+
+  std::vector<TextPlace> onlyFresh, onlyLooked;
+  std::set_difference(fresh.begin(), fresh.end(), looked.begin(), looked.end(), std::back_inserter(onlyFresh));
+  std::set_difference(looked.begin(), looked.end(), fresh.begin(), fresh.end(), std::back_inserter(onlyLooked));
+  std::string moved;
+  for (const TextPlace& t : onlyLooked) moved += "\n  after the look: " + Describe(t);
+  for (const TextPlace& t : onlyFresh) moved += "\n  fresh print:     " + Describe(t);
+  EXPECT_TRUE(onlyFresh.empty() && onlyLooked.empty()) << "texts placed elsewhere after the look:" << moved;
+  EXPECT_EQ(looked.size(), fresh.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, PrintAfterLook, testing::ValuesIn(kPrintAfterLookCases),
+                         [](const testing::TestParamInfo<PrintAfterLookCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

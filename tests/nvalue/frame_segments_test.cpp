@@ -57,6 +57,18 @@ struct Plan {
     }
     return v;
   }
+  // Rows 1..rows of the stored frame lines back along the frame.
+  std::vector<Along> Lines(std::size_t rows) const {
+    std::vector<Along> v;
+    for (std::size_t i = 1; i <= rows; ++i) {
+      const auto& f = h.p->FrameLines[Floor1F][d][i].F;
+      if (d == DirX)
+        v.push_back({f[1] - 32, f[0] - 64, f[2] - 64});
+      else
+        v.push_back({f[0] - 64, 896 - f[1], 896 - f[3]});
+    }
+    return v;
+  }
 };
 
 // What holds after every build, whatever the input: rows 1..count start inside the grid, the rows after them
@@ -93,7 +105,18 @@ struct SegmentCase {
   std::function<void(Plan&)> build;
   std::vector<Along> expected;
   std::optional<std::vector<Along>> expectedY = std::nullopt;  // where the Y direction differs
+  std::vector<Along> lines = {};  // when given, the stored frame lines' first rows after the build
 };
+
+// A full frame-line list: 50 lines stored from the last line to the first.
+void FiftyLinesBackwards(Plan& p) {
+  for (int k = 49; k >= 0; --k) p.Frame(12 * k, 0, 64);
+}
+std::vector<Along> FiftyLinesInOrder() {
+  std::vector<Along> v;
+  for (int k = 0; k < 50; ++k) v.push_back({12 * k, 0, 64});
+  return v;
+}
 
 const SegmentCase kSegmentCases[] = {
     // Walls.
@@ -203,6 +226,20 @@ const SegmentCase kSegmentCases[] = {
        p.Column(96, 64);
      },
      {{96, 0, 64}, {160, 0, 128}, {224, 0, 128}, {96, 64, 128}}},
+    // The count at its ends.
+    {"a count of 50: every row of the list is sorted, the last included, and all 50 are copied",
+     FiftyLinesBackwards, FiftyLinesInOrder(), std::nullopt, FiftyLinesInOrder()},
+    {"a count of 0: the filled rows are no frame lines, stay unsorted and give no segment; the walls are sorted",
+     [](Plan& p) {
+       p.Frame(160, 0, 64);
+       p.Frame(96, 0, 128);
+       p.h.p->FrameLineCount[Floor1F][p.d] = 0;
+       p.Wall(160, 0, 64);
+       p.Wall(96, 64, 128);
+     },
+     {},
+     std::nullopt,
+     {{160, 0, 64}, {96, 0, 128}}},
 };
 
 TEST(FrameSegments, EdgeCasesOfBothDirections) {
@@ -214,6 +251,7 @@ TEST(FrameSegments, EdgeCasesOfBothDirections) {
       c.build(plan);
       BuildFrameSegments(*h.p, Floor1F);
       EXPECT_EQ(plan.Segments(), d == DirY && c.expectedY ? *c.expectedY : c.expected);
+      if (!c.lines.empty()) EXPECT_EQ(plan.Lines(c.lines.size()), c.lines);
       ExpectBuildInvariants(*h.p, Floor1F, d);
       // The other direction had nothing to cut.
       EXPECT_EQ(h.p->NValue.FrameSegmentCount[Floor1F][d == DirX ? DirY : DirX], 0);
