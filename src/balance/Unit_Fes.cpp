@@ -203,21 +203,13 @@ void TForm_Fes::FormActivate() {
     // code stays, and the 2F control keeps the page it had.
     const QSignalBlocker b10(PageControl10), b11(PageControl11), b12(PageControl12), b13(PageControl13);
     const int upperPage = PageControl12->currentIndex();
-    for (QWidget* sheet : {TabSheet10, TabSheet11, TabSheet12, TabSheet13}) {
-      QTabWidget* control = sheet == TabSheet10 ? PageControl10 : PageControl11;
-      control->setTabVisible(control->indexOf(sheet), true);
-    }
-    for (QWidget* sheet : {TabSheet21, TabSheet22, TabSheet23})
-      PageControl12->setTabVisible(PageControl12->indexOf(sheet), false);
-    PageControl10->setTabVisible(PageControl10->indexOf(TabSheet20), false);
-    for (QWidget* sheet : {TabSheet31, TabSheet32, TabSheet33})
-      PageControl13->setTabVisible(PageControl13->indexOf(sheet), false);
-    PageControl10->setTabVisible(PageControl10->indexOf(TabSheet30), false);
-    if (twoStoreys) {
-      PageControl10->setTabVisible(PageControl10->indexOf(TabSheet20), true);
-      for (QWidget* sheet : {TabSheet21, TabSheet22, TabSheet23})
-        PageControl12->setTabVisible(PageControl12->indexOf(sheet), true);
-    }
+    // The 1F tabs always, the 2F ones with two storeys, the 3F ones never.
+    SetTabShown(PageControl10, TabSheet10, true);
+    for (QWidget* sheet : {TabSheet11, TabSheet12, TabSheet13}) SetTabShown(PageControl11, sheet, true);
+    for (QWidget* sheet : {TabSheet21, TabSheet22, TabSheet23}) SetTabShown(PageControl12, sheet, twoStoreys);
+    SetTabShown(PageControl10, TabSheet20, twoStoreys);
+    for (QWidget* sheet : {TabSheet31, TabSheet32, TabSheet33}) SetTabShown(PageControl13, sheet, false);
+    SetTabShown(PageControl10, TabSheet30, false);
     if (upperPage >= 0) PageControl12->setCurrentIndex(upperPage);
     // Every activation brings the 1F tab to the front.
     PageControl10->setCurrentWidget(TabSheet10);

@@ -288,7 +288,7 @@ void TForm_Calc::RefreshGrids() {
 void TForm_Calc::SelectWallJudgementPage() {
   const QSignalBlocker block1(PageControl1), block2(PageControl2);
   PageControl1->setCurrentIndex(0);
-  for (int i = 0; i < 3; ++i) PageControl1->setTabVisible(i, true);
+  for (int i = 0; i < 3; ++i) SetTabShown(PageControl1, i, true);
   PageControl2->setCurrentIndex(0);
   Project.ActivePageCode = PageCode::CalcWallJudgement;
 }
@@ -371,7 +371,7 @@ void TForm_Calc::SetPageTabVisible(PageCode code, bool visible) {
   if (!v) return;
   // Hiding the selected tab selects another one; that is no change by the user.
   const QSignalBlocker block(v->control);
-  v->control->setTabVisible(v->control->indexOf(v->sheet), visible);
+  SetTabShown(v->control, v->sheet, visible);
 }
 
 void TForm_Calc::ShowPageTabs(std::initializer_list<PageCode> codes) {

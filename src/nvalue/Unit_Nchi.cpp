@@ -166,7 +166,7 @@ void TForm_Nchi::FormActivate() {
     // Hiding the tab of the page in front brings another page forward; that is
     // no pick of the user's.
     const QSignalBlocker block(PageControl1);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet64), *shown);
+    SetTabShown(PageControl1, TabSheet64, *shown);
   }
   // A joint plan seen for the first time opens as a pick of its tab lays it out.
   const QWidget* front = PageControl1->currentWidget();

@@ -190,10 +190,7 @@ void TForm_Fuse::FormActivate() {
   {
     // Switching the tab from here is no change by the user.
     const QSignalBlocker blocker(PageControl4);
-    if (Project.StoreyCount == 1)
-      PageControl4->setTabVisible(1, false);
-    else if (Project.StoreyCount == 2)
-      PageControl4->setTabVisible(1, true);
+    if (Project.StoreyCount == 1 || Project.StoreyCount == 2) SetTabShown(PageControl4, 1, Project.StoreyCount == 2);
     PageControl4->setCurrentIndex(0);
   }
   ActivateKeyPlan(Project);

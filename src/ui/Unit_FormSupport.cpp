@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPoint>
+#include <QTabWidget>
 #include <QWidget>
 #include <QWindow>
 #include <limits>
@@ -17,6 +18,14 @@ void SetFormColour(QWidget* w, const QColor& c) {
 }
 
 void HoldWholeText(QLineEdit* e) { e->setMaxLength(std::numeric_limits<int>::max()); }
+
+bool SetTabShown(QTabWidget* tabs, int index, bool shown) {
+  if (index < 0 || index >= tabs->count() || tabs->isTabVisible(index) == shown) return false;
+  tabs->setTabVisible(index, shown);
+  return true;
+}
+
+bool SetTabShown(QTabWidget* tabs, QWidget* page, bool shown) { return SetTabShown(tabs, tabs->indexOf(page), shown); }
 
 QFont WindowFont(int pixelHeight) {
   QFont f(kPaintBoxFace);

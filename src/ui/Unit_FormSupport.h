@@ -14,6 +14,7 @@
 
 class QApplication;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 // Fills the widget's background with a solid colour.
@@ -30,6 +31,17 @@ QFont WindowFont(int pixelHeight = 12);
 // Application title, font substitutions and the window font. Called once by the
 // program and by the test programs before any window exists.
 void InitApplication(QApplication& app);
+
+// Shows or hides the tab of a tab widget's page (by index, or the page
+// itself); a tab that already stands so is left alone. Every window shows and
+// hides its tabs through this. Told to give a tab the visibility it has
+// already, the toolkit's tab bar forgets the re-layout it still owes for an
+// earlier change made while the bar was out of view: shown again, the bar
+// would keep its old tab places, a tab shown in the meantime 0 pixels wide.
+// Returns whether the tab changed. The caller blocks the widget's signals
+// where hiding the current tab is no page change by the user.
+bool SetTabShown(QTabWidget* tabs, int index, bool shown);
+bool SetTabShown(QTabWidget* tabs, QWidget* page, bool shown);
 
 // Keeps a separate window where it stood when it was hidden: shown again, it
 // comes back to that place (its frame's top-left corner). Under a window

@@ -115,11 +115,9 @@ void TFloorTabs::ShowFloor(Floor floor) {
 
 void TFloorTabs::ShowUpperFloorTab(bool shown) {
   const QSignalBlocker block(this);
-  // Only real changes: setting a tab's visibility to what it already is drops
-  // a pending relayout of the tab bar.
-  if (!isTabVisible(0)) setTabVisible(0, true);
+  SetTabShown(this, 0, true);
   const bool showingUpper = currentWidget() != Sheet(Floor1F);
-  if (isTabVisible(1) != shown) setTabVisible(1, shown);
+  SetTabShown(this, 1, shown);
   if (!shown && showingUpper) ShowFloor(Floor1F);
 }
 

@@ -149,10 +149,10 @@ class LayoutChecker {
     for (int i = 0; i < tabs->count(); ++i) {
       if (!tabs->isTabVisible(i)) continue;
       tabs->setCurrentIndex(i);
-      // Showing the page posts the layout requests of the tab widgets on it
-      // (a tab bar whose tabs were shown or hidden while its page was away
-      // keeps its old width until then); the event loop handles them before
-      // the page is ever painted.
+      // Showing the page may post layout requests of the controls on it; the
+      // event loop handles them before the page is ever painted, so what is
+      // measured is what the user sees. (They do not lay out a tab bar's
+      // tabs: the bar does that itself when it comes into view.)
       QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       QWidget* page = tabs->widget(i);
       if (page->layout()) page->layout()->activate();
