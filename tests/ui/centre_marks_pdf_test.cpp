@@ -334,4 +334,33 @@ TEST_F(CentreMarks, LeaderJoinsACharacterBeyondHalfAnEmToItsRing) {
             << f.sheet << ": a leader through " << mark_rules::Named(c);
 }
 
+// Leaders clear of the lines beside them: a leader may cross a bar or a line but runs beside none, no stretch within
+// 30 degrees of a bar's side, a grid line or a dimension line, less than a quarter em from it, for more than half an
+// em. marks_leader: 剛's leader went up 0.15 em beside the middle wall for 0.8 em, framing a "2.5". marks_block: 8 x 3
+// one-module rooms under an open floor, both characters above the rooms on leaders down into them (剛's came straight
+// down 0.15 em beside a wall for 0.8 em). marks_block_wide: the same rooms farther right, 重 left of them (its leader
+// rose at 28 degrees off a grid line, within a quarter em of it for 0.54 em). Each character reads as its mark's; no
+// text runs into another; the multipliers stand where the rigidity plan puts them.
+TEST_F(CentreMarks, LeadersRunBesideNoBarOrLine) {
+  for (const char* house : {"marks_leader.jk2", "marks_block.jk2", "marks_block_wide.jk2"}) {
+    const std::vector<FloorPlans> floors = PrintPlans(QString::fromUtf8(house));
+    ASSERT_EQ(floors.size(), 1u) << house;
+    const FloorPlans& f = floors.front();
+    const RecordingCanvas& page = *f.torsion;
+    EXPECT_EQ(TextCalls(page, QStringLiteral("剛")).size(), 1u) << f.sheet;
+    EXPECT_EQ(TextCalls(page, QStringLiteral("重")).size(), 1u) << f.sheet;
+    ExpectMarksBesideTheirCharacters(f.sheet, page, target_->Dpi);
+    ExpectNoTextRunsIntoAnother(f.sheet, page, target_->Dpi);
+
+    ASSERT_NE(f.rigidity, nullptr) << f.sheet;
+    const std::vector<CanvasCall> before = Multipliers(*f.rigidity, target_->WidthPortrait);
+    const std::vector<CanvasCall> after = Multipliers(page, target_->WidthPortrait);
+    ASSERT_EQ(before.size(), after.size()) << f.sheet;
+    for (std::size_t k = 0; k < after.size(); ++k) {
+      EXPECT_EQ(after[k].Text, before[k].Text) << f.sheet;
+      EXPECT_EQ(QPoint(after[k].X1, after[k].Y1), QPoint(before[k].X1, before[k].Y1)) << f.sheet;
+    }
+  }
+}
+
 }  // namespace
